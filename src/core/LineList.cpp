@@ -1,0 +1,33 @@
+#include "core/LineList.h"
+
+#include "core/Text.h"
+
+std::string NextTextLine(std::string& rest) {
+    const auto tab = rest.find('\t');
+    std::string piece;
+    if (tab == std::string::npos) {
+        piece = std::move(rest);
+        rest.clear();
+    } else {
+        piece = rest.substr(0, tab);
+        rest.erase(0, tab + 1);
+    }
+    if (piece.size() <= 2) return {};
+    return piece.substr(1, piece.size() - 2);
+}
+
+std::vector<std::string> SplitLineList(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string rest = text;
+    while (!rest.empty()) lines.push_back(NextTextLine(rest));
+    return lines;
+}
+
+std::string JoinLineList(const std::vector<std::string>& lines) {
+    std::vector<std::string> trimmed;
+    for (const auto& line : lines) trimmed.push_back(Trim(line));
+    while (!trimmed.empty() && trimmed.back().empty()) trimmed.pop_back();
+    std::string text;
+    for (const auto& line : trimmed) text += "<" + line + ">\t";
+    return text;
+}

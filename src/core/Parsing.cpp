@@ -1,0 +1,169 @@
+#include "core/Parsing.h"
+
+#include "core/Rounding.h"
+#include "core/Text.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <limits>
+
+namespace {
+char decimalSeparator = '.';
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+char DecimalSeparator() { return decimalSeparator; }
+void SetDecimalSeparator(char separator) { decimalSeparator = separator ? separator : '.'; }
+
+std::optional<double> ParseReal(std::string_view text) {
+    std::string s(text);
+    const char sep = decimalSeparator;
+    const char other = sep == '.' ? ',' : '.';
+    if (auto at = s.find(other); at != std::string::npos) s[at] = sep;
+
+    // Validate: blanks, sign, digits [sep digits], exponent, blanks.
+    size_t i = 0, n = s.size();
+    while (i < n && s[i] == ' ') ++i;
+    while (n > i && s[n - 1] == ' ') --n;
+    std::string number;
+    if (i < n && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-') number += '-';
+        ++i;
+    }
+    size_t digits = 0;
+    while (i < n && IsDigit(s[i])) number += s[i++], ++digits;
+    if (i < n && s[i] == sep) {
+        number += '.';
+        ++i;
+        while (i < n && IsDigit(s[i])) number += s[i++], ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        number += 'e';
+        ++i;
+        if (i < n && (s[i] == '+' || s[i] == '-')) number += s[i++];
+        size_t expDigits = 0;
+        while (i < n && IsDigit(s[i])) number += s[i++], ++expDigits;
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (i != n) return std::nullopt;
+
+    double value = 0;
+    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec != std::errc() || end != number.data() + number.size()) return std::nullopt;
+    return value;
+}
+
+double ParseMM(std::string_view text, bool allowNegative, double fallback) {
+    const std::string t = Trim(text);
+    int minus = 0, stops = 0, digits = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '-') {
+            if (i != 0) return fallback;
+            ++minus;
+        } else if (c == '.') {
+            ++stops;
+        } else if (IsDigit(c)) {
+            ++digits;
+        } else {
+            return fallback;
+        }
+    }
+    if ((minus > 0 && !allowNegative) || minus > 1 || stops > 1 || digits == 0) return fallback;
+    const auto value = ParseReal(t);
+    return value ? Round2(*value) : fallback;
+}
+
+int ParseInt(std::string_view text, bool allowNegative, int fallback) {
+    const std::string t = Trim(text);
+    int minus = 0, digits = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '-') {
+            if (i != 0) return fallback;
+            ++minus;
+        } else if (IsDigit(c)) {
+            ++digits;
+        } else {
+            return fallback;
+        }
+    }
+    if ((minus > 0 && !allowNegative) || minus > 1 || digits == 0) return fallback;
+    int value = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (ec != std::errc() || end != t.data() + t.size()) return fallback;
+    return value;
+}
+
+void SplitAtComma(std::string& list, std::string& head) {
+    const auto at = list.find(',');
+    if (at == std::string::npos) {
+        head = list;
+        list.clear();
+    } else {
+        head = list.substr(0, at);
+        list.erase(0, at + 1);
+    }
+}
+
+std::optional<std::int32_t> ParseInteger(std::string_view text) {
+    const std::string t = Trim(text);
+    if (t.empty()) return std::nullopt;
+    size_t i = 0;
+    bool negative = false;
+    if (t[i] == '-' || t[i] == '+') negative = t[i++] == '-';
+    int base = 10;
+    if (i < t.size() && t[i] == '$') {
+        base = 16, ++i;
+    } else if (t.size() - i > 2 && t[i] == '0' && (t[i + 1] == 'x' || t[i + 1] == 'X')) {
+        base = 16, i += 2;
+    }
+    if (i == t.size()) return std::nullopt;
+    std::uint64_t magnitude = 0;
+    auto [end, ec] = std::from_chars(t.data() + i, t.data() + t.size(), magnitude, base);
+    if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    if (base == 16) {
+        // Hexadecimal text names the 32 bits directly ("$FFFFFFFF" is -1).
+        if (magnitude > 0xFFFFFFFFull) return std::nullopt;
+        const auto bits = static_cast<std::uint32_t>(magnitude);
+        return static_cast<std::int32_t>(negative ? 0u - bits : bits);
+    }
+    const std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    if (magnitude > 0x80000000ull || value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+std::optional<ColorRef> ParseColor(std::string_view text) {
+    const auto value = ParseInteger(text);
+    if (!value) return std::nullopt;
+    return static_cast<ColorRef>(*value);
+}
+
+std::string FormatColor(ColorRef color) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "$%08X", static_cast<unsigned>(color));
+    return buffer;
+}
+
+std::string FormatReal(double value, char separator) {
+    if (value == 0) return "0";  // also folds negative zero
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    std::string s = buffer;
+    // The exponent is written without a plus sign or leading zeros: 1E20, 1E-6.
+    if (auto e = s.find('E'); e != std::string::npos) {
+        std::string mantissa = s.substr(0, e), exponent = s.substr(e + 1);
+        std::string sign;
+        if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) {
+            if (exponent[0] == '-') sign = "-";
+            exponent.erase(0, 1);
+        }
+        exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
+        s = mantissa + "E" + sign + exponent;
+    }
+    if (auto dot = s.find('.'); dot != std::string::npos) s[dot] = separator;
+    return s;
+}

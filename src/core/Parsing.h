@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Color.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The locale's decimal separator, taken once at start-up (a full stop when
+// the locale gives none). Tests set it to check both kinds of machine.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+// Accepts either separator: with a full-stop locale the first comma becomes
+// a full stop, otherwise the first full stop becomes the locale separator.
+// Then a strict conversion: optional blanks, sign, digits with one
+// separator, optional exponent. Anything else is not a number.
+std::optional<double> ParseReal(std::string_view text);
+
+// Tolerant millimetre input: digits, at most one full stop and (when
+// allowed) one leading minus sign; a comma is rejected. Returns the value
+// rounded to hundredths, or `fallback` for anything else.
+double ParseMM(std::string_view text, bool allowNegative, double fallback);
+
+// Tolerant integer input: digits and (when allowed) one leading minus sign.
+int ParseInt(std::string_view text, bool allowNegative, int fallback);
+
+// Moves the text before the first comma of `list` into `head` and keeps the
+// text after it in `list`; without a comma `head` takes it all.
+void SplitAtComma(std::string& list, std::string& head);
+
+// Strict integer conversion as the settings and page readers use it:
+// decimal with an optional sign, or "$"/"0x" followed by hex digits.
+std::optional<std::int32_t> ParseInteger(std::string_view text);
+
+// A colour as text: decimal or "$" + hex. Written as "$" + 8 upper-case hex digits.
+std::optional<ColorRef> ParseColor(std::string_view text);
+std::string FormatColor(ColorRef color);
+
+// Shortest general form with at most 15 significant digits and the given
+// decimal separator ("25.4", "5", "0.1").
+std::string FormatReal(double value, char separator = '.');

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whole-file byte access and the line-oriented text files of the program
+// (Windows-1252 on disk, CR LF line ends, UTF-8 in memory).
+
+std::optional<std::string> ReadFileBytes(const std::string& path);
+bool WriteFileBytes(const std::string& path, std::string_view bytes);
+
+// Splits at LF and drops a CR before it, so files with LF-only ends read
+// too; a last line without a line end counts when it is not empty.
+std::vector<std::string> SplitTextLines(std::string_view bytes);
+
+// Reads a Windows-1252 text file into UTF-8 lines.
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
+
+// The Windows-1252 bytes of the lines, each ended by CR LF.
+std::string JoinTextLines(const std::vector<std::string>& lines);
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
+
+bool FileExists(const std::string& path);
