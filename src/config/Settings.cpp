@@ -1,0 +1,9 @@
+#include "config/Settings.h"
+
+#include "config/SettingsFile.h"
+
+str_ini Settings = DefaultSettings();
+
+void ResetSettings() {
+    Settings = DefaultSettings();
+}

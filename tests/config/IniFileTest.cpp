@@ -1,0 +1,5 @@
+#include "config/IniFile.h"
+
+#include <gtest/gtest.h>
+
+TEST(IniFile, Placeholder) {}
