@@ -12,6 +12,8 @@ struct ScreenMapping {
     double ViewOriginY = 0;
     int VisibleWidth = 0;  // size of the visible part; PageBuffer has it
     int VisibleHeight = 0;
+    int PageAreaWidth = 0;  // the part of the window that shows the page
+    int PageAreaHeight = 0;
     int PageOffsetX = 0;  // centring gap inside the page area
     int PageOffsetY = 0;
     int ToolPanelWidth = 0;

@@ -92,6 +92,13 @@ struct str_pagedesc {
 };
 
 using StyleTable = std::array<str_border_style, MaxStyles>;
+
+// The style at `index`, or the plain default style when a stored index lies
+// outside the table (a damaged page file must not reach past it).
+inline const str_border_style& StyleAt(const StyleTable& table, int index) {
+    static const str_border_style outside;
+    return index >= 0 && index < MaxStyles ? table[static_cast<size_t>(index)] : outside;
+}
 template <typename T> using PerShape = std::array<T, ShapeClassCount>;
 template <typename T> using SizeTable = std::array<PerShape<T>, MaxSizes>;  // [i][class]
 

@@ -2,6 +2,12 @@
 
 #include <cstdio>
 
+std::optional<std::string> UserPort::InputBox(const std::string&, const std::string&) { return std::nullopt; }
+bool UserPort::AskAlbumPassword(const std::string&) { return false; }
+std::optional<std::string> UserPort::ChooseAlbumFileToSave(const std::string&, const std::string&) {
+    return std::nullopt;
+}
+
 namespace {
 
 class ConsolePort final : public UserPort {
@@ -28,6 +34,13 @@ bool ConfirmYesNo(const std::string& text) { return currentPort->ConfirmYesNo(te
 YesNoCancel ConfirmYesNoCancel(const std::string& text) { return currentPort->ConfirmYesNoCancel(text); }
 bool CtrlDown() { return currentPort->CtrlDown(); }
 bool ShiftDown() { return currentPort->ShiftDown(); }
+std::optional<std::string> InputBox(const std::string& caption, const std::string& message) {
+    return currentPort->InputBox(caption, message);
+}
+bool AskAlbumPassword(const std::string& storedPassword) { return currentPort->AskAlbumPassword(storedPassword); }
+std::optional<std::string> ChooseAlbumFileToSave(const std::string& folder, const std::string& name) {
+    return currentPort->ChooseAlbumFileToSave(folder, name);
+}
 
 void TerminateApplication() {
     terminationRequested = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 enum class YesNoCancel { Yes, No, Cancel };
@@ -23,10 +24,22 @@ public:
     // The hourglass while long file work runs; calls nest.
     virtual void BeginBusyCursor() {}
     virtual void EndBusyCursor() {}
+
+    // The dialogs below answer "cancelled" unless a port brings them.
+
+    // The small modal prompt with one entry field for numbers: the trimmed
+    // text on OK, nothing on Escape or an empty entry.
+    virtual std::optional<std::string> InputBox(const std::string& caption, const std::string& message);
+    // The album password dialog: true when the user typed `storedPassword`
+    // exactly and chose OK.
+    virtual bool AskAlbumPassword(const std::string& storedPassword);
+    // The save dialog for album files: the chosen path, or nothing.
+    virtual std::optional<std::string> ChooseAlbumFileToSave(const std::string& folder, const std::string& name);
 };
 
 // Installs the port used by the free functions below; nullptr restores the
-// console port (messages on stderr, every question answered No).
+// console port (messages on stderr, every question answered No, every
+// prompt cancelled).
 void SetUserPort(UserPort* port);
 UserPort& CurrentUserPort();
 
@@ -35,6 +48,10 @@ bool ConfirmYesNo(const std::string& text);
 YesNoCancel ConfirmYesNoCancel(const std::string& text);
 bool CtrlDown();
 bool ShiftDown();
+
+std::optional<std::string> InputBox(const std::string& caption, const std::string& message);
+bool AskAlbumPassword(const std::string& storedPassword);
+std::optional<std::string> ChooseAlbumFileToSave(const std::string& folder, const std::string& name);
 
 // Asks the application to end and remembers that it was asked, so that a
 // start-up sequence can skip its remaining steps.

@@ -28,3 +28,26 @@ YesNoCancel ScriptedUserPort::NextAnswer(YesNoCancel fallback) {
     answers.pop_front();
     return answer;
 }
+
+std::optional<std::string> ScriptedUserPort::InputBox(const std::string& caption, const std::string&) {
+    prompts.push_back(caption);
+    if (inputs.empty()) return std::nullopt;
+    auto answer = inputs.front();
+    inputs.pop_front();
+    return answer;
+}
+
+bool ScriptedUserPort::AskAlbumPassword(const std::string& storedPassword) {
+    storedPasswords.push_back(storedPassword);
+    if (typedPasswords.empty()) return false;
+    const std::string typed = typedPasswords.front();
+    typedPasswords.pop_front();
+    return typed == storedPassword;
+}
+
+std::optional<std::string> ScriptedUserPort::ChooseAlbumFileToSave(const std::string&, const std::string&) {
+    if (saveFiles.empty()) return std::nullopt;
+    auto answer = saveFiles.front();
+    saveFiles.pop_front();
+    return answer;
+}

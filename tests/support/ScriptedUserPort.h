@@ -3,6 +3,7 @@
 #include "core/UserPort.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     void TerminateApplication() override { ++terminations; }
     void BeginBusyCursor() override { ++busyDepth; }
     void EndBusyCursor() override { --busyDepth; }
+    std::optional<std::string> InputBox(const std::string& caption, const std::string& message) override;
+    bool AskAlbumPassword(const std::string& storedPassword) override;
+    std::optional<std::string> ChooseAlbumFileToSave(const std::string& folder, const std::string& name) override;
 
     std::vector<std::string> messages;   // InfoMessage texts in order
     std::vector<std::string> questions;  // question texts in order
@@ -30,6 +34,12 @@ public:
     bool shift = false;
     int terminations = 0;
     int busyDepth = 0;
+    // Prompts: what was asked, and the answers to give (none when empty).
+    std::vector<std::string> prompts;                 // input box captions
+    std::deque<std::optional<std::string>> inputs;    // input box answers
+    std::vector<std::string> storedPasswords;         // passwords the dialog was shown with
+    std::deque<std::string> typedPasswords;           // what the user types; OK counts only on a match
+    std::deque<std::optional<std::string>> saveFiles; // save dialog answers
 
 private:
     YesNoCancel NextAnswer(YesNoCancel fallback);
