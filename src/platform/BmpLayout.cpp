@@ -84,8 +84,10 @@ std::optional<BmpLayout> InspectBmp(std::string_view bytes) {
         return std::nullopt;
 
     const bool core = infoSize == 12;
-    const std::int64_t width = core ? r.U16(18) : r.I32(18);
-    const std::int64_t rawHeight = core ? r.U16(20) : r.I32(22);
+    // Signed in the Windows headers (a negative height means top-down
+    // rows), unsigned in the OS/2 1.x one.
+    const std::int64_t width = core ? std::int64_t{r.U16(18)} : std::int64_t{r.I32(18)};
+    const std::int64_t rawHeight = core ? std::int64_t{r.U16(20)} : std::int64_t{r.I32(22)};
     const std::uint32_t planes = core ? r.U16(22) : r.U16(26);
     const int bits = static_cast<int>(core ? r.U16(24) : r.U16(28));
     const std::uint32_t compression = infoSize >= 20 ? r.U32(30) : BiRgb;

@@ -78,8 +78,9 @@ FontFace::FontFace(const QString& family, int cellHeight, bool bold, bool italic
     ascent = static_cast<int>(std::lround(height * a / (a + d)));
 
     underlineThickness = std::max(1, static_cast<int>(std::lround(raw.lineThickness())));
-    underlineTop =
-        ascent + static_cast<int>(std::lround(raw.underlinePosition() - underlineThickness / 2.0));
+    // Qt reports the top of the underline below the baseline, where GDI
+    // puts it too.
+    underlineTop = ascent + static_cast<int>(std::lround(raw.underlinePosition()));
     underlineTop = std::clamp(underlineTop, 0, std::max(0, height - underlineThickness));
 
     QString ascii(128, QChar(0));
