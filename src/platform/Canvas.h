@@ -11,10 +11,17 @@ namespace platform {
 
 class Bitmap;
 
+// What Pixel reports outside the bitmap or on a canvas without pixels.
+constexpr ColorRef InvalidPixel = 0xFFFFFFFF;
+
+// InsideFrame keeps a wide pen inside the bounding box of Rectangle and
+// Ellipse; elsewhere it draws like Solid.
 enum class PenStyle { Solid, InsideFrame };
-enum class PenMode { Copy, Not };  // Not inverts what lies under the pen
+// Not inverts what lies under the pen's strokes (the brush does not fill in
+// this mode), so drawing the same figure twice restores the picture.
+enum class PenMode { Copy, Not };
 enum class BrushStyle { Solid, Clear };
-enum class BlitMode { Copy, And };  // SRCCOPY and SRCAND
+enum class BlitMode { Copy, And }; // SRCCOPY and SRCAND
 
 // A font as the drawing code names it: the height is the cell height in
 // device pixels (ascent + descent), not the em size.
@@ -25,7 +32,7 @@ struct FontSpec {
     bool Italic = false;
     bool Underline = false;
     ColorRef Color = clBlack;
-    int Escapement = 0;  // tenths of a degree, counter-clockwise
+    int Escapement = 0; // tenths of a degree, counter-clockwise
     bool operator==(const FontSpec&) const = default;
 };
 
@@ -46,7 +53,7 @@ public:
     double PixelsPerInchY() const;
 
     void SetPenColor(ColorRef color);
-    void SetPenWidth(int width);
+    void SetPenWidth(int width); // 0 and 1 both give the thinnest line
     void SetPenStyle(PenStyle style);
     void SetPenMode(PenMode mode);
     ColorRef PenColor() const;
@@ -63,25 +70,38 @@ public:
     void SetFont(const FontSpec& font);
 
     void MoveTo(int x, int y);
-    void LineTo(int x, int y);  // the end pixel is not drawn
+    void LineTo(int x, int y); // the end pixel is not drawn
+    // Each segment as LineTo, so the last point stays undrawn.
     void Polyline(const std::vector<Point>& points);
-    void Polygon(const std::vector<Point>& points);  // filled with the brush, outlined with the pen
+    // Filled with the brush (alternate rule), outlined with the pen through
+    // every point, both ends of every edge included.
+    void Polygon(const std::vector<Point>& points);
+    // The figures cover [left, right) x [top, bottom) with a one-pixel pen.
     void Rectangle(int left, int top, int right, int bottom);
     void Ellipse(int left, int top, int right, int bottom);
-    void FillRect(const Rect& r);   // with the brush colour
-    void FrameRect(const Rect& r);  // one pixel, brush colour
+    // With the brush colour; a clear brush (GDI's hollow brush) paints
+    // nothing.
+    void FillRect(const Rect& r);
+    void FrameRect(const Rect& r); // one pixel wide, inside r
 
     // Text from the top-left corner of its cell; with a solid brush the cell
     // is filled first, with a clear brush only the ink is drawn.
     void TextOut(int x, int y, const std::string& text);
-    int TextWidth(const std::string& text);   // advance width of the whole text
-    int TextHeight(const std::string& text);  // the font's cell height
+    int TextWidth(const std::string& text);  // advance width of the whole text
+    int TextHeight(const std::string& text); // the font's cell height
 
-    // BitBlt: copies (or ANDs) the source rectangle to `dest`.
-    void CopyRect(const Rect& dest, const Canvas& source, const Rect& sourceRect, BlitMode mode = BlitMode::Copy);
+    // BitBlt: copies (or ANDs) the source rectangle to `dest`. The source
+    // must be a bitmap canvas; a rectangle of another size is stretched
+    // without merging pixels.
+    void CopyRect(const Rect& dest, const Canvas& source, const Rect& sourceRect,
+                  BlitMode mode = BlitMode::Copy);
     // Stretches a picture into `dest` without merging pixels.
     void StretchDraw(const Rect& dest, const Bitmap& picture);
 
+    // Later drawing stays inside the region, which replaces any earlier
+    // one: the pixels whose centres lie inside the polygon (so a polygon
+    // through the corners of a rectangle clips to that rectangle, right and
+    // bottom exclusive), or the pixels Ellipse would cover in `bounds`.
     void SetClipPolygon(const std::vector<Point>& points);
     void SetClipEllipse(const Rect& bounds);
     void ClearClip();
@@ -99,4 +119,4 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-}  // namespace platform
+} // namespace platform

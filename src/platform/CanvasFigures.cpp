@@ -1,0 +1,208 @@
+#include "platform/CanvasImpl.h"
+#include "platform/EllipseRaster.h"
+#include "platform/LineRaster.h"
+
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+
+// Lines and figures with GDI's pixel coverage. GDI names a pixel by its
+// integer coordinates; Qt's pixel (x, y) is the square from (x, y) to
+// (x + 1, y + 1). Figures are therefore handed to Qt through the pixel
+// centres, and aliased fills take the pixels whose centres lie inside.
+
+namespace platform {
+
+namespace {
+
+QPointF Centre(Point p) {
+    return {p.x + 0.5, p.y + 0.5};
+}
+
+QPolygonF Centres(const std::vector<Point>& points) {
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const Point& p : points)
+        polygon << Centre(p);
+    return polygon;
+}
+
+bool Thin(const Canvas::Impl& d) {
+    return d.penWidth <= 1;
+}
+bool Inverting(const Canvas::Impl& d) {
+    return d.penMode == PenMode::Not;
+}
+bool Filling(const Canvas::Impl& d) {
+    return d.brushStyle == BrushStyle::Solid && !Inverting(d);
+}
+
+// The pen's raster operation for the strokes drawn in its lifetime.
+class StrokeMode {
+public:
+    explicit StrokeMode(Canvas::Impl& d) : painter(d.painter) {
+        if (Inverting(d) && d.Raster())
+            painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    }
+    ~StrokeMode() { painter.setCompositionMode(QPainter::CompositionMode_SourceOver); }
+    StrokeMode(const StrokeMode&) = delete;
+    StrokeMode& operator=(const StrokeMode&) = delete;
+
+private:
+    QPainter& painter;
+};
+
+// A wide pen as GDI makes it from a width: centred on the line, round ends
+// and joins.
+QPen WidePen(const Canvas::Impl& d) {
+    return QPen(ToQColor(d.penColor), d.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void FillInterior(Canvas::Impl& d, const QPainterPath& path) {
+    if (Filling(d)) d.painter.fillPath(path, ToQColor(d.brushColor));
+}
+
+// A one-pixel line without its end pixel. On bitmaps the exact GDI pixels
+// are filled; Qt's own aliased lines sit half a pixel off them and drop
+// whichever end comes last in their scan order. Other devices get a
+// one-pixel stroke between the same pixel centres, pulled back by half a
+// pixel so that it covers the start pixel and stops short of the end one.
+void ThinLine(Canvas::Impl& d, Point a, Point b) {
+    const QColor color = ToQColor(d.penColor);
+    if (d.Raster()) {
+        ForEachLineRun(a, b, [&](const PixelRun& run) {
+            d.painter.fillRect(run.vertical ? QRect(run.x, run.y, 1, run.length)
+                                            : QRect(run.x, run.y, run.length, 1),
+                               color);
+        });
+        return;
+    }
+    const int steps = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+    if (steps == 0) return;
+    const QPointF back = QPointF(b.x - a.x, b.y - a.y) / (2.0 * steps);
+    d.painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::FlatCap));
+    d.painter.drawLine(Centre(a) - back, Centre(b) - back);
+}
+
+void Stroke(Canvas::Impl& d, const std::vector<Point>& points, bool closed) {
+    if (points.size() < 2) return;
+    StrokeMode mode(d);
+    if (!Thin(d)) {
+        d.painter.setPen(WidePen(d));
+        d.painter.setBrush(Qt::NoBrush);
+        if (closed)
+            d.painter.drawPolygon(Centres(points));
+        else
+            d.painter.drawPolyline(Centres(points));
+        return;
+    }
+    for (size_t i = 1; i < points.size(); ++i)
+        ThinLine(d, points[i - 1], points[i]);
+    if (closed) ThinLine(d, points.back(), points.front());
+}
+
+} // namespace
+
+void Canvas::MoveTo(int x, int y) {
+    d->position = {x, y};
+}
+
+void Canvas::LineTo(int x, int y) {
+    Stroke(*d, {d->position, {x, y}}, false);
+    d->position = {x, y};
+}
+
+void Canvas::Polyline(const std::vector<Point>& points) {
+    Stroke(*d, points, false);
+}
+
+void Canvas::Polygon(const std::vector<Point>& points) {
+    if (points.size() < 2) return;
+    QPainterPath interior;
+    interior.setFillRule(Qt::OddEvenFill);
+    interior.addPolygon(Centres(points));
+    interior.closeSubpath();
+    FillInterior(*d, interior);
+    Stroke(*d, points, true);
+}
+
+void Canvas::Rectangle(int left, int top, int right, int bottom) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    const int w = right - left, h = bottom - top;
+    if (w <= 0 || h <= 0) return;
+    if (d->penStyle == PenStyle::InsideFrame && !Thin(*d)) {
+        const int n = d->penWidth;
+        QPainter& p = d->painter;
+        const QColor pen = ToQColor(d->penColor);
+        if (2 * n >= w || 2 * n >= h) {
+            StrokeMode mode(*d);
+            p.fillRect(QRect(left, top, w, h), pen);
+            return;
+        }
+        if (Filling(*d))
+            p.fillRect(QRect(left + n, top + n, w - 2 * n, h - 2 * n), ToQColor(d->brushColor));
+        StrokeMode mode(*d);
+        p.fillRect(QRect(left, top, w, n), pen);
+        p.fillRect(QRect(left, bottom - n, w, n), pen);
+        p.fillRect(QRect(left, top + n, n, h - 2 * n), pen);
+        p.fillRect(QRect(right - n, top + n, n, h - 2 * n), pen);
+        return;
+    }
+    Polygon({{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}});
+}
+
+void Canvas::Ellipse(int left, int top, int right, int bottom) {
+    const Rect box{std::min(left, right), std::min(top, bottom), std::max(left, right),
+                   std::max(top, bottom)};
+    if (box.IsEmpty()) return;
+    const bool insideFrame = Thin(*d) || d->penStyle == PenStyle::InsideFrame;
+    if (d->Raster() && insideFrame) {
+        // Qt's aliased ellipses spill out of small boxes and draw some
+        // pixels twice; the rows computed here do neither.
+        const QColor pen = ToQColor(d->penColor), brush = ToQColor(d->brushColor);
+        const std::vector<EllipseRow> rows = EllipseBand(box, d->penWidth);
+        QPainter& p = d->painter;
+        if (Filling(*d))
+            for (const EllipseRow& r : rows)
+                if (r.innerLeft < r.innerRight)
+                    p.fillRect(QRect(r.innerLeft, r.y, r.innerRight - r.innerLeft, 1), brush);
+        StrokeMode mode(*d);
+        for (const EllipseRow& r : rows) {
+            const int bandLeft = r.innerLeft < r.innerRight ? r.innerLeft : r.right;
+            p.fillRect(QRect(r.left, r.y, bandLeft - r.left, 1), pen);
+            if (r.innerLeft < r.innerRight)
+                p.fillRect(QRect(r.innerRight, r.y, r.right - r.innerRight, 1), pen);
+        }
+        return;
+    }
+    // Other devices: the same figure as strokes. An inside-frame pen runs
+    // its centre line half its width inside the box.
+    const int w = box.Width(), h = box.Height();
+    const double inset = insideFrame ? std::max(1, d->penWidth) / 2.0 : 0.5;
+    const QRectF centreLine(box.Left + inset, box.Top + inset, w - 2 * inset, h - 2 * inset);
+    QPainterPath interior;
+    interior.addEllipse(centreLine);
+    FillInterior(*d, interior);
+    StrokeMode mode(*d);
+    d->painter.setPen(Thin(*d) ? QPen(ToQColor(d->penColor), 1) : WidePen(*d));
+    d->painter.setBrush(Qt::NoBrush);
+    d->painter.drawEllipse(centreLine);
+}
+
+void Canvas::FillRect(const Rect& r) {
+    if (d->brushStyle == BrushStyle::Clear || r.IsEmpty()) return;
+    d->painter.fillRect(ToQRect(r), ToQColor(d->brushColor));
+}
+
+void Canvas::FrameRect(const Rect& r) {
+    if (d->brushStyle == BrushStyle::Clear || r.IsEmpty()) return;
+    const QColor color = ToQColor(d->brushColor);
+    QPainter& p = d->painter;
+    p.fillRect(QRect(r.Left, r.Top, r.Width(), 1), color);
+    p.fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), color);
+    p.fillRect(QRect(r.Left, r.Top, 1, r.Height()), color);
+    p.fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), color);
+}
+
+} // namespace platform

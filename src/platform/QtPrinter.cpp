@@ -1,0 +1,88 @@
+#include "platform/QtPrinter.h"
+
+#include "platform/Canvas.h"
+#include "platform/QtCanvas.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+
+namespace platform {
+
+namespace {
+
+class QtPrinterPort final : public Printer {
+public:
+    QtPrinterPort(QPrinter& target, std::unique_ptr<QPrinter> owned = nullptr)
+        : printer(target), ownedPrinter(std::move(owned)) {
+        // Draw relative to the printable area, which starts at the
+        // printer's own unprintable margin.
+        printer.setFullPage(false);
+        printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
+    }
+    ~QtPrinterPort() override { Abort(); }
+
+    void SetOrientation(Orientation orientation) override {
+        printer.setPageOrientation(orientation == Orientation::Portrait ? QPageLayout::Portrait
+                                                                        : QPageLayout::Landscape);
+    }
+    Orientation GetOrientation() const override {
+        return printer.pageLayout().orientation() == QPageLayout::Portrait ? Orientation::Portrait
+                                                                           : Orientation::Landscape;
+    }
+    void SetTitle(const std::string& title) override {
+        printer.setDocName(QString::fromUtf8(title));
+    }
+    std::string Title() const override { return printer.docName().toStdString(); }
+
+    int ResolutionX() const override { return printer.logicalDpiX(); }
+    int ResolutionY() const override { return printer.logicalDpiY(); }
+    int PhysicalWidth() const override { return Sheet().width(); }
+    int PhysicalHeight() const override { return Sheet().height(); }
+    int PhysicalOffsetX() const override { return Printable().left(); }
+    int PhysicalOffsetY() const override { return Printable().top(); }
+
+    bool BeginDoc() override {
+        if (canvas) return false;
+        canvas = CreateDeviceCanvas(printer);
+        return canvas != nullptr;
+    }
+    bool NewPage() override { return canvas && printer.newPage(); }
+    void EndDoc() override { canvas.reset(); }
+    void Abort() override {
+        if (!canvas) return;
+        printer.abort();
+        canvas.reset();
+    }
+    bool Printing() const override { return canvas != nullptr; }
+    Canvas& GetCanvas() override { return *canvas; }
+
+private:
+    QRect Sheet() const { return printer.pageLayout().fullRectPixels(printer.resolution()); }
+    QRect Printable() const { return printer.pageLayout().paintRectPixels(printer.resolution()); }
+
+    QPrinter& printer;
+    std::unique_ptr<QPrinter> ownedPrinter;
+    std::unique_ptr<Canvas> canvas;
+};
+
+} // namespace
+
+std::unique_ptr<Printer> CreateQtPrinter(QPrinter& printer) {
+    return std::make_unique<QtPrinterPort>(printer);
+}
+
+std::unique_ptr<Printer> CreatePdfPrinter(const std::string& path, double paperWidthMM,
+                                          double paperHeightMM, int dpi) {
+    auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    pdf->setOutputFormat(QPrinter::PdfFormat);
+    pdf->setOutputFileName(QString::fromStdString(path));
+    pdf->setResolution(dpi);
+    pdf->setPageSize(QPageSize(QSizeF(paperWidthMM, paperHeightMM), QPageSize::Millimeter));
+    pdf->setPageOrientation(QPageLayout::Portrait);
+    QPrinter& target = *pdf;
+    return std::make_unique<QtPrinterPort>(target, std::move(pdf));
+}
+
+} // namespace platform
