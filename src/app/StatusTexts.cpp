@@ -1,0 +1,56 @@
+#include "app/StatusTexts.h"
+
+#include "config/Settings.h"
+#include "document/ObjectKind.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string OneDecimal(double v) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.1f", v);
+    return buffer;
+}
+
+// Placement help of the shape tools: the article and noun, and the
+// presize setting that makes a click enough.
+std::string ShapeHelp(int mode) {
+    static const char* const nouns[] = {"a rectangle", "a diamond", "a triangle", "an inverted triangle", "a circle"};
+    const bool click = Settings.PresizeShape[ShapeClassOf(mode)];
+    return std::string(click ? "Click to place " : "Click and drag to place ") + nouns[mode] + ".";
+}
+
+std::string MultipleHelp(int mode) {
+    static const char* const names[] = {"Rectangle", "Diamond", "Triangle", "Triangle", "Circle"};
+    return std::string("Multiple ") + names[mode] + " Mode";
+}
+
+}  // namespace
+
+std::string CoordsText(double x, double y) { return OneDecimal(x) + " : " + OneDecimal(y); }
+
+BoxTexts BoxSizeTexts(double x, double y, double width, double height) {
+    if (width == 0) return {"X:", "Y:", "W:", "H:"};
+    return {"X: " + OneDecimal(x), "Y: " + OneDecimal(y), "W: " + OneDecimal(width), "H: " + OneDecimal(height)};
+}
+
+std::optional<std::string> PageHelpText(const ToolState& s) {
+    const int mode = s.ToolMode;
+    if (mode < 0) {
+        if (s.Resizing) return "Drag the sizing corners to change the size.";
+        if (s.Banding) return "Surround all objects to be selected.";
+        if (s.Moving) return "Hold the button and drag to new location.";
+        if (s.Placing) return std::nullopt;
+        return "";
+    }
+    if (IsShape(mode)) return s.ShiftHeld ? MultipleHelp(mode) : ShapeHelp(mode);
+    switch (mode) {
+    case okTextObject: return "Click to place a text object.";
+    case okLine:
+        return s.VerticalLine ? "Click and drag to place a vertical line." : "Click and drag to place a horizontal line.";
+    case 103: return "Click to place objects at cursor.";
+    case 104: return "Click to place Tallyra object.";
+    default: return "";
+    }
+}

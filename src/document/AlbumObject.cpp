@@ -1,0 +1,204 @@
+#include "document/AlbumObject.h"
+
+#include "config/Settings.h"
+#include "core/BorderWidth.h"
+#include "core/DeviceMapping.h"
+#include "core/Rounding.h"
+#include "document/AlbumState.h"
+
+bool TextTooWide = false;
+platform::Canvas* PrinterCanvas = nullptr;
+
+TAlbumObject::TAlbumObject(int kind) : Kind(kind) {
+    AboveGap = Settings.AboveGap;
+    BelowGap = Settings.BelowGap;
+    ImageGap = Settings.ImageGap;
+    InsideGap = Settings.InsideGap;
+    InsideSpace = Settings.ND_Inside;
+    OutsideSpace = Settings.ND_Outside;
+
+    if (::IsShape(kind)) {
+        const int c = ShapeClassOf(kind);
+        BorderRec.Style = Settings.DefaultBorderStyle[c];
+        BorderRec.Color = Settings.DefaultBorderColor[c];
+        FillColor = Settings.DefaultFillColor[c];
+    }
+    const StyleTable& family = kind == okLine ? Settings.LineStyles : Settings.ObjectBorderStyles;
+    BorderRec.Width = BorderWidthOf(StyleAt(family, BorderRec.Style).Edge);
+    if (BorderRec.Width <= OutsideSpace) BorderRec.Width = OutsideSpace;
+
+    TextBlob = Settings.TextObject;
+    TextBlob.Text = kind == okTextObject ? "<New Text Object>\t" : "";
+    ListIndex = Album.ObjectCount;
+    TextBlocks = Settings.ObjectText;
+    Layout();
+}
+
+std::unique_ptr<TAlbumObject> TAlbumObject::Create(int kind) { return std::make_unique<TAlbumObject>(kind); }
+
+void TAlbumObject::AssignTo(TAlbumObject& d) const {
+    d.FillColor = FillColor;
+    d.ImagePath = ImagePath;
+    d.BorderRec = BorderRec;
+    d.Kind = Kind;
+    d.TextBlob = TextBlob;
+    d.TextBlocks = TextBlocks;
+    d.FrameLeft = FrameLeft;
+    d.FrameTop = FrameTop;
+    d.SideInset = SideInset;
+    d.TopInset = TopInset;
+    d.BottomInset = BottomInset;
+    d.FrameWidth = FrameWidth;
+    d.FrameHeight = FrameHeight;
+    d.AboveHeight = AboveHeight;
+    d.BelowHeight = BelowHeight;
+    d.InsideHeight = InsideHeight;
+    d.OverHeight = OverHeight;
+    d.PictureLeft = PictureLeft;
+    d.PictureTop = PictureTop;
+    d.PictureWidth = PictureWidth;
+    d.PictureHeight = PictureHeight;
+    d.AboveGap = AboveGap;
+    d.BelowGap = BelowGap;
+    d.ImageGap = ImageGap;
+    d.InsideGap = InsideGap;
+    d.PictureSideInset = PictureSideInset;
+    d.PictureTopInset = PictureTopInset;
+    d.PictureBottomInset = PictureBottomInset;
+    d.InsideSpace = InsideSpace;
+    d.OutsideSpace = OutsideSpace;
+    d.GroupId = GroupId;
+    d.OuterLeft = OuterLeft;
+    d.OuterTop = OuterTop;
+    d.OuterWidth = OuterWidth;
+    d.OuterHeight = OuterHeight;
+    d.SubKind = SubKind;
+    d.Bookmark = Bookmark;
+    d.PackageOffset = PackageOffset;
+    d.PackageLength = PackageLength;
+    d.SelectLock = SelectLock;
+    d.MoveLock = MoveLock;
+}
+
+void TAlbumObject::SetSelected(bool selected) {
+    if ((selected && IsDecoration(Kind)) || selected == Selected) return;
+    Selected = selected;
+    Album.SelectedCount += selected ? 1 : -1;
+}
+
+// Layout, then the outer size from the invariants (not rounded), then the
+// pixel rectangle: what every change of a frame size, gap or space needs.
+void TAlbumObject::Relayout() {
+    Layout();
+    OuterWidth = 2 * SideInset + FrameWidth;
+    OuterHeight = TopInset + AboveHeight + FrameHeight + BottomInset + BelowHeight;
+    UpdatePixelRect();
+}
+
+void TAlbumObject::SetBorderStyle(int style) {
+    BorderRec.Style = style;
+    if (!IsShape()) return;
+    Relayout();
+}
+
+void TAlbumObject::SetBorder(const str_border& border) {
+    BorderRec = border;
+    if (!IsShape()) return;
+    Relayout();
+}
+
+void TAlbumObject::SetOuterLeft(double x) {
+    OuterLeft = Round2(x);
+    FrameLeft = OuterLeft + SideInset;
+    UpdatePixelRect();
+}
+
+void TAlbumObject::SetOuterTop(double y) {
+    OuterTop = Round2(y);
+    FrameTop = OuterTop + TopInset + AboveHeight;
+    UpdatePixelRect();
+}
+
+// A shape's frame never becomes narrower or lower than 5 mm this way.
+void TAlbumObject::SetOuterWidth(double w) {
+    const double outer = Round2(w);
+    if (Kind > okCircle) {
+        OuterWidth = FrameWidth = outer;
+    } else if (const double frame = outer - 2 * SideInset; frame >= 5) {
+        OuterWidth = outer;
+        FrameWidth = frame;
+    }
+    UpdatePixelRect();
+}
+
+void TAlbumObject::SetOuterHeight(double h) {
+    const double outer = Round2(h);
+    if (Kind > okCircle) {
+        OuterHeight = FrameHeight = outer;
+    } else if (const double frame = outer - TopInset - BottomInset - AboveHeight - BelowHeight; frame >= 5) {
+        OuterHeight = outer;
+        FrameHeight = frame;
+    }
+    UpdatePixelRect();
+}
+
+void TAlbumObject::SetFrameLeft(double x) {
+    FrameLeft = Round2(x);
+    OuterLeft = FrameLeft - SideInset;
+    UpdatePixelRect();
+}
+
+void TAlbumObject::SetFrameTop(double y) {
+    FrameTop = Round2(y);
+    Layout();
+    UpdatePixelRect();
+}
+
+void TAlbumObject::SetFrameWidth(double w) {
+    FrameWidth = Round2(w);
+    Relayout();
+}
+
+void TAlbumObject::SetFrameHeight(double h) {
+    FrameHeight = Round2(h);
+    Relayout();
+}
+
+void TAlbumObject::SetFrameWidthFromPicture(double w) { FrameWidth = Round2(w + 2 * PictureSideInset); }
+
+void TAlbumObject::SetFrameHeightFromPicture(double h) {
+    FrameHeight = Round2(h + PictureTopInset + PictureBottomInset);
+}
+
+void TAlbumObject::SetInsideSpace(double x) {
+    InsideSpace = x;
+    Relayout();
+}
+
+void TAlbumObject::SetOutsideSpace(double x) {
+    OutsideSpace = x;
+    Relayout();
+}
+
+void TAlbumObject::SetAboveGap(double x) {
+    AboveGap = x;
+    Relayout();
+}
+
+void TAlbumObject::SetBelowGap(double x) {
+    BelowGap = x;
+    Relayout();
+}
+
+void TAlbumObject::SetImageGap(double x) {
+    ImageGap = x;
+    Layout();
+}
+
+void TAlbumObject::UpdatePixelRect() {
+    const double ppm = ScreenMap.PixelsPerMM;
+    PixelRect.Left = RoundUp(OuterLeft * ppm);
+    PixelRect.Top = RoundUp(OuterTop * ppm);
+    PixelRect.Right = PixelRect.Left + RoundUp(OuterWidth * ppm);
+    PixelRect.Bottom = PixelRect.Top + RoundUp(OuterHeight * ppm);
+}

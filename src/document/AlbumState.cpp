@@ -1,0 +1,26 @@
+#include "document/AlbumState.h"
+
+AlbumState Album;
+
+void AlbumState::UpdatePageMetrics() {
+    const double border = PageDesc.Border.Width;
+    ContentLeft = PageDesc.LeftMargin + border;
+    ContentTop = PageDesc.TopMargin + border;
+    ContentRightGap = PageDesc.RightMargin + border;
+    ContentBottomGap = PageDesc.BottomMargin + border;
+    PageWidthMM = PageDesc.PageWidth();
+    PageHeightMM = PageDesc.PageHeight();
+    ContentWidth = PageWidthMM - ContentLeft - ContentRightGap;
+    ContentHeight = PageHeightMM - ContentTop - ContentBottomGap;
+}
+
+void AlbumState::RenumberObjects() {
+    for (size_t i = 0; i < PageObjects.size(); ++i) PageObjects[i]->ListIndex = static_cast<int>(i);
+}
+
+void ResetAlbumState(const std::string& workDir) {
+    Album = AlbumState{};
+    Album.WorkDir = workDir;
+    Album.AlbumFolder = workDir + "/";
+    Album.PageNames = {"T0000000"};
+}

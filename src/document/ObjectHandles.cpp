@@ -1,0 +1,49 @@
+#include "config/Settings.h"
+#include "core/DeviceMapping.h"
+#include "core/Rounding.h"
+#include "document/AlbumObject.h"
+#include "platform/Canvas.h"
+
+void TAlbumObject::DrawHandles(platform::Canvas& canvas, ColorRef penColor, ColorRef brushColor) const {
+    const double ppm = ScreenMap.PixelsPerMM;
+    if (RoundUp(OuterHeight * ppm) < 5 || RoundUp(OuterWidth * ppm) < 5) return;
+    const int dx = ScreenMap.OriginPixelX(), dy = ScreenMap.OriginPixelY();
+    canvas.SetPenColor(penColor);
+    canvas.SetBrushColor(brushColor);
+    auto handle = [&](int x, int y) {
+        x -= dx;
+        y -= dy;
+        canvas.Polygon({{x, y}, {x + 4, y}, {x + 4, y + 4}, {x, y + 4}});
+    };
+
+    // A handle is drawn only where it does not fall on or before the first
+    // one, so a tiny object shows one handle rather than a pile of them.
+    const platform::Rect& r = PixelRect;
+    const int mx = r.Left + (r.Right - r.Left) / 2 - 3;
+    const int my = r.Top + (r.Bottom - r.Top) / 2 - 3;
+    const int right = r.Right - 5, bottom = r.Bottom - 5;
+    handle(r.Left, r.Top);
+    if (right > r.Left) handle(right, r.Top);
+    if (mx > r.Left) handle(mx, r.Top);
+    if (bottom > r.Top) {
+        handle(r.Left, bottom);
+        if (right > r.Left) handle(right, bottom);
+        if (mx > r.Left) handle(mx, bottom);
+    }
+    if (my > r.Top) {
+        handle(r.Left, my);
+        if (right > r.Left) handle(right, my);
+    }
+}
+
+void TAlbumObject::PaintHandles(platform::Canvas& canvas) {
+    if (IsDecoration(Kind)) return;
+    UpdatePixelRect();
+    DrawHandles(canvas, Settings.AnchorColor, GroupId < 0 ? Settings.AnchorFill : Settings.AnchorSel);
+}
+
+void TAlbumObject::EraseHandles(platform::Canvas& canvas) {
+    if (IsDecoration(Kind)) return;
+    UpdatePixelRect();
+    DrawHandles(canvas, clWhite, clWhite);
+}

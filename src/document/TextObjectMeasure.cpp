@@ -1,0 +1,35 @@
+#include "document/TextObjectMeasure.h"
+
+#include "core/DeviceMapping.h"
+#include "core/LineList.h"
+#include "core/Rounding.h"
+#include "document/AlbumObject.h"
+#include "document/PageTokens.h"
+#include "platform/Canvas.h"
+#include "platform/TextPrimitives.h"
+
+#include <algorithm>
+
+double MeasureTextObject(const TAlbumObject& object, platform::Canvas& canvas, bool across, double& widest) {
+    const str_textblob& blob = object.TextBlob;
+    SetFontFromTextBlob(canvas, blob);
+    const double dpi = DeviceRendering ? canvas.PixelsPerInchY() : 300;
+    platform::FontSpec font = canvas.Font();
+    font.Height = RoundUp(std::clamp(blob.Size / 72.0 * dpi, 0.0, 10000.0));
+    canvas.SetFont(font);
+
+    double widestPixels = 0, lines = 0;
+    std::string rest = blob.Text;
+    while (!rest.empty()) {
+        const std::string line = SubstituteTokens(NextTextLine(rest));
+        ++lines;
+        if (!line.empty()) widestPixels = std::max<double>(widestPixels, MeasureTextWidth(canvas, line));
+    }
+    const double stack = lines * MeasureTextHeight(canvas, "WWWWW");
+    const bool sideways = blob.Orient == 90 || blob.Orient == 270;
+    const double extent = across == sideways ? widestPixels : stack;
+
+    const double dots = DeviceRendering ? PrinterMap.PrinterDPIX : 300;
+    widest = Round2(widestPixels * 25.4 / dots);
+    return Round2(extent * 25.4 / dots);
+}
