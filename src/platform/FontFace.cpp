@@ -35,7 +35,8 @@ std::pair<double, double> CellMetrics(const QRawFont& raw) {
         const double d = -qFromBigEndian<qint16>(hhea.constData() + 6);
         if (a + d > 0) return {a, d};
     }
-    return {raw.ascent(), raw.descent()};
+    if (raw.ascent() + raw.descent() > 0) return {raw.ascent(), raw.descent()};
+    return {4, 1}; // no usable font at all: any sane proportion
 }
 
 QRawFont LoadRawFont(const QString& family, bool bold, bool italic) {
@@ -145,7 +146,8 @@ QString ResolveFamily(const std::string& name) {
 
 std::shared_ptr<const FontFace> FaceFor(const FontSpec& font) {
     using Key = std::tuple<QString, int, bool, bool>;
-    static std::map<Key, std::shared_ptr<const FontFace>> faces;
+    // Never destroyed: no font may outlive Qt's font system at exit.
+    static auto& faces = *new std::map<Key, std::shared_ptr<const FontFace>>;
     Key key{ResolveFamily(font.Name), std::clamp(font.Height, 1, MaxCellHeight), font.Bold,
             font.Italic};
     auto& face = faces[key];

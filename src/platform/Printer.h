@@ -38,8 +38,9 @@ public:
     virtual Canvas& GetCanvas() = 0;
 };
 
-// A PDF file at `dpi` on paper of the given size, drawn on the whole sheet
-// (no unprintable margin). Works without a display.
+// A PDF file at `dpi` on paper of the given size (rounded to whole points,
+// as PDF pages are), drawn on the whole sheet (no unprintable margin).
+// Works without a display.
 std::unique_ptr<Printer> CreatePdfPrinter(const std::string& path, double paperWidthMM,
                                           double paperHeightMM, int dpi);
 

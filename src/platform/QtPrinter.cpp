@@ -79,7 +79,10 @@ std::unique_ptr<Printer> CreatePdfPrinter(const std::string& path, double paperW
     pdf->setOutputFormat(QPrinter::PdfFormat);
     pdf->setOutputFileName(QString::fromStdString(path));
     pdf->setResolution(dpi);
-    pdf->setPageSize(QPageSize(QSizeF(paperWidthMM, paperHeightMM), QPageSize::Millimeter));
+    // PDF sheets are whole points; the size is kept as given otherwise,
+    // not snapped to a nearby standard paper.
+    pdf->setPageSize(QPageSize(QSizeF(paperWidthMM, paperHeightMM), QPageSize::Millimeter,
+                               QString(), QPageSize::ExactMatch));
     pdf->setPageOrientation(QPageLayout::Portrait);
     QPrinter& target = *pdf;
     return std::make_unique<QtPrinterPort>(target, std::move(pdf));

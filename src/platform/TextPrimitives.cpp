@@ -72,7 +72,8 @@ RotatedFont::~RotatedFont() {
 
 platform::Canvas& MeasuringCanvas() {
     // Bitmaps report the screen's resolution, so the canvas follows it.
-    static std::unique_ptr<platform::Canvas> canvas;
+    // Never destroyed, like the fonts it holds.
+    static auto& canvas = *new std::unique_ptr<platform::Canvas>;
     if (!canvas || canvas->PixelsPerInchY() != ScreenMap.ScreenDPI)
         canvas = platform::Canvas::CreateBitmap(10, 10, ScreenMap.ScreenDPI);
     return *canvas;

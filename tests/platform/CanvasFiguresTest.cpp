@@ -110,6 +110,24 @@ TEST(CanvasFigures, InsideFramePenStaysInsideTheRectangle) {
                            ".........\n");
 }
 
+TEST(CanvasFigures, SolidWidePenIsCentredOnTheOutline) {
+    // Unlike the inside-frame pen, a solid one straddles the outline and
+    // reaches one pixel beyond the rectangle on every side.
+    auto c = Blank(10, 9);
+    c->SetBrushColor(clRed);
+    c->SetPenWidth(3);
+    c->Rectangle(2, 2, 8, 7);
+    EXPECT_EQ(Picture(*c), "..........\n"
+                           ".########.\n"
+                           ".########.\n"
+                           ".########.\n"
+                           ".###rr###.\n"
+                           ".########.\n"
+                           ".########.\n"
+                           ".########.\n"
+                           "..........\n");
+}
+
 TEST(CanvasFigures, PolygonFillsInsideAndOutlinesBothEndsOfEveryEdge) {
     auto c = Blank(7, 7);
     c->SetBrushColor(clRed);
@@ -121,6 +139,18 @@ TEST(CanvasFigures, PolygonFillsInsideAndOutlinesBothEndsOfEveryEdge) {
                            ".#rrr#.\n"
                            "#rrrr#.\n"
                            "#######\n");
+}
+
+TEST(CanvasFigures, PolygonFillsByTheAlternateRule) {
+    // A figure that crosses itself twice over its middle leaves the
+    // middle unfilled.
+    auto c = Blank(11, 5);
+    c->SetBrushColor(clRed);
+    c->SetPenColor(clBlue);
+    c->Polygon({{0, 0}, {6, 0}, {6, 4}, {4, 4}, {4, 2}, {10, 2}, {10, 4}, {0, 4}});
+    EXPECT_EQ(c->Pixel(2, 1), clRed);
+    EXPECT_EQ(c->Pixel(5, 3), clWhite); // inside both loops
+    EXPECT_EQ(c->Pixel(8, 3), clRed);
 }
 
 // Bounding box of the pixels that are not white.
