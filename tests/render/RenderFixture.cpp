@@ -3,7 +3,22 @@
 namespace {
 
 char Glyph(ColorRef c) {
-    return c == clWhite ? '.' : c == clBlack ? '#' : c == clRed ? 'r' : c == clBlue ? 'b' : '?';
+    switch (c) {
+    case clWhite:
+        return '.';
+    case clBlack:
+        return '#';
+    case clRed:
+        return 'r';
+    case clBlue:
+        return 'b';
+    case clLightGrey:
+        return 'g';
+    case clGrey:
+        return 'o';
+    default:
+        return '?';
+    }
 }
 
 } // namespace

@@ -34,6 +34,7 @@ protected:
     }
     void TearDown() override { Album.PageObjects.clear(); }
 
+public:
     // The whole page area shows the visible page, from `originX`, `originY` mm.
     static void View(double dpi, double zoom, int width, int height, double originX = 0,
                      double originY = 0) {
@@ -90,16 +91,20 @@ protected:
         Settings.ObjectBorderCount = std::max(Settings.ObjectBorderCount, index + 1);
     }
 
+protected:
     TempDir work;
 };
 
-// Pixels as text: '.' white, '#' black, 'r' red, 'b' blue, '?' anything
-// else. A row from x0 to x1 (exclusive) at y, or a column at x.
+// Pixels as text: '.' white, '#' black, 'r' red, 'b' blue, 'g' the light
+// grey of page border bands, 'o' the grey behind corner ornaments, '?'
+// anything else. A row from x0 to x1 (exclusive) at y, or a column at x.
 std::string Row(const platform::Canvas& c, int y, int x0, int x1);
 std::string Column(const platform::Canvas& c, int x, int y0, int y1);
 
 constexpr ColorRef clRed = RGB(255, 0, 0);
 constexpr ColorRef clBlue = RGB(0, 0, 255);
+constexpr ColorRef clLightGrey = RGB(224, 224, 224);
+constexpr ColorRef clGrey = RGB(192, 192, 192);
 
 // The smallest rectangle holding every pixel of `c` that is not white.
 platform::Rect InkBox(const platform::Canvas& c, const platform::Rect& within);
