@@ -11,8 +11,9 @@ TdlgPassword::TdlgPassword(const QString& storedPassword, QWidget* parent)
       btCancel(new QPushButton("Cancel", this)), stored(storedPassword) {
     setWindowTitle("Confirm Password");
     setModal(true);
-    auto* text = new QLabel(
-        "This album file is protected by a password. Please enter the password now and then click on Ok.", this);
+    auto* text = new QLabel("This album file is protected by a password. Please enter the password "
+                            "now and then click on Ok.",
+                            this);
     text->setWordWrap(true);
     ebPassword->setMaxLength(16);
     ebPassword->setEchoMode(QLineEdit::Password);
@@ -35,7 +36,9 @@ TdlgPassword::TdlgPassword(const QString& storedPassword, QWidget* parent)
 }
 
 // Whole text, letter case included.
-void TdlgPassword::ebPasswordChange(const QString& text) { btOkay->setEnabled(text == stored); }
+void TdlgPassword::ebPasswordChange(const QString& text) {
+    btOkay->setEnabled(text == stored);
+}
 
 void TdlgPassword::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -37,7 +37,8 @@ std::optional<std::string> UnpackPages(const AlbumSource& source, const AlbumLay
 
 void TakeOver(const AlbumLayout& layout) {
     Album.PageNames.clear();
-    for (const PackedPage& page : layout.Pages) Album.PageNames.push_back(page.Name);
+    for (const PackedPage& page : layout.Pages)
+        Album.PageNames.push_back(page.Name);
     Album.PageCount = layout.PageCount;
     Album.CurrentPage = layout.CurrentPage;
     Album.AlbumPassword = Utf8FromCp1252(layout.Password);
@@ -56,7 +57,8 @@ bool WriteNumber(ReplacingFile& out, std::uint64_t value, int width) {
 }
 
 // One page file: its size line, then its bytes.
-bool WritePageFile(ReplacingFile& out, const std::string& stem, const char* ext, std::uint64_t& checksum) {
+bool WritePageFile(ReplacingFile& out, const std::string& stem, const char* ext,
+                   std::uint64_t& checksum) {
     const auto bytes = ReadFileBytes(PageFileName(stem, ext));
     if (!bytes || !WriteNumber(out, bytes->size(), SizeDigits)) return false;
     checksum += bytes->size();
@@ -75,23 +77,25 @@ std::string PropertiesText() {
 
 bool WriteAlbum(const std::string& path) {
     ReplacingFile out(path);
-    if (!out.Write(HeaderLine()) || !WriteNumber(out, static_cast<std::uint64_t>(Album.PageCount), CountDigits) ||
+    if (!out.Write(HeaderLine()) ||
+        !WriteNumber(out, static_cast<std::uint64_t>(Album.PageCount), CountDigits) ||
         !WriteNumber(out, static_cast<std::uint64_t>(Album.CurrentPage), CountDigits))
         return false;
     std::uint64_t checksum = static_cast<std::uint64_t>(Album.PageCount);
     for (const std::string& name : Album.PageNames) {
-        if (!IsPageName(name) || !out.Write(name + "\r\n") || !WritePageFile(out, name, ".PAG", checksum) ||
+        if (!IsPageName(name) || !out.Write(name + "\r\n") ||
+            !WritePageFile(out, name, ".PAG", checksum) ||
             !WritePageFile(out, name, ".OBJ", checksum))
             return false;
     }
     const auto trailer = PlainTrailer(checksum, Cp1252FromUtf8(Album.AlbumPassword));
     if (!trailer || !out.Write(ScrambleText(*trailer) + "\r\n")) return false;
     const std::string properties = PropertiesText();
-    return WriteNumber(out, properties.size(), PropertiesDigits) && out.Write(properties + "\r\n") &&
-           out.Commit();
+    return WriteNumber(out, properties.size(), PropertiesDigits) &&
+           out.Write(properties + "\r\n") && out.Commit();
 }
 
-}  // namespace
+} // namespace
 
 std::string AlbumFilePath() {
     const std::string base = Album.AlbumFolder + Album.AlbumName;
@@ -104,7 +108,8 @@ void SetAlbumPath(const std::string& file) {
     std::filesystem::path p = std::filesystem::absolute(file, ec);
     if (ec) p = file;
     std::string name = p.filename().string();
-    if (name.size() > 4 && EqualsNoCase(name.substr(name.size() - 4), ".mxa")) name.resize(name.size() - 4);
+    if (name.size() > 4 && EqualsNoCase(name.substr(name.size() - 4), ".mxa"))
+        name.resize(name.size() - 4);
     Album.AlbumFolder = p.parent_path().string();
     EnsureFolderSeparator();
     Album.AlbumName = name;
@@ -154,7 +159,8 @@ bool SaveAlbumFile() {
     EnsureFolderSeparator();
     const std::string path = AlbumFilePath();
     if (!WriteAlbum(path)) {
-        InfoMessage("Unable to save the album file " + path + " - the last saved copy is unchanged.");
+        InfoMessage("Unable to save the album file " + path +
+                    " - the last saved copy is unchanged.");
         return false;
     }
     Album.AlbumModified = false;

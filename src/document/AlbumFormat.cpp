@@ -9,7 +9,7 @@ namespace {
 // Pads the password field and fills the reserved characters.
 constexpr char Filler = '#';
 constexpr size_t ReservedLength = 12;
-}  // namespace
+} // namespace
 
 std::string HeaderLine() {
     char versions[32];
@@ -74,4 +74,4 @@ AlbumProperties SplitProperties(std::string_view text) {
     return p;
 }
 
-}  // namespace AlbumFormat
+} // namespace AlbumFormat

@@ -23,18 +23,18 @@ constexpr int ProgramVersion = 23001;
 // Key of the trailer scrambler: 43 printable characters.
 constexpr std::string_view TrailerKey = "Qm7#Vx2@Lp9&Tr4!Hd8*Ks3%Wz6^Bn1$Fg5+Jc0=Ye?";
 
-constexpr int CountDigits = 6;     // page count, current page
-constexpr int NameLength = 8;      // "T" + seven digits
-constexpr int SizeDigits = 8;      // size of a page file
-constexpr int ChecksumDigits = 9;  // page count plus all page file sizes
+constexpr int CountDigits = 6;    // page count, current page
+constexpr int NameLength = 8;     // "T" + seven digits
+constexpr int SizeDigits = 8;     // size of a page file
+constexpr int ChecksumDigits = 9; // page count plus all page file sizes
 constexpr int PropertiesDigits = 4;
-constexpr size_t LineEnd = 2;  // CR LF
+constexpr size_t LineEnd = 2; // CR LF
 
 constexpr size_t PlainTrailerLength = 39;
-constexpr size_t TrailerLength = 3 * PlainTrailerLength;  // scrambled
+constexpr size_t TrailerLength = 3 * PlainTrailerLength; // scrambled
 constexpr size_t MaxPassword = 16;
 constexpr size_t MaxProperties = 9999;
-constexpr char PropertySeparator = '\a';  // BEL
+constexpr char PropertySeparator = '\a'; // BEL
 
 // "[" + Signature + " |011001:023001]" + CR LF.
 std::string HeaderLine();
@@ -55,7 +55,7 @@ std::optional<std::string> PlainTrailer(std::uint64_t checksum, std::string_view
 
 struct TrailerFields {
     std::uint64_t Checksum = 0;
-    std::string Password;  // Windows-1252, empty for none
+    std::string Password; // Windows-1252, empty for none
 };
 // Reads an unscrambled trailer; nothing when its fields are not there.
 std::optional<TrailerFields> ParsePlainTrailer(std::string_view plain);
@@ -70,4 +70,4 @@ std::string JoinProperties(const AlbumProperties& p);
 // that follows the fourth. Missing separators leave the later fields empty.
 AlbumProperties SplitProperties(std::string_view text);
 
-}  // namespace AlbumFormat
+} // namespace AlbumFormat

@@ -3,7 +3,11 @@
 namespace {
 AlbumWindowHooks quietHooks;
 AlbumWindowHooks* currentHooks = &quietHooks;
-}  // namespace
+} // namespace
 
-void SetAlbumWindowHooks(AlbumWindowHooks* hooks) { currentHooks = hooks ? hooks : &quietHooks; }
-AlbumWindowHooks& AlbumWindow() { return *currentHooks; }
+void SetAlbumWindowHooks(AlbumWindowHooks* hooks) {
+    currentHooks = hooks ? hooks : &quietHooks;
+}
+AlbumWindowHooks& AlbumWindow() {
+    return *currentHooks;
+}

@@ -4,13 +4,12 @@
 #include "document/PageStore.h"
 #include "document/TrailerScrambler.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace AlbumFormat;
 
@@ -54,7 +53,7 @@ bool WriteAll(int fd, const char* bytes, size_t length) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::string> AlbumSource::Take(std::uint64_t n) {
     if (fd < 0 || n > size - position) return std::nullopt;
@@ -70,7 +69,8 @@ bool AlbumSource::Skip(std::uint64_t n) {
     return true;
 }
 
-bool AlbumSource::CopyTo(std::uint64_t offset, std::uint64_t length, const std::string& path) const {
+bool AlbumSource::CopyTo(std::uint64_t offset, std::uint64_t length,
+                         const std::string& path) const {
     if (fd < 0 || offset > size || length > size - offset) return false;
     const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (out < 0) return false;
@@ -103,15 +103,16 @@ std::optional<std::string> NumberLine(AlbumSource& source, int width, const char
 }
 
 // One page file: its size line, then that many bytes, skipped for now.
-std::optional<std::string> PageFileBytes(AlbumSource& source, const char* sizeShort, const char* bytesShort,
-                                         std::uint64_t& offset, std::uint64_t& size) {
+std::optional<std::string> PageFileBytes(AlbumSource& source, const char* sizeShort,
+                                         const char* bytesShort, std::uint64_t& offset,
+                                         std::uint64_t& size) {
     if (auto failure = NumberLine(source, SizeDigits, sizeShort, size)) return failure;
     offset = source.Position();
     if (!source.Skip(size)) return bytesShort;
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::string> ReadAlbumLayout(AlbumSource& source, AlbumLayout& layout) {
     const std::string header = HeaderLine();
@@ -119,8 +120,10 @@ std::optional<std::string> ReadAlbumLayout(AlbumSource& source, AlbumLayout& lay
     if (!head || *head != header) return NotAnAlbum;
 
     std::uint64_t pageCount = 0, currentPage = 0;
-    if (auto failure = NumberLine(source, CountDigits, "File read error #102.", pageCount)) return failure;
-    if (auto failure = NumberLine(source, CountDigits, "File read error #102-B.", currentPage)) return failure;
+    if (auto failure = NumberLine(source, CountDigits, "File read error #102.", pageCount))
+        return failure;
+    if (auto failure = NumberLine(source, CountDigits, "File read error #102-B.", currentPage))
+        return failure;
     // An album has at least one page, and its current page is one of them.
     if (pageCount == 0 || currentPage >= pageCount) return Corrupt;
     layout.PageCount = static_cast<int>(pageCount);
@@ -139,11 +142,13 @@ std::optional<std::string> ReadAlbumLayout(AlbumSource& source, AlbumLayout& lay
         // The name becomes a file name in the DATA folder: only the program's
         // own page names are accepted, and each page needs files of its own.
         if (!IsPageName(page.Name) || !names.insert(page.Name).second) return Corrupt;
-        if (auto failure = PageFileBytes(source, "File read error #103.", "File read/write error #104.",
-                                         page.DescOffset, page.DescSize))
+        if (auto failure =
+                PageFileBytes(source, "File read error #103.", "File read/write error #104.",
+                              page.DescOffset, page.DescSize))
             return failure;
-        if (auto failure = PageFileBytes(source, "File read error #105.", "File read/write error #106.",
-                                         page.ObjOffset, page.ObjSize))
+        if (auto failure =
+                PageFileBytes(source, "File read error #105.", "File read/write error #106.",
+                              page.ObjOffset, page.ObjSize))
             return failure;
         checksum += page.DescSize + page.ObjSize;
         layout.Pages.push_back(std::move(page));
@@ -151,12 +156,14 @@ std::optional<std::string> ReadAlbumLayout(AlbumSource& source, AlbumLayout& lay
 
     const auto trailer = source.Take(TrailerLength + LineEnd);
     if (!trailer) return "File read error #AD01.";
-    const auto fields = ParsePlainTrailer(UnscrambleText(std::string_view(*trailer).substr(0, TrailerLength)));
+    const auto fields =
+        ParsePlainTrailer(UnscrambleText(std::string_view(*trailer).substr(0, TrailerLength)));
     if (!fields || fields->Checksum != checksum) return Corrupt;
     layout.Password = fields->Password;
 
     std::uint64_t length = 0;
-    if (auto failure = NumberLine(source, PropertiesDigits, "File read error #AD02.", length)) return failure;
+    if (auto failure = NumberLine(source, PropertiesDigits, "File read error #AD02.", length))
+        return failure;
     auto properties = source.Take(length + LineEnd);
     if (!properties) return "File read error #AD03.";
     properties->resize(static_cast<size_t>(length));

@@ -39,16 +39,16 @@ private:
 
 struct PackedPage {
     std::string Name;
-    std::uint64_t DescOffset = 0, DescSize = 0;  // the page's ".PAG" bytes
-    std::uint64_t ObjOffset = 0, ObjSize = 0;    // its ".OBJ" bytes
+    std::uint64_t DescOffset = 0, DescSize = 0; // the page's ".PAG" bytes
+    std::uint64_t ObjOffset = 0, ObjSize = 0;   // its ".OBJ" bytes
 };
 
 struct AlbumLayout {
     int PageCount = 0;
     int CurrentPage = 0;
     std::vector<PackedPage> Pages;
-    std::string Password;    // Windows-1252; empty for none
-    std::string Properties;  // Windows-1252, fields separated by BEL
+    std::string Password;   // Windows-1252; empty for none
+    std::string Properties; // Windows-1252, fields separated by BEL
 };
 
 // The first pass: the whole structure from the header to the properties,

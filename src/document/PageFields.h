@@ -56,7 +56,8 @@ template <typename F, typename O> void ObjectFields(F& f, O& o) {
     TextFields(f, o.TextBlob);
     f.Integer(o.TextBlob.Orient);
     f.Integer(o.TextBlob.Reserved);
-    for (auto& block : o.TextBlocks) TextFields(f, block);
+    for (auto& block : o.TextBlocks)
+        TextFields(f, block);
     f.Real(o.OuterLeft);
     f.Real(o.OuterTop);
     f.Real(o.OuterWidth);

@@ -13,7 +13,7 @@ namespace {
 // and letting it through would overflow the pixel arithmetic of drawing.
 constexpr double MaxStoredLength = 1e6;
 
-}  // namespace
+} // namespace
 
 PageFileWriter::PageFileWriter(const std::string& path)
     : file(std::fopen(path.c_str(), "wb")), failed(file == nullptr) {}
@@ -29,9 +29,15 @@ void PageFileWriter::Line(std::string_view cp1252) {
         failed = true;
 }
 
-void PageFileWriter::Real(double value) { Line(FormatReal(value, '.')); }
-void PageFileWriter::Integer(std::int32_t value) { Line(std::to_string(value)); }
-void PageFileWriter::Color(ColorRef value) { Line(FormatColor(value)); }
+void PageFileWriter::Real(double value) {
+    Line(FormatReal(value, '.'));
+}
+void PageFileWriter::Integer(std::int32_t value) {
+    Line(std::to_string(value));
+}
+void PageFileWriter::Color(ColorRef value) {
+    Line(FormatColor(value));
+}
 
 // A line break inside a value would shift every line after it and lose the
 // page on the next load, so any that slipped into a text becomes a blank.
@@ -42,13 +48,17 @@ void PageFileWriter::String(const std::string& value) {
     Line(bytes);
 }
 
-void PageFileWriter::Style(const std::string& value) { String(value.substr(0, 3)); }
+void PageFileWriter::Style(const std::string& value) {
+    String(value.substr(0, 3));
+}
 
 void PageFileWriter::Align(std::uint8_t value) {
     Line(value == AlignRight ? "R" : value == AlignCentre ? "C" : "L");
 }
 
-void PageFileWriter::Bool(bool value) { Line(value ? "Y" : "N"); }
+void PageFileWriter::Bool(bool value) {
+    Line(value ? "Y" : "N");
+}
 
 bool PageFileWriter::Flush() {
     if (!failed && std::fflush(file) != 0) failed = true;

@@ -24,10 +24,11 @@ bool EndProgram(const char* message) {
 }
 
 bool HasCurrentPage() {
-    return Album.CurrentPage >= 0 && static_cast<size_t>(Album.CurrentPage) < Album.PageNames.size();
+    return Album.CurrentPage >= 0 &&
+           static_cast<size_t>(Album.CurrentPage) < Album.PageNames.size();
 }
 
-}  // namespace
+} // namespace
 
 std::string PageFileName(const std::string& stem, const std::string& ext) {
     return Album.WorkDir + "/DATA/" + stem + ext;
@@ -100,7 +101,7 @@ bool LoadPage() {
 
     PageFileReader desc(PageFileName(stem, ".PAG"));
     PageFileReader objects(PageFileName(stem, ".OBJ"));
-    str_pagedesc page = Album.PageDesc;  // Weight is not stored and stays
+    str_pagedesc page = Album.PageDesc; // Weight is not stored and stays
     PageDescFields(desc, page);
     if (desc.Failed()) return EndProgram("Fatal Error : Load Page.");
     Album.PageDesc = page;
@@ -114,7 +115,8 @@ bool LoadPage() {
     objects.Integer(count);
     // The count is checked against the lines present before anything is
     // made, so a damaged count cannot start a long run of empty objects.
-    if (objects.Failed() || count < 0 || static_cast<size_t>(count) > objects.Remaining() / ObjectLines)
+    if (objects.Failed() || count < 0 ||
+        static_cast<size_t>(count) > objects.Remaining() / ObjectLines)
         return EndProgram("Fatal Error : Load Page.");
     for (std::int32_t i = 0; i < count && !Album.FatalError; ++i) {
         auto obj = TAlbumObject::Create(okRectangle);

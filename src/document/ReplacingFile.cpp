@@ -1,12 +1,11 @@
 #include "document/ReplacingFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,15 +15,17 @@ constexpr size_t BufferSize = 1 << 20;
 // folder, and the new file is in place by then either way.
 void SyncFolderOf(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path().string();
-    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return;
     ::fsync(dir);
     ::close(dir);
 }
 
-}  // namespace
+} // namespace
 
-ReplacingFile::ReplacingFile(const std::string& target) : target(target), temporary(TemporaryPath(target)) {
+ReplacingFile::ReplacingFile(const std::string& target)
+    : target(target), temporary(TemporaryPath(target)) {
     // A leftover of an earlier crash is replaced; a link is not followed.
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     failed = fd < 0;
@@ -44,8 +45,10 @@ bool ReplacingFile::FlushBuffer() {
     while (!failed && left > 0) {
         const ssize_t put = ::write(fd, bytes, left);
         if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) failed = true;
-        else bytes += put, left -= static_cast<size_t>(put);
+        if (put <= 0)
+            failed = true;
+        else
+            bytes += put, left -= static_cast<size_t>(put);
     }
     buffer.clear();
     return !failed;

@@ -11,7 +11,7 @@ unsigned KeyByte(size_t i, size_t n) {
     return (static_cast<unsigned char>(key[i % key.size()]) + n + i) % 256;
 }
 
-}  // namespace
+} // namespace
 
 std::string ScrambleText(std::string_view s) {
     const std::string t = Trim(s);
@@ -33,7 +33,9 @@ std::string UnscrambleText(std::string_view s) {
     const size_t m = t.size() / 3;
     std::string plain;
     for (size_t i = 0; i < m; ++i) {
-        auto code = [&](size_t part, int bias) { return static_cast<unsigned char>(t[part * m + i]) - bias; };
+        auto code = [&](size_t part, int bias) {
+            return static_cast<unsigned char>(t[part * m + i]) - bias;
+        };
         const int c = code(0, 36) + code(1, 38) + code(2, 34);
         plain += static_cast<char>((static_cast<unsigned>(c) ^ KeyByte(i, m)) & 0xFF);
     }

@@ -4,6 +4,7 @@
 #include "document/PageFields.h"
 #include "document/PageStore.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -24,7 +25,7 @@ struct ExactText {
     void Bool(bool v) { out.push_back(v ? "true" : "false"); }
 };
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> StoredFields(const str_pagedesc& desc) {
     ExactText f;
@@ -40,28 +41,32 @@ std::vector<std::string> StoredFields(const TAlbumObject& obj) {
 
 PageSnapshot SnapshotCurrentPage() {
     PageSnapshot page{StoredFields(Album.PageDesc), {}};
-    for (const auto& obj : Album.PageObjects) page.objects.push_back(StoredFields(*obj));
+    for (const auto& obj : Album.PageObjects)
+        page.objects.push_back(StoredFields(*obj));
     return page;
 }
 
 double RandomPages::Mm(double low, double high) {
-    return std::uniform_int_distribution<int>(static_cast<int>(low * 100), static_cast<int>(high * 100))(rng) /
+    return std::uniform_int_distribution<int>(static_cast<int>(low * 100),
+                                              static_cast<int>(high * 100))(rng) /
            100.0;
 }
 
 std::string RandomPages::Text(int length) {
     // Accented letters, the euro sign and blanks all have a Windows-1252 form.
-    static const std::vector<std::string> alphabet = {"a", "Z", "7", " ", ".", ",", "~", "<", ">", "é",
-                                                      "ß", "€", "Ü", "$", "\"", "'", "[", "]"};
+    static const std::vector<std::string> alphabet = {"a", "Z", "7", " ", ".", ",",  "~", "<", ">",
+                                                      "é", "ß", "€", "Ü", "$", "\"", "'", "[", "]"};
     std::string s;
     const int n = Int(0, length);
-    for (int i = 0; i < n; ++i) s += alphabet[static_cast<size_t>(Int(0, static_cast<int>(alphabet.size()) - 1))];
+    for (int i = 0; i < n; ++i)
+        s += alphabet[static_cast<size_t>(Int(0, static_cast<int>(alphabet.size()) - 1))];
     return s;
 }
 
 std::string RandomPages::Lines() {
     std::string text;
-    for (int i = Int(0, 3); i > 0; --i) text += "<" + Text(12) + ">\t";
+    for (int i = Int(0, 3); i > 0; --i)
+        text += "<" + Text(12) + ">\t";
     return text;
 }
 
@@ -80,8 +85,10 @@ str_text RandomPages::TextBlock() {
 
 str_pagedesc RandomPages::PageDesc() {
     str_pagedesc d;
-    for (double* v : {&d.Width, &d.Height}) *v = Mm(100, 400);
-    for (double* v : {&d.LeftMargin, &d.TopMargin, &d.RightMargin, &d.BottomMargin, &d.Header, &d.Footer})
+    for (double* v : {&d.Width, &d.Height})
+        *v = Mm(100, 400);
+    for (double* v :
+         {&d.LeftMargin, &d.TopMargin, &d.RightMargin, &d.BottomMargin, &d.Header, &d.Footer})
         *v = Mm(0, 40);
     d.Border = {Mm(0, 8), Int(0, 15), static_cast<ColorRef>(rng()), Text(10)};
     d.Orientation = Int(0, 1) ? "P" : "L";
@@ -95,15 +102,19 @@ str_pagedesc RandomPages::PageDesc() {
 }
 
 std::unique_ptr<TAlbumObject> RandomPages::Object() {
-    static const int kinds[] = {okRectangle, okDiamond, okTriangle, okInvertedTriangle, okCircle,
-                                okTextObject, okLine, okPageBorderCorner, okPageBorderEdge, okPageTitle};
+    static const int kinds[] = {okRectangle,      okDiamond,    okTriangle, okInvertedTriangle,
+                                okCircle,         okTextObject, okLine,     okPageBorderCorner,
+                                okPageBorderEdge, okPageTitle};
     auto o = TAlbumObject::Create(kinds[Int(0, 9)]);
     o->FillColor = static_cast<ColorRef>(rng());
     o->BorderRec = {Mm(0, 3), Int(0, 4), static_cast<ColorRef>(rng()), Text(8)};
     o->ImagePath = Int(0, 1) ? "/pictures/" + Text(10) + ".bmp" : "";
-    o->TextBlob = {Int(6, 30), "Arial", "BNN", static_cast<ColorRef>(rng()), Lines(),
-                   static_cast<std::uint8_t>(Int(0, 2)), 90 * Int(0, 3), Int(-100000, 100000)};
-    for (auto& block : o->TextBlocks) block = TextBlock();
+    o->TextBlob = {Int(6, 30),     "Arial",
+                   "BNN",          static_cast<ColorRef>(rng()),
+                   Lines(),        static_cast<std::uint8_t>(Int(0, 2)),
+                   90 * Int(0, 3), Int(-100000, 100000)};
+    for (auto& block : o->TextBlocks)
+        block = TextBlock();
     o->FrameLeft = Mm(0, 200);
     o->FrameTop = Mm(0, 250);
     o->FrameWidth = Mm(5, 80);
@@ -143,7 +154,8 @@ std::vector<PageSnapshot> RandomPages::MakeAlbum(int pages, int maxObjects) {
         album.CurrentPage = i;
         album.PageDesc = PageDesc();
         album.PageObjects.clear();
-        for (int k = Int(0, maxObjects); k > 0; --k) album.PageObjects.push_back(Object());
+        for (int k = Int(0, maxObjects); k > 0; --k)
+            album.PageObjects.push_back(Object());
         album.ObjectCount = static_cast<int>(album.PageObjects.size());
         written.push_back(SnapshotCurrentPage());
         SavePage();
@@ -161,4 +173,16 @@ std::vector<PageSnapshot> RandomPages::MakeAlbum(int pages, int maxObjects) {
 void AlbumTest::SetUp() {
     DocumentTest::SetUp();
     std::filesystem::create_directories(work.path() + "/DATA");
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limit = old;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old);
 }

@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 // Every stored field of a record or an object as exact text, in file order:
@@ -42,6 +43,17 @@ private:
     std::string Lines();
 
     std::mt19937 rng;
+};
+
+// Files may grow only to `bytes` while it lives; writes beyond fail as on a
+// full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+
+private:
+    rlimit old{};
 };
 
 // The document fixture with a DATA folder and a scripted user port.

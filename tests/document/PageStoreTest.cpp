@@ -1,12 +1,9 @@
-#include "AlbumTestSupport.h"
-
-#include "core/Parsing.h"
-#include "core/TextFile.h"
 #include "document/PageStore.h"
 
-#include <sys/resource.h>
+#include "AlbumTestSupport.h"
+#include "core/Parsing.h"
+#include "core/TextFile.h"
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 
@@ -15,7 +12,9 @@ namespace {
 using PageStoreTest = AlbumTest;
 
 // Lines of a page file as written.
-std::vector<std::string> FileLines(const std::string& path) { return SplitTextLines(*ReadFileBytes(path)); }
+std::vector<std::string> FileLines(const std::string& path) {
+    return SplitTextLines(*ReadFileBytes(path));
+}
 
 void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
     WriteFileBytes(path, JoinTextLines(lines));
@@ -64,11 +63,11 @@ TEST_F(PageStoreTest, LoadingRecomputesMetricsAndLayout) {
     shape->SetFrameTop(30);
     shape->SetFrameWidth(40);
     shape->SetFrameHeight(30);
-    shape->OuterWidth = 99;  // disagrees with the frame
+    shape->OuterWidth = 99; // disagrees with the frame
     Album.PageObjects.push_back(std::move(shape));
     SavePage();
 
-    Album.PageDesc.Weight = 2;  // not stored: the loaded page keeps it
+    Album.PageDesc.Weight = 2; // not stored: the loaded page keeps it
     ASSERT_TRUE(LoadPage());
     EXPECT_EQ(Album.PageDesc.Weight, 2);
     EXPECT_DOUBLE_EQ(Album.PageWidthMM, 279.4);
@@ -117,7 +116,7 @@ TEST_F(PageStoreTest, RealsReadWithEitherSeparatorOnEitherMachine) {
             EXPECT_DOUBLE_EQ(Album.PageDesc.Width, 215.9);
             EXPECT_DOUBLE_EQ(Album.PageDesc.Titles[2].VAdjust, -1.25);
             EXPECT_DOUBLE_EQ(Album.PageObjects[0]->FrameLeft, 12.5);
-            SavePage();  // always written with a full stop
+            SavePage(); // always written with a full stop
             EXPECT_EQ(FileLines(DataFile("T0000000.PAG"))[0], "215.9");
         }
     }
@@ -151,19 +150,17 @@ TEST_F(PageStoreTest, OddButReadableValuesLoad) {
     SavePage();
     const auto good = FileLines(DataFile("T0000000.OBJ"));
     struct Case {
-        int line;  // 1-based within the block
+        int line; // 1-based within the block
         const char* text;
     } cases[] = {
-        {3, "99999"},        // border style far outside the table
-        {3, "-7"},           // negative style
-        {7, "77"},           // unknown kind
-        {16, "2147483647"},  // font size
-        {16, "-40"},
-        {18, "x"},           // short style
-        {21, "Q"},           // unknown alignment reads as left
-        {52, "-30"},         // negative frame
-        {40, "999999.99"},
-        {57, "-5"},          // package offset
+        {3, "99999"},                   // border style far outside the table
+        {3, "-7"},                      // negative style
+        {7, "77"},                      // unknown kind
+        {16, "2147483647"},             // font size
+        {16, "-40"},        {18, "x"},  // short style
+        {21, "Q"},                      // unknown alignment reads as left
+        {52, "-30"},                    // negative frame
+        {40, "999999.99"},  {57, "-5"}, // package offset
         {1, "$FFFFFFFF"},
     };
     for (const auto& c : cases) {
@@ -180,12 +177,13 @@ TEST_F(PageStoreTest, OddButReadableValuesLoad) {
 // What makes a page unreadable, and what the user is told before the end.
 TEST_F(PageStoreTest, AnUnreadablePageEndsTheProgramAndStopsAllPageFiles) {
     const std::vector<std::string> loadPage = {"Fatal Error : Load Page."};
-    const std::vector<std::string> loadObject = {"Fatal Error : Load Object.", "Fatal Error : Load Page."};
+    const std::vector<std::string> loadObject = {"Fatal Error : Load Object.",
+                                                 "Fatal Error : Load Page."};
     struct Case {
         const char* what;
         const char* file;
-        int line;             // 0-based; -1 removes the file, otherwise the line is replaced
-        const char* text;     // nullptr: the file is cut before this line
+        int line;         // 0-based; -1 removes the file, otherwise the line is replaced
+        const char* text; // nullptr: the file is cut before this line
         std::vector<std::string> messages;
     } cases[] = {
         {"object file missing", "OBJ", -1, "", loadPage},
@@ -236,25 +234,9 @@ TEST_F(PageStoreTest, AnUnreadablePageEndsTheProgramAndStopsAllPageFiles) {
     }
 }
 
-// Files may grow only to `bytes` while it lives; writes beyond fail as on a
-// full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit limit = old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
-
-private:
-    rlimit old{};
-};
-
 TEST_F(PageStoreTest, AnUnwritablePageEndsTheProgram) {
-    for (int i = 0; i < 3; ++i) Album.PageObjects.push_back(TAlbumObject::Create(okRectangle));
+    for (int i = 0; i < 3; ++i)
+        Album.PageObjects.push_back(TAlbumObject::Create(okRectangle));
     ASSERT_TRUE(SavePage());
     const auto descSize = std::filesystem::file_size(DataFile("T0000000.PAG"));
     const auto objSize = std::filesystem::file_size(DataFile("T0000000.OBJ"));
@@ -265,19 +247,24 @@ TEST_F(PageStoreTest, AnUnwritablePageEndsTheProgram) {
     struct Case {
         const char* what;
         std::function<void()> spoil;
-        rlim_t room;  // largest file size
+        rlim_t room; // largest file size
         std::vector<std::string> messages;
     } cases[] = {
         {"a folder where the descriptor goes",
-         [&] { std::filesystem::create_directory(DataFile("T0000000.PAG")); }, RLIM_INFINITY,
+         [&] { std::filesystem::create_directory(DataFile("T0000000.PAG")); },
+         RLIM_INFINITY,
          {"Fatal Error : Save Page."}},
         {"a folder where the objects go",
-         [&] { std::filesystem::create_directory(DataFile("T0000000.OBJ")); }, RLIM_INFINITY,
+         [&] { std::filesystem::create_directory(DataFile("T0000000.OBJ")); },
+         RLIM_INFINITY,
          {"Fatal Error : Save Page."}},
         {"the object file on a full disk",
-         [&] { std::filesystem::create_symlink("/dev/full", DataFile("T0000000.OBJ")); }, RLIM_INFINITY,
+         [&] { std::filesystem::create_symlink("/dev/full", DataFile("T0000000.OBJ")); },
+         RLIM_INFINITY,
          {"Fatal Error : Save Page."}},
-        {"the disk fills up after the first object", [] {}, roomForOne,
+        {"the disk fills up after the first object",
+         [] {},
+         roomForOne,
          {"Fatal Error : Save Object.", "Fatal Error : Save Page."}},
     };
     for (const auto& c : cases) {
@@ -298,4 +285,4 @@ TEST_F(PageStoreTest, AnUnwritablePageEndsTheProgram) {
     }
 }
 
-}  // namespace
+} // namespace
