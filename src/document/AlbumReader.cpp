@@ -72,7 +72,11 @@ bool AlbumSource::Skip(std::uint64_t n) {
 bool AlbumSource::CopyTo(std::uint64_t offset, std::uint64_t length,
                          const std::string& path) const {
     if (fd < 0 || offset > size || length > size - offset) return false;
-    const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // A new file in place of the old one rather than the old one truncated:
+    // file systems flush a truncated-and-rewritten file on close, which
+    // would make unpacking an album many times slower than writing it.
+    ::unlink(path.c_str());
+    const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (out < 0) return false;
     char buffer[64 * 1024];
     bool ok = true;
