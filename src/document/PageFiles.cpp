@@ -5,6 +5,7 @@
 #include "core/Records.h"
 #include "core/TextFile.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -12,6 +13,16 @@ namespace {
 // No page comes near a kilometre; a larger length in a page file is damage,
 // and letting it through would overflow the pixel arithmetic of drawing.
 constexpr double MaxStoredLength = 1e6;
+
+// The Windows-1252 form of a text, at most `maxChars` characters. A line
+// break inside a value would shift every line after it and lose the page on
+// the next load, so any that slipped into a text becomes a blank.
+std::string LineBytes(const std::string& utf8, size_t maxChars = std::string::npos) {
+    std::string bytes = Cp1252FromUtf8(utf8).substr(0, maxChars);
+    std::replace_if(
+        bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return bytes;
+}
 
 } // namespace
 
@@ -39,17 +50,13 @@ void PageFileWriter::Color(ColorRef value) {
     Line(FormatColor(value));
 }
 
-// A line break inside a value would shift every line after it and lose the
-// page on the next load, so any that slipped into a text becomes a blank.
 void PageFileWriter::String(const std::string& value) {
-    std::string bytes = Cp1252FromUtf8(value);
-    for (char& c : bytes)
-        if (c == '\r' || c == '\n') c = ' ';
-    Line(bytes);
+    Line(LineBytes(value));
 }
 
+// Three characters on disk, where every character is one byte.
 void PageFileWriter::Style(const std::string& value) {
-    String(value.substr(0, 3));
+    Line(LineBytes(value, 3));
 }
 
 void PageFileWriter::Align(std::uint8_t value) {

@@ -123,6 +123,22 @@ TEST_F(PageStoreTest, RealsReadWithEitherSeparatorOnEitherMachine) {
     SetDecimalSeparator('.');
 }
 
+TEST_F(PageStoreTest, TextsKeepTheirCharactersAndStayOnTheirLine) {
+    auto o = TAlbumObject::Create(okTextObject);
+    o->TextBlob.Style = "ÉIU";
+    o->TextBlob.Text = "<Ünited € Kingdom>\t";
+    o->Bookmark = "first\r\nsecond";
+    o->ImagePath = "/scans/Brasil ß.bmp";
+    Album.PageObjects.push_back(std::move(o));
+    SavePage();
+    ASSERT_TRUE(LoadPage());
+    const TAlbumObject& back = *Album.PageObjects[0];
+    EXPECT_EQ(back.TextBlob.Style, "ÉIU");
+    EXPECT_EQ(back.TextBlob.Text, "<Ünited € Kingdom>\t");
+    EXPECT_EQ(back.Bookmark, "first  second");
+    EXPECT_EQ(back.ImagePath, "/scans/Brasil ß.bmp");
+}
+
 TEST_F(PageStoreTest, NewPageNameTakesTheFirstGap) {
     struct Case {
         std::vector<std::string> names;
