@@ -129,7 +129,7 @@ void Canvas::CopyRect(const Rect& dest, const Canvas& source, const Rect& source
                       BlitMode mode) {
     const QImage& pixels = source.d->image;
     if (pixels.isNull() || dest.IsEmpty() || sourceRect.IsEmpty()) return;
-    QRect from = ToQRect(sourceRect);
+    QRect from = ToQRect(sourceRect.Translated(source.d->origin.x, source.d->origin.y));
     QImage own; // a canvas copying onto itself reads a snapshot
     if (&source == this) {
         own = pixels.copy(from);
@@ -177,9 +177,20 @@ void Canvas::ClearClip() {
 
 ColorRef Canvas::Pixel(int x, int y) const {
     const QImage& pixels = d->image;
+    x += d->origin.x;
+    y += d->origin.y;
     if (pixels.isNull() || !pixels.valid(x, y)) return InvalidPixel;
     const QRgb p = pixels.pixel(x, y);
     return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+void Canvas::SetViewportOrigin(int x, int y) {
+    d->origin = {x, y};
+    d->ResetTransform();
+}
+
+Point Canvas::ViewportOrigin() const {
+    return d->origin;
 }
 
 } // namespace platform

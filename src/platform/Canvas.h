@@ -108,6 +108,14 @@ public:
 
     ColorRef Pixel(int x, int y) const;
 
+    // GDI's viewport origin: logical (0, 0) lands on device pixel (x, y).
+    // Every figure, text, clip region and both rectangles of CopyRect are
+    // logical, so a bitmap that holds only part of a larger drawing can be
+    // drawn in the larger drawing's coordinates. Width, Height and the
+    // canvas image stay the device's.
+    void SetViewportOrigin(int x, int y);
+    Point ViewportOrigin() const;
+
     struct Impl;
     Impl& impl() { return *d; }
     const Impl& impl() const { return *d; }

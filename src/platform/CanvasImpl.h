@@ -36,6 +36,10 @@ struct Canvas::Impl {
     FontSpec font;
     std::shared_ptr<const FontFace> face; // of `font`, looked up when first needed
     Point position;
+    Point origin; // the viewport origin, in device pixels
+
+    // The painter's transform back to the plain viewport translation.
+    void ResetTransform() { painter.setTransform(QTransform::fromTranslate(origin.x, origin.y)); }
 
 private:
     void BeginPainting();

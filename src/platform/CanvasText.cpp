@@ -15,7 +15,7 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
     QTransform place;
     place.translate(x, y);
     if (d->font.Escapement != 0) place.rotate(-d->font.Escapement / 10.0);
-    p.setTransform(place);
+    p.setTransform(place, true);
 
     if (d->brushStyle == BrushStyle::Solid)
         p.fillRect(QRect(0, 0, shaped.width, face.CellHeight()), ToQColor(d->brushColor));
@@ -29,7 +29,7 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
         p.fillRect(QRect(0, face.UnderlineTop(), shaped.width, face.UnderlineThickness()),
                    ToQColor(d->font.Color));
 
-    p.resetTransform();
+    d->ResetTransform();
 }
 
 int Canvas::TextWidth(const std::string& text) {

@@ -16,8 +16,11 @@ platform::Rect RectFromRealRect(const RealRect& mm) {
 
 double AlignPixel(int pixel, bool vertical) {
     const ScreenMapping& m = ScreenMap;
-    const double mm = vertical ? (pixel - m.PageOffsetY - m.ToolBarHeight - m.RulerHeight) * m.MMPerPixel + m.ViewOriginY
-                               : (pixel - m.PageOffsetX - m.ToolPanelWidth - m.RulerWidth) * m.MMPerPixel + m.ViewOriginX;
+    const double mm =
+        vertical ? (pixel - m.PageOffsetY - m.ToolBarHeight - m.RulerHeight) * m.MMPerPixel +
+                       m.ViewOriginY
+                 : (pixel - m.PageOffsetX - m.ToolPanelWidth - m.RulerWidth) * m.MMPerPixel +
+                       m.ViewOriginX;
     const double origin = vertical ? Album.ContentTop : Album.ContentLeft;
     double d = Round2(mm) - origin;
     const double g = Settings.GridSpacing;
@@ -26,4 +29,9 @@ double AlignPixel(int pixel, bool vertical) {
         if (f != 0) d = g / 2 >= f * g ? d - f * g : d + g - f * g;
     }
     return Round2(d + origin);
+}
+
+platform::Rect VisibleWindow() {
+    const int left = ScreenMap.OriginPixelX(), top = ScreenMap.OriginPixelY();
+    return {left, top, left + ScreenMap.VisibleWidth, top + ScreenMap.VisibleHeight};
 }

@@ -16,3 +16,7 @@ platform::Rect RectFromRealRect(const RealRect& mm);
 // content origin: an exact half goes down, and below the origin values
 // move toward it.
 double AlignPixel(int pixel, bool vertical);
+
+// The visible part of the page in page pixels: from the view origin, the
+// size of PageBuffer.
+platform::Rect VisibleWindow();

@@ -1,8 +1,9 @@
+#include "render/ViewMapping.h"
+
 #include "config/Settings.h"
 #include "core/DeviceMapping.h"
 #include "core/Rounding.h"
 #include "document/AlbumState.h"
-#include "render/ViewMapping.h"
 
 #include <gtest/gtest.h>
 
@@ -60,4 +61,4 @@ TEST_F(ViewMappingTest, RectFromRealRectMapsEachEdgeOnItsOwn) {
     EXPECT_EQ(r.Bottom, RoundUp(5 * ScreenMap.PixelsPerMM));
 }
 
-}  // namespace
+} // namespace

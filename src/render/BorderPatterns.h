@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The screen patterns of border and line styles: one character per pixel
+// across the band, '1' inked and '0' blank, from the outer edge inward.
+
+// The pattern of a band code at `dpi` and `zoom`. Every band is `multiplier`
+// times its thickness in 1/300 inch dots; the dot row is resampled to the
+// screen by picking dots, never merging them, so a thin stripe can vanish
+// when the row shrinks. With `dotsAtHighZoom`, from zoom 3 on every dot is
+// one pixel, whatever the exact zoom.
+std::string BorderPatternFor(std::string_view edge, int multiplier, double dpi, double zoom,
+                             bool dotsAtHighZoom);
+
+// Rebuilds the patterns of every page border, object border and line style
+// for the current zoom and the current page's weight (page border bands
+// grow with the weight).
+void RescaleBorders();

@@ -1,0 +1,36 @@
+#include "config/Settings.h"
+#include "document/AlbumObject.h"
+#include "render/KindDrawing.h"
+#include "render/ViewMapping.h"
+
+// A line object: one full-length line per inked pattern pixel, from the
+// edge of its box that SubKind names.
+void DrawLine(const TAlbumObject& object, platform::Canvas& canvas, const VisiblePart& part) {
+    std::string pattern = StyleAt(Settings.LineStyles, object.BorderRec.Style).BorderPattern;
+    if (pattern.empty()) pattern = "1";
+    if (pattern.find('1') == std::string::npos) pattern[0] = '1';
+
+    // The pattern is counted from the box's true edge, so a line scrolled
+    // partly out of view keeps its place; only what lies in the visible
+    // part of the box is drawn.
+    const platform::Rect window = VisibleWindow();
+    const platform::Rect box = object.PixelRect.Translated(-window.Left, -window.Top);
+    const platform::Rect& dst = part.dst;
+    canvas.SetPenColor(object.BorderRec.Color);
+    canvas.SetPenWidth(1);
+    for (int k = 0; k < static_cast<int>(pattern.size()); ++k) {
+        if (pattern[static_cast<size_t>(k)] != '1') continue;
+        const bool vertical = object.SubKind == lsVertical || object.SubKind == lsVerticalOpposite;
+        if (vertical) {
+            const int x = object.SubKind == lsVertical ? box.Left + k : box.Right - k - 1;
+            if (x < dst.Left || x >= dst.Right) continue;
+            canvas.MoveTo(x, dst.Top);
+            canvas.LineTo(x, dst.Bottom);
+        } else {
+            const int y = object.SubKind == lsHorizontalOpposite ? box.Bottom - k - 1 : box.Top + k;
+            if (y < dst.Top || y >= dst.Bottom) continue;
+            canvas.MoveTo(dst.Left, y);
+            canvas.LineTo(dst.Right, y);
+        }
+    }
+}

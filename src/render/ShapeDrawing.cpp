@@ -1,0 +1,116 @@
+#include "core/DeviceMapping.h"
+#include "core/LineList.h"
+#include "core/Rounding.h"
+#include "document/AlbumObject.h"
+#include "platform/TextPrimitives.h"
+#include "render/KindDrawing.h"
+#include "render/ObjectDrawing.h"
+#include "render/ShapeFigure.h"
+#include "render/ShapePicture.h"
+
+namespace {
+
+int Up(double mm) {
+    return RoundUp(mm * ScreenMap.PixelsPerMM);
+}
+
+int Near(double mm) {
+    return static_cast<int>(RoundHalfEven(mm * ScreenMap.PixelsPerMM));
+}
+
+// One text block, its lines centred, right- or left-aligned in the span
+// from x0 of width `span`, the first line at y.
+void DrawBlock(platform::Canvas& canvas, const str_text& block, int x0, int span, int y) {
+    // A block too small for a pixel keeps the font it finds; it still runs.
+    SetFontFromText(canvas, block);
+    const int advance = LineAdvance(canvas);
+    std::string rest = block.Text;
+    while (!rest.empty()) {
+        const std::string line = NextTextLine(rest);
+        if (!line.empty() && line != "~") {
+            const int w = MeasureTextWidth(canvas, line);
+            const int x = block.Align == AlignCentre  ? x0 + (span - w) / 2
+                          : block.Align == AlignRight ? x0 + span - w
+                                                      : x0;
+            canvas.TextOut(x, y, line);
+        }
+        y += advance;
+    }
+}
+
+} // namespace
+
+void DrawShape(TAlbumObject& object, platform::Canvas& canvas, const VisiblePart& part) {
+    ObjectBitmap bitmap(canvas, part);
+    platform::Canvas& c = bitmap.Canvas();
+    bitmap.TakeBackground(canvas);
+    c.SetBrushColor(object.FillColor);
+    // With a band the border is DrawBorder's; without, a one-pixel outline.
+    c.SetPenColor(object.BorderRec.Style != 0 ? object.FillColor : object.BorderRec.Color);
+
+    const int a = Up(object.SideInset);
+    const int t = Up(object.TopInset + object.AboveHeight);
+    const int r = Up(object.OuterWidth - object.SideInset) - 1;
+    const int b = Up(object.OuterHeight - object.BottomInset - object.BelowHeight) - 1;
+    if (object.Kind == okCircle)
+        c.Ellipse(a, t, r + 1, b + 1);
+    else
+        c.Polygon(ShapeFigure(object.Kind, a, t, r, b));
+
+    DrawPicture(object, c);
+    DrawTextBlocks(object, c);
+    DrawBorder(object, c);
+    bitmap.PutBack(canvas);
+}
+
+void DrawPicture(TAlbumObject& object, platform::Canvas& canvas) {
+    if (object.ImagePath.empty() || object.PictureWidth == 0) return;
+    if (object.ImagePath != object.CachedImage) object.LoadImage(object.ImagePath);
+    if (object.PictureWidth > object.OuterWidth || object.PictureHeight > object.OuterHeight)
+        return;
+    const int tw = Up(object.PictureWidth), th = Up(object.PictureHeight);
+    object.ImageRect = {0, 0, tw, th};
+    if (tw < 8 || th < 8) return;
+    const std::optional<platform::Bitmap> picture = ShapePicture(object);
+    if (!picture) return;
+
+    const int L = Near(object.PictureLeft), T = Near(object.PictureTop);
+    const platform::Rect dest{L, T, L + tw, T + th};
+    if (object.Kind == okCircle)
+        canvas.SetClipEllipse(dest);
+    else if (object.Kind != okRectangle)
+        canvas.SetClipPolygon(ShapeFigure(object.Kind, L, T, L + tw, T + th));
+    canvas.StretchDraw(dest, *picture);
+    canvas.ClearClip();
+}
+
+void DrawTextBlocks(const TAlbumObject& object, platform::Canvas& canvas) {
+    const auto& blocks = object.TextBlocks;
+    canvas.SetBrushStyle(platform::BrushStyle::Clear);
+    const int width = Near(object.OuterWidth);
+    if (!blocks[0].Text.empty()) DrawBlock(canvas, blocks[0], 0, width, 0);
+    if (!blocks[1].Text.empty())
+        DrawBlock(canvas, blocks[1], 0, width,
+                  Near(object.OuterHeight - object.BelowHeight + object.BelowGap));
+
+    const double room = object.OuterHeight - object.BelowHeight - object.AboveHeight -
+                        object.TopInset - object.BottomInset - object.PictureTopInset -
+                        object.PictureBottomInset;
+    if (!blocks[2].Text.empty() && object.InsideHeight <= room) {
+        const int y = object.PictureWidth != 0
+                          ? Near(object.PictureTop + object.PictureHeight + object.ImageGap)
+                          : Near((room - object.InsideHeight) / 2 + object.AboveHeight +
+                                 object.TopInset + object.PictureTopInset + object.InsideGap);
+        DrawBlock(canvas, blocks[2], Near(object.SideInset + object.PictureSideInset),
+                  Near(object.OuterWidth - 2 * object.SideInset - 2 * object.PictureSideInset), y);
+    }
+
+    // Over the picture every line sits on its own white box.
+    if (!blocks[3].Text.empty() && object.PictureWidth != 0 &&
+        object.PictureHeight >= object.OverHeight) {
+        canvas.SetBrushStyle(platform::BrushStyle::Solid);
+        canvas.SetBrushColor(clWhite);
+        DrawBlock(canvas, blocks[3], Near(object.PictureLeft), Near(object.PictureWidth),
+                  Near((object.PictureHeight - object.OverHeight) / 2 + object.PictureTop));
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Records.h"
+#include "platform/Canvas.h"
+
+class TAlbumObject;
+
+// Page titles: a title line and a subtitle line per slot, measured whole
+// (titles are single lines) on the canvas they are drawn to.
+
+// The wider of the two lines after token substitution, in mm (0 when a
+// line's font would be smaller than a pixel).
+double MeasureTitleWidth(platform::Canvas& canvas, const str_title& slot);
+// Both line heights plus the spacing adjustment, in mm (0 as above).
+double MeasureTitleHeight(platform::Canvas& canvas, const str_title& slot);
+
+// Measures a title object on `canvas` and places it in its slot between the
+// margins, header titles above the top margin and footer titles below the
+// bottom one, moved by the slot's vertical adjustment.
+void PlaceTitle(TAlbumObject& title, platform::Canvas& canvas);
+
+// The slot record a title object shows (slot 0 for a damaged SubKind).
+const str_title& TitleSlotOf(const TAlbumObject& title);

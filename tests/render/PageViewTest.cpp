@@ -1,0 +1,166 @@
+#include "RenderFixture.h"
+#include "render/ObjectDrawing.h"
+
+// The page view: painting the page area, keeping PageBuffer, and redrawing
+// what an edit touched.
+
+namespace {
+
+class RecordingSink : public PageViewSink {
+public:
+    void ShowBuffer(const platform::Rect& r) override { shown.push_back(r); }
+    void SetBusy(bool busy) override { busyCalls.push_back(busy); }
+    std::vector<platform::Rect> shown;
+    std::vector<bool> busyCalls;
+};
+
+class PageViewTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        Settings.BackDrop = clBlue;
+        Settings.AnchorColor = clRed;
+        // A 40 x 30 page window centred in a 60 x 50 page area, 10 px/mm.
+        View(254, 1, 40, 30);
+        ScreenMap.PageAreaWidth = 60;
+        ScreenMap.PageAreaHeight = 50;
+        ScreenMap.PageOffsetX = ScreenMap.PageOffsetY = 10;
+        view.ResizeBuffer(40, 30);
+    }
+
+    std::unique_ptr<platform::Canvas> Target() { return platform::Canvas::CreateBitmap(60, 50); }
+    void PaintAll(platform::Canvas& target, bool handles = true) {
+        view.FormPaint(target, {0, 0, 60, 50}, handles);
+    }
+
+    RecordingSink sink;
+    TPageView view{&sink};
+};
+
+TEST_F(PageViewTest, BackdropBandsAndEdgeLinesFrameThePage) {
+    auto target = Target();
+    PaintAll(*target);
+    const std::string band(9, 'b');
+    EXPECT_EQ(Row(*target, 25, 0, 60), band + "#" + std::string(40, '.') + "#" + band);
+    EXPECT_EQ(Column(*target, 30, 0, 50), band + "#" + std::string(30, '.') + "#" + band);
+    EXPECT_EQ(Row(*target, 9, 8, 52), "b" + std::string(42, '#') + "b");
+    EXPECT_EQ(Row(*target, 40, 8, 52), "b" + std::string(42, '#') + "b");
+    EXPECT_EQ(Row(*target, 3, 0, 60), std::string(60, 'b'));
+    EXPECT_TRUE(sink.shown.empty());
+}
+
+TEST_F(PageViewTest, OnlyObjectsMeetingTheClipBoxAreDrawnButTheWholeBufferIsShown) {
+    TAlbumObject& left = AddBox(okLine, 0.5, 1, 1, 1);  // buffer pixels 5 to 14
+    TAlbumObject& right = AddBox(okLine, 2.5, 1, 1, 1); // 25 to 34
+    auto target = Target();
+    view.FormPaint(*target, {0, 0, 30, 50}); // up to buffer pixel 19
+    EXPECT_EQ(target->Pixel(10 + 7, 20), clBlack);
+    EXPECT_EQ(target->Pixel(10 + 27, 20), clWhite);
+    EXPECT_TRUE(left.Visible);
+    EXPECT_FALSE(right.Visible);
+}
+
+TEST_F(PageViewTest, HandlesOfSelectedObjectsOnlyWhenAsked) {
+    TAlbumObject& o = AddBox(okLine, 1, 1, 2, 1.5);
+    o.SetSelected(true);
+    auto plain = Target(), edited = Target();
+    PaintAll(*plain, false);
+    EXPECT_EQ(plain->Pixel(10 + 10 + 2, 10 + 10 + 2), clWhite);
+    view.SpoilBackDrop();
+    PaintAll(*edited, true);
+    EXPECT_EQ(edited->Pixel(10 + 10, 10 + 10), clRed);
+}
+
+TEST_F(PageViewTest, NothingIsPaintedWhilePaintingIsNotAllowed) {
+    AddBox(okLine, 1, 1, 2, 1);
+    for (bool* flag : {&PaintSuspended, &Album.FatalError, &DeviceRendering}) {
+        *flag = true;
+        auto target = Target();
+        PaintAll(*target);
+        EXPECT_TRUE(InkBox(*target, {0, 0, 60, 50}).IsEmpty());
+        *flag = false;
+    }
+}
+
+TEST_F(PageViewTest, PageBufferIsWhitenedOnlyWhenTheViewGeometryChanges) {
+    auto target = Target();
+    PaintAll(*target);
+    view.PageBuffer().SetBrushColor(clRed);
+    view.PageBuffer().FillRect({0, 0, 1, 1}); // left over from earlier drawing
+    PaintAll(*target);
+    EXPECT_EQ(target->Pixel(10, 10), clRed);
+    ScreenMap.ViewOriginX = 0.5;
+    PaintAll(*target);
+    EXPECT_EQ(target->Pixel(10, 10), clWhite);
+    view.PageBuffer().FillRect({0, 0, 1, 1});
+    view.SpoilBackDrop();
+    PaintAll(*target);
+    EXPECT_EQ(target->Pixel(10, 10), clWhite);
+}
+
+TEST_F(PageViewTest, PicturesShowTheBusyCursorForThePaint) {
+    TAlbumObject& o = AddShape(okRectangle, 0.5, 0.5, 2, 2);
+    o.ImagePath = work.file("none.bmp");
+    auto target = Target();
+    PaintAll(*target);
+    EXPECT_EQ(sink.busyCalls, (std::vector<bool>{true, false}));
+}
+
+class RedrawTest : public RenderTest {
+protected:
+    RecordingSink sink;
+    TPageView view{&sink};
+};
+
+TEST_F(RedrawTest, AChangedObjectRedrawsEveryChainOfOverlapsInListOrder) {
+    view.ResizeBuffer(400, 300);
+    TAlbumObject& c = AddShape(okRectangle, 1, 1, 6, 6, 0, clRed, clRed);
+    TAlbumObject& b = AddShape(okRectangle, 5, 5, 6, 6, 0, clBlue, clBlue);
+    TAlbumObject& a = AddShape(okRectangle, 9, 9, 6, 6, 0, clBlack, clBlack);
+    TAlbumObject& d = AddShape(okRectangle, 20, 1, 5, 5, 0, clBlack, clBlack);
+    view.ClearRDL();
+    a.Dirty = true;
+    view.RedrawList(true);
+    const platform::Canvas& buffer = view.PageBuffer();
+    EXPECT_EQ(buffer.Pixel(30, 30), clRed);     // C, under B only
+    EXPECT_EQ(buffer.Pixel(80, 80), clBlue);    // B
+    EXPECT_EQ(buffer.Pixel(100, 100), clBlack); // A over B: drawn after it
+    EXPECT_EQ(buffer.Pixel(220, 20), clWhite);  // D overlaps nothing
+    EXPECT_TRUE(view.RedrawFlag(c.ListIndex));
+    EXPECT_TRUE(view.RedrawFlag(b.ListIndex));
+    EXPECT_FALSE(view.RedrawFlag(d.ListIndex));
+    EXPECT_FALSE(a.Dirty);
+    // The union of what was drawn, one pixel larger to the right and bottom.
+    EXPECT_EQ(sink.shown, (std::vector<platform::Rect>{{10, 10, 151, 151}}));
+}
+
+TEST_F(RedrawTest, SelectedObjectsGetTheirHandlesAndFlagsFollowTheObjectCount) {
+    view.ResizeBuffer(400, 300);
+    Settings.AnchorColor = clRed;
+    for (int i = 0; i < 1100; ++i)
+        AddBox(okLine, 1 + (i % 30), 1 + (i / 30) * 0.75, 0.5, 0.5);
+    TAlbumObject& last = *Album.PageObjects.back();
+    view.ClearRDL();
+    view.SetRedrawFlag(last.ListIndex);
+    last.SetSelected(true);
+    view.RedrawList(true);
+    EXPECT_TRUE(view.RedrawFlag(1099));
+    EXPECT_EQ(view.PageBuffer().Pixel(last.PixelRect.Left, last.PixelRect.Top), clRed);
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].Left, last.PixelRect.Left);
+}
+
+TEST_F(RedrawTest, OnlyWhatTouchesTheVisibleWindowIsShown) {
+    View(254, 1, 100, 100, 5, 5); // page pixels 50 to 149
+    view.ResizeBuffer(100, 100);
+    view.BeginDrawing();
+    view.AddDrawing({0, 0, 40, 40});
+    view.EndDrawing();
+    EXPECT_TRUE(sink.shown.empty());
+    view.AddDrawing({140, 40, 170, 60}); // reaches past the window: clipped to the buffer
+    view.AddDrawing({60, 60, 70, 70});
+    view.EndDrawing();
+    EXPECT_EQ(sink.shown, (std::vector<platform::Rect>{{10, 0, 100, 21}}));
+}
+
+} // namespace
