@@ -1,0 +1,28 @@
+#include "app/AlbumFileCommands.h"
+
+#include "core/TextFile.h"
+#include "core/UserPort.h"
+#include "document/AlbumFile.h"
+#include "document/AlbumHooks.h"
+#include "document/AlbumState.h"
+
+bool SaveCommand() {
+    if (!FileExists(AlbumFilePath())) return SaveAsCommand();
+    return SaveAlbumFile();
+}
+
+bool SaveAsCommand() {
+    const auto file = ChooseAlbumFileToSave(Album.AlbumFolder, Album.AlbumName);
+    if (!file) return false;
+    SetAlbumPath(*file);
+    return SaveAlbumFile();
+}
+
+// The current page is not saved first: its changes are what is reverted.
+void Revert1Click() {
+    if (!FileExists(AlbumFilePath())) return;
+    if (!ConfirmYesNo("Are you sure you want to revert to last saved copy of this file")) return;
+    const bool loaded = LoadAlbumFile();
+    Album.AlbumModified = false;
+    if (!loaded) AlbumWindow().StartNewAlbum();
+}

@@ -1,0 +1,43 @@
+// mountrix-cli: albums without a window. A small dispatcher over the
+// commands of CliCommand.h.
+
+#include "cli/CliCommand.h"
+
+#include <QGuiApplication>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr CliCommand Commands[] = {
+    {"info", "info ALBUM.mxa [--password PW] [--workdir DIR]   the album as JSON", RunInfo},
+    {"resave", "resave IN.mxa OUT.mxa [--password PW] [--workdir DIR]   open and save again",
+     RunResave},
+};
+
+int Usage() {
+    std::fprintf(stderr, "usage: mountrix-cli COMMAND ...\n");
+    for (const CliCommand& c : Commands)
+        std::fprintf(stderr, "  mountrix-cli %s\n", c.usage.data());
+    return ExitUsage;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Texts are measured through Qt fonts; no display is needed for that.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // A reader that stops early (| head) makes writes fail instead of ending
+    // the process, so the temporary work directory is still removed.
+    std::signal(SIGPIPE, SIG_IGN);
+    // Qt sees only the program name, so no argument is taken for one of its own.
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+
+    if (argc < 2) return Usage();
+    const std::string_view name = argv[1];
+    for (const CliCommand& c : Commands)
+        if (c.name == name) return c.run(std::vector<std::string>(argv + 2, argv + argc));
+    return Usage();
+}

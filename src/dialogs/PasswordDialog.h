@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class QLineEdit;
+class QPushButton;
+
+// Asks for the password of a protected album. OK is enabled only while the
+// typed text is exactly the stored password, so the dialog itself is the
+// check: it can only be left with OK by someone who knows the password.
+class TdlgPassword : public QDialog {
+    Q_OBJECT
+public:
+    explicit TdlgPassword(const QString& storedPassword, QWidget* parent = nullptr);
+
+    QLineEdit* ebPassword;
+    QPushButton* btOkay;
+    QPushButton* btCancel;
+
+    // True when the user typed the stored password and chose OK.
+    static bool Ask(const std::string& storedPassword, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ebPasswordChange(const QString& text);
+
+    QString stored;
+};

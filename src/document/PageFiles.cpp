@@ -1,0 +1,144 @@
+#include "document/PageFiles.h"
+
+#include "core/Cp1252.h"
+#include "core/Parsing.h"
+#include "core/Records.h"
+#include "core/TextFile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// No page comes near a kilometre; a larger length in a page file is damage,
+// and letting it through would overflow the pixel arithmetic of drawing.
+constexpr double MaxStoredLength = 1e6;
+
+// The Windows-1252 form of a text, at most `maxChars` characters. A line
+// break inside a value would shift every line after it and lose the page on
+// the next load, so any that slipped into a text becomes a blank.
+std::string LineBytes(const std::string& utf8, size_t maxChars = std::string::npos) {
+    std::string bytes = Cp1252FromUtf8(utf8).substr(0, maxChars);
+    std::replace_if(
+        bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return bytes;
+}
+
+} // namespace
+
+PageFileWriter::PageFileWriter(const std::string& path)
+    : file(std::fopen(path.c_str(), "wb")), failed(file == nullptr) {}
+
+PageFileWriter::~PageFileWriter() {
+    if (file) std::fclose(file);
+}
+
+void PageFileWriter::Line(std::string_view cp1252) {
+    if (failed) return;
+    if (std::fwrite(cp1252.data(), 1, cp1252.size(), file) != cp1252.size() ||
+        std::fputs("\r\n", file) == EOF)
+        failed = true;
+}
+
+void PageFileWriter::Real(double value) {
+    Line(FormatReal(value, '.'));
+}
+void PageFileWriter::Integer(std::int32_t value) {
+    Line(std::to_string(value));
+}
+void PageFileWriter::Color(ColorRef value) {
+    Line(FormatColor(value));
+}
+
+void PageFileWriter::String(const std::string& value) {
+    Line(LineBytes(value));
+}
+
+// Three characters on disk, where every character is one byte.
+void PageFileWriter::Style(const std::string& value) {
+    Line(LineBytes(value, 3));
+}
+
+void PageFileWriter::Align(std::uint8_t value) {
+    Line(value == AlignRight ? "R" : value == AlignCentre ? "C" : "L");
+}
+
+void PageFileWriter::Bool(bool value) {
+    Line(value ? "Y" : "N");
+}
+
+bool PageFileWriter::Flush() {
+    if (!failed && std::fflush(file) != 0) failed = true;
+    return !failed;
+}
+
+bool PageFileWriter::Close() {
+    if (!file) return false;
+    const bool closed = std::fclose(file) == 0;
+    file = nullptr;
+    failed = failed || !closed;
+    return !failed;
+}
+
+PageFileReader::PageFileReader(const std::string& path) {
+    const auto bytes = ReadFileBytes(path);
+    if (bytes)
+        lines = SplitTextLines(*bytes);
+    else
+        failed = true;
+}
+
+const std::string* PageFileReader::Take() {
+    if (failed || next >= lines.size()) {
+        failed = true;
+        return nullptr;
+    }
+    return &lines[next++];
+}
+
+void PageFileReader::Real(double& value) {
+    const std::string* line = Take();
+    if (!line) return;
+    const auto parsed = ParseReal(*line);
+    if (parsed && std::fabs(*parsed) <= MaxStoredLength)
+        value = *parsed;
+    else
+        failed = true;
+}
+
+void PageFileReader::Integer(std::int32_t& value) {
+    const std::string* line = Take();
+    if (!line) return;
+    if (const auto parsed = ParseInteger(*line))
+        value = *parsed;
+    else
+        failed = true;
+}
+
+void PageFileReader::Color(ColorRef& value) {
+    const std::string* line = Take();
+    if (!line) return;
+    if (const auto parsed = ParseColor(*line))
+        value = *parsed;
+    else
+        failed = true;
+}
+
+void PageFileReader::String(std::string& value) {
+    if (const std::string* line = Take()) value = Utf8FromCp1252(*line);
+}
+
+void PageFileReader::Style(std::string& value) {
+    if (const std::string* line = Take()) value = Utf8FromCp1252(line->substr(0, 3));
+}
+
+// The program writes only L, R and C; anything else reads as left.
+void PageFileReader::Align(std::uint8_t& value) {
+    const std::string* line = Take();
+    if (!line) return;
+    value = *line == "R" ? AlignRight : *line == "C" ? AlignCentre : AlignLeft;
+}
+
+void PageFileReader::Bool(bool& value) {
+    if (const std::string* line = Take()) value = *line == "Y";
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/Color.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The line codecs of the page files: one value per line, CR LF, Windows-1252
+// on disk. Reals are written with a full stop and read with either separator,
+// so pages move between machines whatever their locale.
+
+class PageFileWriter {
+public:
+    // Creates or truncates the file.
+    explicit PageFileWriter(const std::string& path);
+    ~PageFileWriter();
+    PageFileWriter(const PageFileWriter&) = delete;
+    PageFileWriter& operator=(const PageFileWriter&) = delete;
+
+    void Real(double value);
+    void Integer(std::int32_t value);
+    void Color(ColorRef value);
+    void String(const std::string& value);
+    void Style(const std::string& value);
+    void Align(std::uint8_t value);
+    void Bool(bool value);
+
+    // Pushes what is buffered to the file; false once anything failed,
+    // including the creation of the file.
+    bool Flush();
+    // Flushes and closes; false once anything failed.
+    bool Close();
+
+private:
+    void Line(std::string_view cp1252);
+
+    std::FILE* file;
+    bool failed;
+};
+
+class PageFileReader {
+public:
+    // The file's lines, undecoded; a missing or unreadable file has none
+    // and reads as Failed().
+    explicit PageFileReader(const std::string& path);
+
+    void Real(double& value);
+    void Integer(std::int32_t& value);
+    void Color(ColorRef& value);
+    void String(std::string& value);
+    void Style(std::string& value);
+    void Align(std::uint8_t& value);
+    void Bool(bool& value);
+
+    // Lines not read yet.
+    size_t Remaining() const { return failed ? 0 : lines.size() - next; }
+    // A missing file, a line that did not convert, or a read past the end.
+    bool Failed() const { return failed; }
+
+private:
+    // The next line, or nothing once the reader has failed or run out.
+    const std::string* Take();
+
+    std::vector<std::string> lines;
+    size_t next = 0;
+    bool failed = false;
+};

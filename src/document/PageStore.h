@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+class TAlbumObject;
+class PageFileReader;
+class PageFileWriter;
+
+// Every page lives in two files in the DATA folder of the work directory:
+// the page descriptor (".PAG", 97 lines) and the objects (".OBJ": the count,
+// then 60 lines per object). Only the current page is held in memory.
+//
+// A page file that cannot be written or read is fatal: the page store shows
+// one of its four messages, sets Album.FatalError and asks the application
+// to end. While FatalError is set every entry point returns at once and
+// touches no file; the results say whether the work was done.
+
+// Writes PageDesc and PageObjects to the files of PageNames[CurrentPage].
+bool SavePage();
+// Replaces PageDesc and PageObjects by the files of PageNames[CurrentPage]
+// and recomputes the page metrics.
+bool LoadPage();
+
+// One 60-line block. A failure shows its message and sets FatalError; the
+// calling page operation then ends the program.
+bool SaveObject(const TAlbumObject& obj, PageFileWriter& file);
+bool LoadObject(TAlbumObject& obj, PageFileReader& file);
+
+// "T" + n for the smallest n below PageCount that no page uses, or
+// PageCount when all of those are taken.
+std::string NewPageName();
+
+// WorkDir + "/DATA/" + stem + ext (ext ".PAG" or ".OBJ").
+std::string PageFileName(const std::string& stem, const std::string& ext);
+
+// "T" followed by seven digits: the only names the program gives pages, and
+// the only ones it accepts from an album file.
+bool IsPageName(const std::string& name);
