@@ -19,3 +19,4 @@ constexpr int ExitUsage = 2;
 
 int RunInfo(const std::vector<std::string>& args);
 int RunResave(const std::vector<std::string>& args);
+int RunRender(const std::vector<std::string>& args);

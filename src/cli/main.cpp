@@ -14,6 +14,10 @@ constexpr CliCommand Commands[] = {
     {"info", "info ALBUM.mxa [--password PW] [--workdir DIR]   the album as JSON", RunInfo},
     {"resave", "resave IN.mxa OUT.mxa [--password PW] [--workdir DIR]   open and save again",
      RunResave},
+    {"render",
+     "render ALBUM.mxa --page N --zoom Z [--dpi 96] --out PAGE.png [--password PW] [--workdir DIR]"
+     "   one page as the editor shows it",
+     RunRender},
 };
 
 int Usage() {

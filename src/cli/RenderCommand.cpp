@@ -1,0 +1,68 @@
+// mountrix-cli render: one page drawn exactly as the editor's page view
+// shows it at a zoom (backdrop, page, border, titles and objects, without
+// handles), through the view's own paint.
+
+#include "cli/CliCommand.h"
+#include "cli/CliSession.h"
+#include "core/Parsing.h"
+#include "document/AlbumState.h"
+#include "document/PageStore.h"
+#include "platform/QtCanvas.h"
+#include "render/PageView.h"
+#include "render/WholePage.h"
+
+#include <QImage>
+#include <cstdio>
+
+namespace {
+
+// The page is shown with this much backdrop around it, as in the editor.
+constexpr int BackdropMargin = 10;
+
+std::optional<double> Number(const CliArgs& args, std::string_view name) {
+    const std::optional<std::string> text = args.Option(name);
+    return text ? ParseReal(*text) : std::nullopt;
+}
+
+} // namespace
+
+int RunRender(const std::vector<std::string>& args) {
+    const auto parsed =
+        ParseCliArgs(args, 1, {"page", "zoom", "dpi", "out", "password", "workdir"});
+    if (!parsed) return ExitUsage;
+    const std::optional<double> page = Number(*parsed, "page");
+    const std::optional<double> zoom = Number(*parsed, "zoom");
+    const std::optional<double> dpi =
+        parsed->Option("dpi") ? Number(*parsed, "dpi") : std::optional<double>(96);
+    const std::optional<std::string> out = parsed->Option("out");
+    // Zooms and resolutions are kept to what a screen can show, so a page
+    // never needs more than a few hundred megabytes of pixels.
+    if (!page || !zoom || !dpi || !out || *zoom < 0.05 || *zoom > 8 || *dpi < 10 || *dpi > 1200 ||
+        *page != static_cast<int>(*page)) {
+        std::fprintf(stderr, "mountrix-cli render: needs --page N, --zoom Z (0.05 to 8), "
+                             "--dpi D (10 to 1200) and --out FILE.png\n");
+        return ExitUsage;
+    }
+
+    CliSession session(*parsed);
+    if (!session.Ready() || !session.OpenAlbum(parsed->positional[0])) return ExitFailure;
+    const int index = static_cast<int>(*page) - 1;
+    if (index < 0 || index >= Album.PageCount) {
+        std::fprintf(stderr, "mountrix-cli render: the album has %d page(s).\n", Album.PageCount);
+        return ExitFailure;
+    }
+    if (index != Album.CurrentPage) {
+        Album.CurrentPage = index;
+        if (!LoadPage()) return ExitFailure;
+    }
+
+    ViewWholePage(*zoom, *dpi, BackdropMargin);
+    TPageView view;
+    const auto image = PaintPageArea(view);
+    if (!session.Healthy()) return ExitFailure;
+    if (!platform::CanvasImage(*image).save(QString::fromStdString(*out), "PNG")) {
+        std::fprintf(stderr, "mountrix-cli render: cannot write %s\n", out->c_str());
+        return ExitFailure;
+    }
+    return ExitOk;
+}
