@@ -13,6 +13,11 @@ namespace {
 
 class PageDecoration : public RenderTest {
 protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        buffer = Buffer();
+    }
+
     void Page(double w, double h, double left, double right, double top, double bottom,
               double border) {
         str_pagedesc& d = Album.PageDesc;
@@ -35,7 +40,7 @@ protected:
         return t;
     }
 
-    std::unique_ptr<platform::Canvas> buffer = Buffer();
+    std::unique_ptr<platform::Canvas> buffer;
 };
 
 struct Box {
