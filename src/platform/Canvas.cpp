@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -16,6 +17,37 @@ class OwnCanvas final : public Canvas {
 public:
     explicit OwnCanvas(std::unique_ptr<Impl> impl) : Canvas(std::move(impl)) {}
 };
+
+// A copy between bitmaps of one pixel format, without stretching and
+// without a clip, moves the rows itself: for the many small copies of a
+// page the painter's setup costs more than the pixels. False when the
+// painter has to do it.
+bool CopyPixels(Canvas::Impl& to, const Rect& dest, const QImage& from, const QRect& source,
+                BlitMode mode) {
+    if (!to.Raster() || to.painter.hasClipping() || from.format() != to.image.format() ||
+        from.depth() != 32 || dest.Width() != source.width() || dest.Height() != source.height())
+        return false;
+    const QPoint shift = source.topLeft() - QPoint(dest.Left + to.origin.x, dest.Top + to.origin.y);
+    const QRect area = ToQRect(dest)
+                           .translated(to.origin.x, to.origin.y)
+                           .intersected(to.image.rect())
+                           .intersected(source.intersected(from.rect()).translated(-shift));
+    if (area.isEmpty()) return true;
+    uchar* const toBits = to.image.bits();
+    const qsizetype toStride = to.image.bytesPerLine(), fromStride = from.bytesPerLine();
+    const uchar* const fromBits = from.constBits();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(toBits + y * toStride) + area.left();
+        const auto* in = reinterpret_cast<const QRgb*>(fromBits + (y + shift.y()) * fromStride) +
+                         area.left() + shift.x();
+        if (mode == BlitMode::And)
+            for (int x = 0; x < area.width(); ++x)
+                out[x] &= in[x];
+        else
+            std::memcpy(out, in, static_cast<size_t>(area.width()) * sizeof(QRgb));
+    }
+    return true;
+}
 
 } // namespace
 
@@ -130,6 +162,7 @@ void Canvas::CopyRect(const Rect& dest, const Canvas& source, const Rect& source
     const QImage& pixels = source.d->image;
     if (pixels.isNull() || dest.IsEmpty() || sourceRect.IsEmpty()) return;
     QRect from = ToQRect(sourceRect.Translated(source.d->origin.x, source.d->origin.y));
+    if (&source != this && CopyPixels(*d, dest, pixels, from, mode)) return;
     QImage own; // a canvas copying onto itself reads a snapshot
     if (&source == this) {
         own = pixels.copy(from);
@@ -146,7 +179,9 @@ void Canvas::CopyRect(const Rect& dest, const Canvas& source, const Rect& source
 
 void Canvas::StretchDraw(const Rect& dest, const Bitmap& picture) {
     if (dest.IsEmpty()) return;
-    d->painter.drawImage(ToQRect(dest), BitmapImage(picture));
+    const QImage& image = BitmapImage(picture);
+    if (CopyPixels(*d, dest, image, image.rect(), BlitMode::Copy)) return;
+    d->painter.drawImage(ToQRect(dest), image);
 }
 
 void Canvas::SetClipPolygon(const std::vector<Point>& points) {

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
+#include <optional>
 
 // Lines and figures with GDI's pixel coverage. GDI names a pixel by its
 // integer coordinates; Qt's pixel (x, y) is the square from (x, y) to
@@ -58,6 +59,19 @@ QPen WidePen(const Canvas::Impl& d) {
     return QPen(ToQColor(d.penColor), d.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
+// The pixel box of four points that go round an axis-aligned rectangle
+// (not a single point, which has no outline to cover it).
+std::optional<QRect> AxisRectangle(const std::vector<Point>& p) {
+    if (p.size() != 4 || p[0] == p[2]) return std::nullopt;
+    const bool across =
+        p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+    const bool down = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+    if (!across && !down) return std::nullopt;
+    const auto [left, right] = std::minmax(p[0].x, p[2].x);
+    const auto [top, bottom] = std::minmax(p[0].y, p[2].y);
+    return QRect(left, top, right - left + 1, bottom - top + 1);
+}
+
 void FillInterior(Canvas::Impl& d, const QPainterPath& path) {
     if (Filling(d)) d.painter.fillPath(path, ToQColor(d.brushColor));
 }
@@ -69,6 +83,24 @@ void FillInterior(Canvas::Impl& d, const QPainterPath& path) {
 // pixel so that it covers the start pixel and stops short of the end one.
 void ThinLine(Canvas::Impl& d, Point a, Point b) {
     const QColor color = ToQColor(d.penColor);
+    if (d.Raster() && !Inverting(d) && !d.painter.hasClipping()) {
+        // Plain copying ink without a clip is written straight into the
+        // pixels: a painter call per run costs more than the run itself.
+        const QRect bounds = d.image.rect();
+        const QRgb ink = color.rgb();
+        uchar* const bits = d.image.bits();
+        const qsizetype stride = d.image.bytesPerLine();
+        ForEachLineRun(a, b, [&](const PixelRun& run) {
+            const QRect r = QRect(run.x + d.origin.x, run.y + d.origin.y,
+                                  run.vertical ? 1 : run.length, run.vertical ? run.length : 1)
+                                .intersected(bounds);
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+                std::fill(row + r.left(), row + r.right() + 1, ink);
+            }
+        });
+        return;
+    }
     if (d.Raster()) {
         ForEachLineRun(a, b, [&](const PixelRun& run) {
             d.painter.fillRect(run.vertical ? QRect(run.x, run.y, 1, run.length)
@@ -118,11 +150,18 @@ void Canvas::Polyline(const std::vector<Point>& points) {
 
 void Canvas::Polygon(const std::vector<Point>& points) {
     if (points.size() < 2) return;
-    QPainterPath interior;
-    interior.setFillRule(Qt::OddEvenFill);
-    interior.addPolygon(Centres(points));
-    interior.closeSubpath();
-    FillInterior(*d, interior);
+    const std::optional<QRect> box = AxisRectangle(points);
+    if (box && d->Raster()) {
+        // The outline covers every edge pixel of the box, so filling the
+        // whole box gives the pixels of the path fill, much faster.
+        if (Filling(*d)) d->painter.fillRect(*box, ToQColor(d->brushColor));
+    } else {
+        QPainterPath interior;
+        interior.setFillRule(Qt::OddEvenFill);
+        interior.addPolygon(Centres(points));
+        interior.closeSubpath();
+        FillInterior(*d, interior);
+    }
     Stroke(*d, points, true);
 }
 

@@ -49,6 +49,10 @@ template <typename Visit> void ForEachLineRun(Point a, Point b, Visit&& visit) {
         else
             visit(PixelRun{static_cast<int>(runMinor), first, length, true});
     };
+    if (minorDelta == 0) { // a horizontal or vertical line is one run
+        flush(steps);
+        return;
+    }
     for (long long i = 1; i < steps; ++i) {
         const long long minor = minorStart + detail::RoundTieDown(i * minorDelta, steps);
         if (minor != runMinor) {

@@ -5,6 +5,7 @@
 #include "platform/TextPrimitives.h"
 #include "render/KindDrawing.h"
 #include "render/ObjectDrawing.h"
+#include "render/PictureCache.h"
 #include "render/ShapeFigure.h"
 #include "render/ShapePicture.h"
 
@@ -71,7 +72,7 @@ void DrawPicture(TAlbumObject& object, platform::Canvas& canvas) {
     const int tw = Up(object.PictureWidth), th = Up(object.PictureHeight);
     object.ImageRect = {0, 0, tw, th};
     if (tw < 8 || th < 8) return;
-    const std::optional<platform::Bitmap> picture = ShapePicture(object);
+    const std::shared_ptr<const platform::Bitmap> picture = ShapePicture(object);
     if (!picture) return;
 
     const int L = Near(object.PictureLeft), T = Near(object.PictureTop);
@@ -80,7 +81,7 @@ void DrawPicture(TAlbumObject& object, platform::Canvas& canvas) {
         canvas.SetClipEllipse(dest);
     else if (object.Kind != okRectangle)
         canvas.SetClipPolygon(ShapeFigure(object.Kind, L, T, L + tw, T + th));
-    canvas.StretchDraw(dest, *picture);
+    canvas.StretchDraw(dest, *StretchedPicture(picture, tw, th));
     canvas.ClearClip();
 }
 

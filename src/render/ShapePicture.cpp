@@ -3,18 +3,19 @@
 #include "core/TextFile.h"
 #include "document/AlbumObject.h"
 #include "document/AlbumState.h"
+#include "render/PictureCache.h"
 
 namespace {
 
-std::optional<platform::Bitmap> Placeholder() {
+std::shared_ptr<const platform::Bitmap> Placeholder() {
     const std::optional<std::string> bytes = ReadFileBytes(Album.WorkDir + "/MISSING.BMP");
-    return bytes ? platform::DecodeBitmap(*bytes) : std::nullopt;
+    return bytes ? DecodedPicture(*bytes) : nullptr;
 }
 
 } // namespace
 
-std::optional<platform::Bitmap> ShapePicture(const TAlbumObject& object) {
+std::shared_ptr<const platform::Bitmap> ShapePicture(const TAlbumObject& object) {
     if (!object.CachedImage.empty() || object.PackageOffset != 0)
-        if (auto picture = platform::DecodeBitmap(object.ImageData)) return picture;
+        if (auto picture = DecodedPicture(object.ImageData)) return picture;
     return Placeholder();
 }

@@ -255,4 +255,25 @@ TEST(CanvasFigures, InvertingPenInvertsEachPixelOnceAndRestoresWhenDrawnAgain) {
     EXPECT_EQ(Picture(*c), before);
 }
 
+TEST(CanvasFigures, AxisRectanglePolygonsFillLikeAnyOtherPolygon) {
+    // Four points round a rectangle take a faster fill; a fifth point on
+    // an edge takes the general one. Both must light the same pixels.
+    for (int width : {1, 3}) {
+        for (bool clear : {false, true}) {
+            auto fast = Blank(12, 9), general = Blank(12, 9);
+            for (Canvas* c : {fast.get(), general.get()}) {
+                c->SetPenColor(clBlue);
+                c->SetPenWidth(width);
+                c->SetBrushColor(clRed);
+                c->SetBrushStyle(clear ? BrushStyle::Clear : BrushStyle::Solid);
+            }
+            fast->Polygon({{2, 1}, {9, 1}, {9, 7}, {2, 7}});
+            general->Polygon({{2, 1}, {9, 1}, {9, 7}, {2, 7}, {2, 4}});
+            fast->Polygon({{0, 8}, {0, 8}, {0, 8}, {0, 8}});
+            general->Polygon({{0, 8}, {0, 8}, {0, 8}, {0, 8}, {0, 8}});
+            EXPECT_EQ(Picture(*fast), Picture(*general)) << width << clear;
+        }
+    }
+}
+
 } // namespace

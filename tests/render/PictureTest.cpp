@@ -20,10 +20,14 @@ std::string BmpBytes(const QImage& image) {
     return bytes.toStdString();
 }
 
-std::string BlackBmp() {
+std::string PlainBmp(Qt::GlobalColor color) {
     QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(Qt::black);
+    image.fill(color);
     return BmpBytes(image);
+}
+
+std::string BlackBmp() {
+    return PlainBmp(Qt::black);
 }
 
 class PictureTest : public RenderTest {
@@ -117,6 +121,26 @@ TEST_F(PictureTest, PackagedPicturesAreReadFromTheImagePackage) {
     EXPECT_EQ(broken.PackageOffset, 0);
     Album.PageObjects.clear();
     EXPECT_EQ(shown, Drawn(Mount(okRectangle, work.file("gone.bmp"))));
+}
+
+TEST_F(PictureTest, ANewPictureInTheSameFileShowsAtOnceAtEverySize) {
+    // Pictures are kept decoded and stretched between paints; what is kept
+    // must follow the picture's bytes and the mount's size.
+    TAlbumObject& o = Mount(okRectangle, work.file("black.bmp"));
+    auto buffer = Buffer();
+    Draw(o, *buffer);
+    EXPECT_EQ(buffer->Pixel(35, 35), clBlack);
+
+    WriteFileBytes(work.file("black.bmp"), PlainBmp(Qt::red));
+    o.SetImagePath(work.file("black.bmp"));
+    Draw(o, *buffer);
+    EXPECT_EQ(buffer->Pixel(35, 35), clRed);
+
+    o.SetFrameWidth(10);
+    auto wider = Buffer();
+    Draw(o, *wider);
+    EXPECT_EQ(InkBox(*wider, o.PixelRect), (platform::Rect{10, 10, 110, 60}));
+    EXPECT_EQ(wider->Pixel(105, 35), clRed);
 }
 
 TEST_F(PictureTest, APictureUnderEightPixelsIsNotDrawn) {
