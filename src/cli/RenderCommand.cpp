@@ -18,6 +18,8 @@ namespace {
 
 // The page is shown with this much backdrop around it, as in the editor.
 constexpr int BackdropMargin = 10;
+// A page image larger than this (400 MB of pixels) is refused.
+constexpr double MaxPixels = 100e6;
 
 std::optional<double> Number(const CliArgs& args, std::string_view name) {
     const std::optional<std::string> text = args.Option(name);
@@ -35,8 +37,6 @@ int RunRender(const std::vector<std::string>& args) {
     const std::optional<double> dpi =
         parsed->Option("dpi") ? Number(*parsed, "dpi") : std::optional<double>(96);
     const std::optional<std::string> out = parsed->Option("out");
-    // Zooms and resolutions are kept to what a screen can show, so a page
-    // never needs more than a few hundred megabytes of pixels.
     if (!page || !zoom || !dpi || !out || *zoom < 0.05 || *zoom > 8 || *dpi < 10 || *dpi > 1200 ||
         *page != static_cast<int>(*page)) {
         std::fprintf(stderr, "mountrix-cli render: needs --page N, --zoom Z (0.05 to 8), "
@@ -56,6 +56,11 @@ int RunRender(const std::vector<std::string>& args) {
         if (!LoadPage()) return ExitFailure;
     }
 
+    const double scale = *dpi * *zoom / 25.4;
+    if (Album.PageWidthMM * scale * Album.PageHeightMM * scale > MaxPixels) {
+        std::fprintf(stderr, "mountrix-cli render: the page would be too large at this zoom.\n");
+        return ExitFailure;
+    }
     ViewWholePage(*zoom, *dpi, BackdropMargin);
     TPageView view;
     const auto image = PaintPageArea(view);

@@ -7,7 +7,7 @@
 // edge of its box that SubKind names.
 void DrawLine(const TAlbumObject& object, platform::Canvas& canvas, const VisiblePart& part) {
     std::string pattern = StyleAt(Settings.LineStyles, object.BorderRec.Style).BorderPattern;
-    if (pattern.empty()) pattern = "1";
+    if (pattern.empty()) pattern.assign(1, '1');
     if (pattern.find('1') == std::string::npos) pattern[0] = '1';
 
     // The pattern is counted from the box's true edge, so a line scrolled

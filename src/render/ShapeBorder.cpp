@@ -135,7 +135,7 @@ void DrawBorder(const TAlbumObject& object, platform::Canvas& canvas) {
         StyleAt(Settings.ObjectBorderStyles, object.BorderRec.Style).BorderPattern;
     if (pattern.empty()) return;
     // A band that vanished at this zoom still shows as one outline.
-    if (pattern.find('1') == std::string::npos) pattern = "1";
+    if (pattern.find('1') == std::string::npos) pattern.assign(1, '1');
 
     const double ppm = ScreenMap.PixelsPerMM;
     Band band;

@@ -80,6 +80,10 @@ TEST_F(RenderCommand, RefusesPagesItDoesNotHaveAndIncompleteArguments) {
     const RenderRun missingPage = Render({sample, "--page", "17", "--zoom", "1", "--out", out});
     EXPECT_EQ(missingPage.exitCode, 1);
     EXPECT_NE(missingPage.err.find("16 page(s)"), std::string::npos) << missingPage.err;
+    const RenderRun huge =
+        Render({sample, "--page", "1", "--zoom", "8", "--dpi", "1200", "--out", out});
+    EXPECT_EQ(huge.exitCode, 1);
+    EXPECT_NE(huge.err.find("too large"), std::string::npos) << huge.err;
     for (const QStringList& args :
          {QStringList{sample, "--page", "1", "--out", out},
           QStringList{sample, "--page", "1", "--zoom", "0", "--out", out},

@@ -60,7 +60,7 @@ void NewPage(double width, double height, bool portrait, int borderStyle, ColorR
     str_pagedesc d;
     d.Width = width;
     d.Height = height;
-    d.Orientation = portrait ? "P" : "L";
+    d.Orientation.assign(1, portrait ? 'P' : 'L');
     d.LeftMargin = 20;
     d.RightMargin = 15;
     d.TopMargin = 25;
