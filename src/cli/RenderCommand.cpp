@@ -12,6 +12,7 @@
 #include "render/WholePage.h"
 
 #include <QImage>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -37,8 +38,12 @@ int RunRender(const std::vector<std::string>& args) {
     const std::optional<double> dpi =
         parsed->Option("dpi") ? Number(*parsed, "dpi") : std::optional<double>(96);
     const std::optional<std::string> out = parsed->Option("out");
-    if (!page || !zoom || !dpi || !out || *zoom < 0.05 || *zoom > 8 || *dpi < 10 || *dpi > 1200 ||
-        *page != static_cast<int>(*page)) {
+    // Written so that a number that is no number (NaN) fails every test.
+    const auto within = [](const std::optional<double>& v, double low, double high) {
+        return v && *v >= low && *v <= high;
+    };
+    if (!within(page, 1, 1e6) || *page != std::floor(*page) || !within(zoom, 0.05, 8) ||
+        !within(dpi, 10, 1200) || !out) {
         std::fprintf(stderr, "mountrix-cli render: needs --page N, --zoom Z (0.05 to 8), "
                              "--dpi D (10 to 1200) and --out FILE.png\n");
         return ExitUsage;

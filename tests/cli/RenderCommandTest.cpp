@@ -88,6 +88,8 @@ TEST_F(RenderCommand, RefusesPagesItDoesNotHaveAndIncompleteArguments) {
          {QStringList{sample, "--page", "1", "--out", out},
           QStringList{sample, "--page", "1", "--zoom", "0", "--out", out},
           QStringList{sample, "--page", "1.5", "--zoom", "1", "--out", out},
+          QStringList{sample, "--page", "1e300", "--zoom", "1", "--out", out},
+          QStringList{sample, "--page", "1", "--zoom", "nan", "--out", out},
           QStringList{sample, "--page", "1", "--zoom", "1"}})
         EXPECT_EQ(Render(args).exitCode, 2) << args.join(' ').toStdString();
     EXPECT_FALSE(fs::exists(png));
