@@ -76,12 +76,13 @@ std::string PropertiesText() {
 }
 
 bool WriteAlbum(const std::string& path) {
+    // The count is that of the names that follow, so the file always reads back.
+    const std::uint64_t pages = Album.PageNames.size();
     ReplacingFile out(path);
-    if (!out.Write(HeaderLine()) ||
-        !WriteNumber(out, static_cast<std::uint64_t>(Album.PageCount), CountDigits) ||
+    if (!out.Write(HeaderLine()) || !WriteNumber(out, pages, CountDigits) ||
         !WriteNumber(out, static_cast<std::uint64_t>(Album.CurrentPage), CountDigits))
         return false;
-    std::uint64_t checksum = static_cast<std::uint64_t>(Album.PageCount);
+    std::uint64_t checksum = pages;
     for (const std::string& name : Album.PageNames) {
         if (!IsPageName(name) || !out.Write(name + "\r\n") ||
             !WritePageFile(out, name, ".PAG", checksum) ||

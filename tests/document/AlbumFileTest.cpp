@@ -9,6 +9,7 @@
 #include "document/TrailerScrambler.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -346,14 +347,21 @@ TEST_F(AlbumFileTest, TheWindowHearsOfEveryLoadAndSave) {
     EXPECT_FALSE(Load(path));
     EXPECT_EQ(window.calls, opened);
 
-    // A file that cannot be opened at all never reaches the window.
+    // What cannot be opened as a file never reaches the window; a pipe is
+    // not waited on.
+    for (auto make :
+         {+[](const std::string&) {}, +[](const std::string& p) { fs::create_directory(p); },
+          +[](const std::string& p) { mkfifo(p.c_str(), 0600); }}) {
+        fs::remove(path);
+        make(path);
+        window.calls.clear();
+        port.messages.clear();
+        EXPECT_FALSE(Load(path));
+        EXPECT_TRUE(window.calls.empty());
+        EXPECT_EQ(port.messages,
+                  std::vector<std::string>{"Unable to open the album file " + path + "."});
+    }
     fs::remove(path);
-    window.calls.clear();
-    port.messages.clear();
-    EXPECT_FALSE(Load(path));
-    EXPECT_TRUE(window.calls.empty());
-    EXPECT_EQ(port.messages,
-              std::vector<std::string>{"Unable to open the album file " + path + "."});
 
     window.calls.clear();
     EXPECT_TRUE(SaveAlbumFile());
