@@ -297,6 +297,8 @@ void TMountrix::UpdateMenuChecks(const char* group) {
         menus.miViewToolBox->setChecked(Settings.ShowToolBox);
         menus.miViewRulers->setChecked(ScreenMap.RulerWidth != 0);
     } else if (g == "CCP") {
+        // Loading and saving the album set the modified mark themselves.
+        menus.Revert1->setEnabled(Album.AlbumModified);
         const bool notLast = Album.CurrentPage < Album.PageCount - 1, notFirst = Album.CurrentPage > 0;
         menus.mmNext->setEnabled(notLast);
         menus.mmLast->setEnabled(notLast);
