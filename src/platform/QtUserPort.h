@@ -6,7 +6,7 @@ class QWidget;
 
 // The user port of the window program: Qt message boxes owned by the main
 // window, the keyboard state, the busy cursor and the end of the event loop.
-class QtUserPort final : public UserPort {
+class QtUserPort : public UserPort {
 public:
     // `owner` carries the message boxes; without one they belong to the
     // active window.

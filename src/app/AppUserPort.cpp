@@ -1,0 +1,25 @@
+#include "app/AppUserPort.h"
+
+#include "dialogs/InputBox.h"
+#include "dialogs/PasswordDialog.h"
+
+#include <QFileDialog>
+
+AppUserPort::AppUserPort(QWidget* owner) : QtUserPort(owner), window(owner) {}
+
+std::optional<std::string> AppUserPort::InputBox(const std::string& caption, const std::string& message) {
+    return TInputBox::Ask(caption, message, window);
+}
+
+bool AppUserPort::AskAlbumPassword(const std::string& storedPassword) {
+    return TdlgPassword::Ask(storedPassword, window);
+}
+
+std::optional<std::string> AppUserPort::ChooseAlbumFileToSave(const std::string& folder, const std::string& name) {
+    QFileDialog dialog(window, "Save Album As", QString::fromStdString(folder), "Mountrix Files (*.mxa)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("mxa");
+    dialog.selectFile(QString::fromStdString(name));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}

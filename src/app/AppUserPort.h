@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/QtUserPort.h"
+
+// The window program's port: the Qt message boxes, plus the program's own
+// input box, the album password dialog and the album save dialog.
+class AppUserPort : public QtUserPort {
+public:
+    explicit AppUserPort(QWidget* owner);
+    std::optional<std::string> InputBox(const std::string& caption, const std::string& message) override;
+    bool AskAlbumPassword(const std::string& storedPassword) override;
+    std::optional<std::string> ChooseAlbumFileToSave(const std::string& folder, const std::string& name) override;
+
+private:
+    QWidget* window;
+};

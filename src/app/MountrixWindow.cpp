@@ -1,0 +1,425 @@
+#include "app/MountrixWindow.h"
+
+#include "app/AlbumFileCommands.h"
+#include "app/AppUserPort.h"
+#include "app/Cursors.h"
+#include "app/Lifecycle.h"
+#include "app/PageAreaWidget.h"
+#include "app/PageViewport.h"
+#include "app/RulerWidget.h"
+#include "app/ScrollPanel.h"
+#include "app/Splash.h"
+#include "app/StatusPanels.h"
+#include "app/ThumbnailWidget.h"
+#include "app/ToolBarPanel.h"
+#include "config/BuiltInPageDesc.h"
+#include "config/Settings.h"
+#include "core/DeviceMapping.h"
+#include "core/Parsing.h"
+#include "core/Rounding.h"
+#include "core/UserPort.h"
+#include "document/AlbumFile.h"
+#include "document/AlbumState.h"
+#include "document/PageStore.h"
+#include "document/PageTokens.h"
+#include "render/ViewMapping.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStatusTipEvent>
+
+namespace {
+
+constexpr int ToolPanelWidthPx = 116;
+constexpr int ThumbSize = 104;
+
+QFrame* Corner(QWidget* parent) {
+    auto* corner = new QFrame(parent);
+    corner->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    corner->setAutoFillBackground(true);
+    return corner;
+}
+
+QString MillimetreLabel(double mm) { return QString::fromStdString(FormatReal(mm)) + " mm"; }
+
+}  // namespace
+
+TMountrix::TMountrix(const StartOptions& options) : pageView(this) {
+    if (!options.KeepUserPort) {
+        port = std::make_unique<AppUserPort>(this);
+        SetUserPort(port.get());
+    }
+    SetAlbumWindowHooks(this);
+    menus.Build(menuBar());
+    BuildWidgets();
+    ConnectCommands();
+    FormCreate(options);
+}
+
+TMountrix::~TMountrix() {
+    FormDestroy();
+    SetAlbumWindowHooks(nullptr);
+    if (port) SetUserPort(nullptr);
+}
+
+void TMountrix::BuildWidgets() {
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    widgets = std::make_unique<ViewWidgets>();
+    ViewWidgets& w = *widgets;
+    w.Client = client;
+    w.ToolBar = new TToolBarPanel(menus, client);
+    auto* toolPanel = new QFrame(client);
+    toolPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    toolPanel->setFixedWidth(ToolPanelWidthPx);
+    w.ToolPanel = toolPanel;
+    w.Thumb = new TThumbnail(toolPanel);
+    w.Thumb->setGeometry((ToolPanelWidthPx - ThumbSize) / 2, 6, ThumbSize, ThumbSize);
+    w.CBT1 = Corner(client);
+    w.CBT2 = Corner(client);
+    w.HRuler = new TRulerWidget(Qt::Horizontal, client);
+    w.VRuler = new TRulerWidget(Qt::Vertical, client);
+    w.PageArea = new TPageAreaWidget(client);
+    w.SBH = new TScrollPanel(Qt::Horizontal, client);
+    w.SBV = new TScrollPanel(Qt::Vertical, client);
+    w.SBar = new TStatusPanels(client);
+    w.SBar->resize(w.SBar->width(), w.SBar->sizeHint().height());
+    viewport = std::make_unique<TPageViewport>(w, pageView);
+    viewport->UpdateMenuChecks = [this](const char* group) { UpdateMenuChecks(group); };
+    viewport->FirstLayout = [this] {
+        pageView.MakeBorders();
+        pageView.MakeTitles();
+        UpdateTheCaption();
+        for (const char* group : {"SCALE", "CCP", "VISI", "UNDO"}) UpdateMenuChecks(group);
+    };
+    client->installEventFilter(this);
+    toolPanel->installEventFilter(this);
+    toolPanel->setMouseTracking(true);
+
+    w.PageArea->OnPaint = [this](QPainter& painter, const QRect& clip) { viewport->PaintPageArea(painter, clip); };
+    w.PageArea->OnMouseDown = [this](QMouseEvent* e) { PageAreaMouseDown(e); };
+    w.PageArea->OnMouseMove = [this](QMouseEvent* e) { PageAreaMouseMove(e); };
+    w.PageArea->OnLeave = [this] { viewport->ClearCoords(); };
+    w.Thumb->OnMouseDown = [this](int x, int y) { viewport->ThumbMouseDown(x, y); };
+    w.Thumb->OnMouseMove = [this](int x, int y) { viewport->ThumbMouseMove(x, y); };
+}
+
+void TMountrix::ConnectCommands() {
+    auto on = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
+    on(menus.mmSave, [] { SaveCommand(); });
+    on(menus.mmSaveAs, [] { SaveAsCommand(); });
+    on(menus.Revert1, [] { Revert1Click(); });
+    on(menus.mmExit, [this] { mmExitClick(); });
+    on(menus.mmNext, [this] { SwitchToPage(Album.CurrentPage + 1); });
+    on(menus.mmPrevious, [this] { SwitchToPage(Album.CurrentPage - 1); });
+    on(menus.mmFirst, [this] { SwitchToPage(0); });
+    on(menus.mmLast, [this] { SwitchToPage(Album.PageCount - 1); });
+    on(menus.mmZoomIn, [this] { viewport->tbZoomInClick(true); });
+    on(menus.mmZoomOut, [this] { viewport->tbZoomInClick(false); });
+    for (QAction* item : menus.ZoomItems) on(item, [this, item] { viewport->mmZoomerClick(ZoomTag(item)); });
+    on(menus.ZoomerPage, [this] { viewport->ZoomerPageClick(); });
+    on(menus.ZoomerWidth, [this] { viewport->ZoomerWidthClick(); });
+    on(menus.MaximumZoom1, [this] { viewport->MaximumZoom1Click(); });
+    on(menus.miViewToolBar, [this] { viewport->miViewToolBarClick(); });
+    on(menus.miViewToolBox, [this] { viewport->miViewToolBoxClick(); });
+    on(menus.miViewRulers, [this] { viewport->miViewRulersClick(); });
+    on(menus.RestoreDefaultSettings1, [this] { RestoreDefaultSettings1Click(); });
+
+    for (TScrollPanel* panel : {widgets->SBH, widgets->SBV}) {
+        connect(panel, &TScrollPanel::StepPressed, this, [this](ScrollCommand c) { viewport->StartRepeat(c); });
+        connect(panel, &TScrollPanel::HomeClicked, this, [this](ScrollCommand c) { viewport->ScrollCommandClick(c); });
+        connect(panel, &TScrollPanel::Released, this, [this] { viewport->StopRepeat(); });
+    }
+}
+
+void TMountrix::FormCreate(const StartOptions& options) {
+    const ViewWidgets& w = *widgets;
+    PrepareDataFolder(options.WorkDir);
+    PaintSuspended = true;
+    DeviceRendering = false;
+    FormReady = PageCopyHeld = ObjectClipboardHeld = false;
+    ResetAlbumState(options.WorkDir);
+    SetAMod(false);
+    ClearTokenCaches();
+
+    if (options.ShowSplash) ShowSplash();
+    if (!ReadStartupFiles(Album.WorkDir, albumSettings)) return;
+    Album.AlbumTitle = albumSettings.AlbumTitle;
+    Album.AlbumAuthor = albumSettings.AlbumAuthor;
+    Album.AlbumCompany = albumSettings.AlbumCompany;
+    Album.AlbumEMail = albumSettings.AlbumEMail;
+    Album.AlbumPassword.clear();
+    Album.AlbumComments.clear();
+    Album.PageDesc = BuiltInPageDesc();
+    Album.UpdatePageMetrics();
+    RegisterCursors();
+    pageView.SpoilBackDrop();
+
+    if (Settings.GridSpacing == NoGridSpacing) Settings.EnableGrid = false;
+    w.ToolBar->SetGridLabel(Settings.EnableGrid ? MillimetreLabel(Settings.GridSpacing) : "None");
+    w.ToolBar->SetNudgeLabel(MillimetreLabel(Settings.NudgeAmount));
+    viewport->UpdateBoxSize(0, 0, 0, 0);
+
+    ScreenMapping& m = ScreenMap;
+    w.ToolBar->setVisible(Settings.ShowToolBar);
+    w.ToolPanel->setVisible(Settings.ShowToolBox);
+    m.ToolBarHeight = Settings.ShowToolBar ? w.ToolBar->sizeHint().height() : 0;
+    m.ToolPanelWidth = Settings.ShowToolBox ? w.ToolPanel->width() : 0;
+    const int dpi = logicalDpiX();
+    viewport->ScrollBarSize = dpi <= 96 ? 17 : dpi * 17 / 96 + 1;
+    m.RulerWidth = m.RulerHeight = Settings.ShowRulers ? viewport->ScrollBarSize : 0;
+    LayOutWindow();
+
+    m.SetScreenDPI(dpi);
+    m.SetZoom(1);
+    viewport->View.FitMode = fmFitPage;
+    UpdateMenuChecks("SCALE");
+    m.ViewOriginX = m.ViewOriginY = 0;
+    viewport->Tools = ToolState{};
+
+    viewport->FirstLayoutPending = true;
+    PaintSuspended = false;
+    Album.PageNames = {"T0000000"};
+    SavePage();
+    OpenCommandLineAlbum(options.Parameters);
+    if (Album.FatalError) {
+        TerminateApplication();
+        return;
+    }
+    FormReady = SaveSettingsOnExit = true;
+    viewport->FormResize();
+}
+
+// The window is never smaller than the tool bar up to the next-page button
+// and the tool box down to the thumbnail; it opens at two thirds of the
+// screen, centred, and is then maximised by the program entry.
+void TMountrix::LayOutWindow() {
+    const ViewWidgets& w = *widgets;
+    w.ToolBar->adjustSize();
+    const int minWidth = w.ToolBar->NextPageRight() + 4;
+    const int minHeight = w.Thumb->geometry().bottom() + 1 + 4 + w.ToolBar->sizeHint().height() + w.SBar->height() +
+                          2 * viewport->ScrollBarSize;
+    w.Client->setMinimumSize(std::max(minWidth, 320), minHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        resize(std::max(area.width() * 2 / 3, minWidth), std::max(area.height() * 2 / 3, minHeight));
+        move(area.center() - rect().center());
+    }
+}
+
+void TMountrix::ShowSplash() {
+    splashTimer.setSingleShot(true);
+    splashTimer.start(3000);
+    TASplash splash([this] { splashTimer.stop(); });
+    splash.show();
+    splash.raise();
+    splash.activateWindow();
+    splash.setFocus();
+    while (splashTimer.isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+void TMountrix::OpenCommandLineAlbum(const std::vector<std::string>& parameters) {
+    bool refused = false;
+    const auto path = CommandLineAlbum(parameters, refused);
+    if (refused) InfoMessage("Sorry, that file can't be opened.");
+    if (!path) return;
+    SetAlbumPath(*path);
+    if (!LoadAlbumFile()) StartNewAlbum();
+}
+
+void TMountrix::FormDestroy() {
+    if (!FormReady) return;
+    PaintSuspended = true;
+    Album.PageObjects.clear();
+    Album.ObjectCount = Album.SelectedCount = 0;
+    if (!SaveSettingsOnExit) return;
+    Album.PageDesc = BuiltInPageDesc();
+    albumSettings.AlbumTitle = Album.AlbumTitle;
+    albumSettings.AlbumAuthor = Album.AlbumAuthor;
+    albumSettings.AlbumCompany = Album.AlbumCompany;
+    albumSettings.AlbumEMail = Album.AlbumEMail;
+    WriteSettingsAtExit(Album.WorkDir, albumSettings);
+}
+
+// Closing the window and Exit both write the current page and end without
+// asking: the album file is written only by Save and Save As.
+void TMountrix::EndRun() {
+    DeselectAll();
+    SavePage();
+    SetAMod(false);
+    PaintSuspended = true;
+}
+
+void TMountrix::closeEvent(QCloseEvent* event) {
+    if (FormReady && !PaintSuspended) EndRun();
+    event->accept();
+}
+
+void TMountrix::mmExitClick() {
+    EndRun();
+    TerminateApplication();
+}
+
+void TMountrix::RestoreDefaultSettings1Click() {
+    if (!ConfirmYesNo("This will clear all customized settings in Mountrix that you may have made - Are you sure you "
+                      "want to do this?"))
+        return;
+    DiscardSettingsFile(Album.WorkDir);
+    SaveSettingsOnExit = false;
+    InfoMessage("Default settings will take effect the next time you start Mountrix.");
+}
+
+void TMountrix::UpdateTheCaption() {
+    setWindowTitle(QString("Mountrix - [%1:Page %2 of %3]")
+                       .arg(QString::fromStdString(Album.AlbumName))
+                       .arg(Album.CurrentPage + 1)
+                       .arg(Album.PageCount));
+    UpdateMenuChecks("CCP");
+}
+
+void TMountrix::SetAMod(bool modified) {
+    Album.AlbumModified = modified;
+    if (menus.Revert1->isEnabled() != modified) menus.Revert1->setEnabled(modified);
+}
+
+void TMountrix::UpdateMenuChecks(const char* group) {
+    const std::string g = group;
+    if (g == "SCALE") {
+        menus.ZoomerPage->setChecked(viewport->View.FitMode == fmFitPage);
+        menus.ZoomerWidth->setChecked(viewport->View.FitMode == fmFitWidth);
+    } else if (g == "VISI") {
+        menus.miViewToolBar->setChecked(Settings.ShowToolBar);
+        menus.miViewToolBox->setChecked(Settings.ShowToolBox);
+        menus.miViewRulers->setChecked(ScreenMap.RulerWidth != 0);
+    } else if (g == "CCP") {
+        // Loading and saving the album set the modified mark themselves.
+        menus.Revert1->setEnabled(Album.AlbumModified);
+        const bool notLast = Album.CurrentPage < Album.PageCount - 1, notFirst = Album.CurrentPage > 0;
+        menus.mmNext->setEnabled(notLast);
+        menus.mmLast->setEnabled(notLast);
+        menus.mmPrevious->setEnabled(notFirst);
+        menus.mmFirst->setEnabled(notFirst);
+    }
+}
+
+void TMountrix::DeselectAll() {
+    if (Album.SelectedCount == 0) return;
+    pageView.ClearRDL();
+    for (auto& object : Album.PageObjects) {
+        if (!object->Selected) continue;
+        object->SetSelected(false);
+        object->EraseHandles(pageView.PageBuffer());
+        pageView.SetRedrawFlag(object->ListIndex);
+    }
+    pageView.RedrawList(true);
+}
+
+void TMountrix::SwitchToPage(int page) {
+    if (page < 0 || page >= Album.PageCount || page == Album.CurrentPage) return;
+    DeselectAll();
+    if (!SavePage()) return;
+    Album.CurrentPage = page;
+    if (!LoadPage()) return;
+    ShowNewPage();
+}
+
+void TMountrix::ShowNewPage() {
+    BusyCursor busy;
+    UpdateTheCaption();
+    pageView.SpoilBackDrop();
+    Album.UpdatePageMetrics();
+    pageView.MakeBorders();
+    pageView.MakeTitles();
+    viewport->ForceRulers();
+    viewport->FormResize();
+    viewport->DrawThumb();
+    UpdateMenuChecks("CCP");
+}
+
+// A new, empty album of one page in the work directory; its properties stay.
+void TMountrix::StartNewAlbum() {
+    SetAMod(false);
+    PaintSuspended = true;
+    DeviceRendering = false;
+    Album.PageObjects.clear();
+    Album.PageNames.clear();
+    Album.PageDesc = BuiltInPageDesc();
+    Album.ObjectCount = Album.SelectedCount = 0;
+    pageView.SpoilBackDrop();
+    viewport->UpdateBoxSize(0, 0, 0, 0);
+    Album.AlbumName = "Untitled";
+    Album.AlbumFolder = Album.WorkDir + "/";
+    Album.CurrentPage = 0;
+    Album.PageCount = 1;
+    viewport->Tools = ToolState{};
+    widgets->PageArea->unsetCursor();
+    Album.UpdatePageMetrics();
+    pageView.MakeBorders();
+    pageView.MakeTitles();
+    PaintSuspended = false;
+    UpdateTheCaption();
+    for (const char* group : {"SCALE", "CCP", "VISI"}) UpdateMenuChecks(group);
+    Album.PageNames = {"T0000000"};
+    ShowNewPage();
+}
+
+void TMountrix::AddToFileList(const std::string& path) { ::AddToFileList(albumSettings.LastFile, path); }
+
+void TMountrix::ShowBuffer(const platform::Rect& r) {
+    const ScreenMapping& m = ScreenMap;
+    viewport->ShowBuffer(QRect(r.Left + m.PageOffsetX, r.Top + m.PageOffsetY, r.Width(), r.Height()));
+}
+
+void TMountrix::SetBusy(bool busy) {
+    busy ? CurrentUserPort().BeginBusyCursor() : CurrentUserPort().EndBusyCursor();
+}
+
+void TMountrix::PageAreaMouseDown(QMouseEvent* event) {
+    const int mode = viewport->Tools.ToolMode;
+    if (mode != 105 && mode != 106) return;
+    if (event->button() == Qt::RightButton) {
+        // A right click leaves the zoom click mode.
+        viewport->Tools.ToolMode = -1;
+        widgets->PageArea->unsetCursor();
+        viewport->UpdatePageHelp();
+    } else if (event->button() == Qt::LeftButton) {
+        viewport->ZoomIO(mode == 105, widgets->PageArea->mapTo(widgets->Client, event->position().toPoint()));
+    }
+}
+
+void TMountrix::PageAreaMouseMove(QMouseEvent* event) {
+    const QPoint client = widgets->PageArea->mapTo(widgets->Client, event->position().toPoint());
+    double x = 0, y = 0;
+    if (!viewport->PagePoint(client, x, y)) {
+        viewport->ClearCoords();
+        return;
+    }
+    // With a tool armed the pointer shows where a click would snap to.
+    if (viewport->Tools.ToolMode >= 0)
+        viewport->UpdateCoords(AlignPixel(client.x(), false), AlignPixel(client.y(), true));
+    else
+        viewport->UpdateCoords(Round2(x), Round2(y));
+}
+
+bool TMountrix::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        // The long part of a hint goes to the help panel.
+        widgets->SBar->SetPanel(5, static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TMountrix::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widgets->Client && event->type() == QEvent::Resize) {
+        viewport->FormResize();
+    } else if (watched == widgets->ToolPanel && event->type() == QEvent::MouseMove) {
+        if (!widgets->SBar->Panel(0).isEmpty() || viewport->RulerMarkX >= 0) viewport->ClearCoords();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

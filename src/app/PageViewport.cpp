@@ -1,0 +1,395 @@
+#include "app/PageViewport.h"
+
+#include "app/Cursors.h"
+#include "app/PageAreaWidget.h"
+#include "app/RulerWidget.h"
+#include "app/ScrollPanel.h"
+#include "app/StatusPanels.h"
+#include "app/ThumbnailWidget.h"
+#include "app/ToolBarPanel.h"
+#include "config/Settings.h"
+#include "core/DeviceMapping.h"
+#include "core/Rounding.h"
+#include "core/UserPort.h"
+#include "document/AlbumState.h"
+#include "platform/Canvas.h"
+#include "platform/QtCanvas.h"
+#include "render/BorderPatterns.h"
+#include "render/PageView.h"
+
+#include <QCursor>
+#include <QPainter>
+#include <cstdio>
+
+namespace {
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+platform::Rect ToRect(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+
+}  // namespace
+
+TPageViewport::TPageViewport(const ViewWidgets& widgets, TPageView& view) : w(widgets), pageView(view) {
+    Timer1.setTimerType(Qt::PreciseTimer);
+    connect(&Timer1, &QTimer::timeout, this, &TPageViewport::Timer1Timer);
+}
+
+TPageViewport::~TPageViewport() = default;
+
+double TPageViewport::PageWidth() const { return Album.PageWidthMM; }
+double TPageViewport::PageHeight() const { return Album.PageHeightMM; }
+
+void TPageViewport::FormResize() {
+    if (!PaintingAllowed() || PageWidth() <= 0 || PageHeight() <= 0) return;
+    ViewFrame frame;
+    frame.ClientWidth = w.Client->width();
+    frame.ClientHeight = w.Client->height();
+    frame.StatusBarHeight = w.SBar->height();
+    frame.VScrollBarWidth = frame.HScrollBarHeight = ScrollBarSize;
+    frame.ThumbWidth = w.Thumb->width();
+    frame.ThumbHeight = w.Thumb->height();
+    // A window too small to show any page keeps its last layout.
+    const ScreenMapping& m = ScreenMap;
+    const int areaWidth = frame.ClientWidth - m.ToolPanelWidth - m.RulerWidth - ScrollBarSize;
+    const int areaHeight = frame.ClientHeight - frame.StatusBarHeight - m.ToolBarHeight - m.RulerHeight - ScrollBarSize;
+    if (areaWidth < 40 || areaHeight < 40) return;
+
+    LayoutPageView(View, frame, PageWidth(), PageHeight());
+    pageView.ResizeBuffer(m.VisibleWidth, m.VisibleHeight);
+    DrawThumb();
+    PlaceWidgets();
+    w.ToolBar->SetZoomLabel(Text(ZoomLabel(m.Zoom)));
+    RescaleBorders();
+    if (FirstLayoutPending) {
+        FirstLayoutPending = false;
+        if (FirstLayout) FirstLayout();
+    }
+    if (!NoInvalidate) RepaintView();
+}
+
+void TPageViewport::PlaceWidgets() {
+    const ScreenMapping& m = ScreenMap;
+    const int cw = w.Client->width(), ch = w.Client->height();
+    const int statusTop = ch - w.SBar->height();
+    w.SBar->setGeometry(0, statusTop, cw, w.SBar->height());
+    w.ToolBar->setGeometry(0, 0, cw, w.ToolBar->sizeHint().height());
+    w.ToolPanel->setGeometry(0, m.ToolBarHeight, w.ToolPanel->width(), statusTop - m.ToolBarHeight);
+    const int left = m.ToolPanelWidth + m.RulerWidth, top = m.ToolBarHeight + m.RulerHeight;
+    w.CBT1->setGeometry(m.ToolPanelWidth, m.ToolBarHeight, m.RulerWidth, m.RulerHeight);
+    w.CBT1->setVisible(m.RulerWidth != 0);
+    w.HRuler->setGeometry(left, m.ToolBarHeight, m.PageAreaWidth, m.RulerHeight);
+    w.VRuler->setGeometry(m.ToolPanelWidth, top, m.RulerWidth, m.PageAreaHeight);
+    w.HRuler->setVisible(m.RulerWidth != 0);
+    w.VRuler->setVisible(m.RulerWidth != 0);
+    w.PageArea->setGeometry(left, top, m.PageAreaWidth, m.PageAreaHeight);
+    ResizeScrolls();
+}
+
+void TPageViewport::ResizeScrolls() {
+    const ScreenMapping& m = ScreenMap;
+    const int cw = w.Client->width(), statusTop = w.Client->height() - w.SBar->height();
+    w.SBV->setVisible(View.VScrollWidth != 0);
+    w.SBH->setVisible(View.HScrollHeight != 0);
+    const bool corner = View.VScrollWidth != 0 && View.HScrollHeight != 0;
+    w.CBT2->setVisible(corner);
+    const int c = corner ? ScrollBarSize : 0;
+    w.CBT2->setGeometry(cw - c, statusTop - c, c, c);
+    w.SBH->setGeometry(m.ToolPanelWidth, statusTop - ScrollBarSize, cw - m.ToolPanelWidth - c, ScrollBarSize);
+    w.SBV->setGeometry(cw - ScrollBarSize, m.ToolBarHeight, ScrollBarSize, statusTop - m.ToolBarHeight - c);
+    w.SBH->SetView(PageWidth(), m.ViewOriginX, View.VisibleWidthMM);
+    w.SBV->SetView(PageHeight(), m.ViewOriginY, View.VisibleHeightMM);
+}
+
+void TPageViewport::RepaintView() {
+    fullPaintPending = true;
+    w.PageArea->update();
+    DrawRulers();
+    w.SBH->SetView(PageWidth(), ScreenMap.ViewOriginX, View.VisibleWidthMM);
+    w.SBV->SetView(PageHeight(), ScreenMap.ViewOriginY, View.VisibleHeightMM);
+}
+
+void TPageViewport::PaintPageArea(QPainter& painter, const QRect& clip) {
+    const ScreenMapping& m = ScreenMap;
+    if (!areaCanvas || areaCanvas->Width() != w.PageArea->width() || areaCanvas->Height() != w.PageArea->height()) {
+        areaCanvas = platform::Canvas::CreateBitmap(std::max(1, w.PageArea->width()), std::max(1, w.PageArea->height()),
+                                                    m.ScreenDPI);
+        fullPaintPending = true;
+    }
+    if (fullPaintPending || !pendingCopy.contains(clip)) {
+        pageView.FormPaint(*areaCanvas, ToRect(clip), true);
+        fullPaintPending = false;
+    } else {
+        // What an editing command announced is only copied from PageBuffer.
+        for (const QRect& r : pendingCopy)
+            pageView.CopyBuffer(*areaCanvas, ToRect(r.translated(-m.PageOffsetX, -m.PageOffsetY)));
+    }
+    pendingCopy = QRegion();
+    painter.drawImage(clip.topLeft(), platform::CanvasImage(*areaCanvas), clip);
+}
+
+void TPageViewport::ShowBuffer(const QRect& areaRect) {
+    pendingCopy += areaRect;
+    w.PageArea->update(areaRect);
+}
+
+bool TPageViewport::PagePoint(QPoint client, double& x, double& y) const {
+    const ScreenMapping& m = ScreenMap;
+    x = (client.x() - m.ToolPanelWidth - m.RulerWidth - m.PageOffsetX) * m.MMPerPixel + m.ViewOriginX;
+    y = (client.y() - m.ToolBarHeight - m.RulerHeight - m.PageOffsetY) * m.MMPerPixel + m.ViewOriginY;
+    return x >= 0 && y >= 0 && x <= PageWidth() && y <= PageHeight();
+}
+
+void TPageViewport::ApplyZoom(double zoom) {
+    ScreenMap.SetZoom(zoom);
+    View.FitMode = fmExplicitZoom;
+}
+
+void TPageViewport::CentreOn(double x, double y) { CentreViewOn(View, x, y, PageWidth(), PageHeight()); }
+
+void TPageViewport::tbZoomInClick(bool zoomIn) {
+    if (ShiftDown()) {
+        // Zoom click mode: the next click on the page zooms there.
+        Tools.ToolMode = zoomIn ? 105 : 106;
+        w.PageArea->setCursor(ProgramCursor(zoomIn ? crZoomIn : crZoomOut));
+        UpdatePageHelp();
+        return;
+    }
+    DetailActive = false;
+    const double zoom = zoomIn ? ZoomStepIn(ScreenMap.Zoom) : ZoomStepOut(ScreenMap.Zoom);
+    if (zoom == ScreenMap.Zoom) return;
+    ApplyZoom(zoom);
+    UpdateMenuChecks("SCALE");
+    FormResize();
+}
+
+void TPageViewport::mmZoomerClick(int tag) {
+    if (tag >= 1 && tag <= 999) {
+        ApplyZoom(tag / 100.0);
+    } else if (tag == 1000) {
+        const auto text = InputBox("Custom Page Scale", "Please enter a value between 25 and 300 percent");
+        if (!text) return;
+        ApplyZoom(CustomZoom(*text, ScreenMap.Zoom));
+    } else {
+        return;
+    }
+    UpdateMenuChecks("SCALE");
+    FormResize();
+}
+
+void TPageViewport::ZoomerPageClick() {
+    View.FitMode = fmFitPage;
+    UpdateMenuChecks("SCALE");
+    FormResize();
+}
+
+void TPageViewport::ZoomerWidthClick() {
+    View.FitMode = fmFitWidth;
+    UpdateMenuChecks("SCALE");
+    FormResize();
+}
+
+void TPageViewport::MaximumZoom1Click() { DetailToggleAt(w.Client->mapFromGlobal(QCursor::pos())); }
+
+void TPageViewport::DetailToggleAt(QPoint client) {
+    if (Tools.ToolMode == 105 || Tools.ToolMode == 106) {
+        w.PageArea->unsetCursor();
+        Tools.ToolMode = -1;
+        UpdatePageHelp();
+        return;
+    }
+    ScreenMapping& m = ScreenMap;
+    if (DetailActive) {
+        DetailActive = false;
+        ApplyZoom(savedZoom);
+        UpdateMenuChecks("SCALE");
+        NoInvalidate = true;
+        FormResize();
+        m.ViewOriginX = savedOriginX;
+        m.ViewOriginY = savedOriginY;
+    } else {
+        double x = 0, y = 0;
+        if (!PagePoint(client, x, y)) return;
+        savedZoom = m.Zoom;
+        savedOriginX = m.ViewOriginX;
+        savedOriginY = m.ViewOriginY;
+        DetailActive = true;
+        NoInvalidate = true;
+        ApplyZoom(3.0);
+        FormResize();
+        UpdateMenuChecks("SCALE");
+        CentreOn(x, y);
+    }
+    NoInvalidate = false;
+    FormResize();
+}
+
+void TPageViewport::ZoomIO(bool zoomIn, QPoint client) {
+    double x = 0, y = 0;
+    if (!PagePoint(client, x, y)) return;
+    const double zoom = zoomIn ? ZoomStepIn(ScreenMap.Zoom) : ZoomStepOut(ScreenMap.Zoom);
+    if (zoom == ScreenMap.Zoom) return;
+    ApplyZoom(zoom);
+    NoInvalidate = true;
+    FormResize();
+    UpdateMenuChecks("SCALE");
+    CentreOn(x, y);
+    NoInvalidate = false;
+    FormResize();
+}
+
+void TPageViewport::ScrollCommandClick(ScrollCommand command) {
+    if (ScrollView(View, command, PageWidth(), PageHeight())) RepaintView();
+}
+
+void TPageViewport::StartRepeat(ScrollCommand command) {
+    scrollDirection = command;
+    ScrollCommandClick(command);
+    // The first repeat waits a quarter second, then the view moves every 50 ms.
+    Timer1.setInterval(5);
+    repeatStarting = true;
+    Timer1.start();
+}
+
+void TPageViewport::StopRepeat() { Timer1.stop(); }
+
+void TPageViewport::Timer1Timer() {
+    if (PaintSuspended) {
+        Timer1.stop();
+        return;
+    }
+    if (repeatStarting) {
+        if (Timer1.interval() == 5) {
+            Timer1.setInterval(250);
+        } else {
+            Timer1.setInterval(50);
+            repeatStarting = false;
+        }
+        return;
+    }
+    ScrollCommandClick(scrollDirection);
+}
+
+void TPageViewport::DrawRulers() {
+    if (ScreenMap.RulerWidth == 0) {
+        w.CBT1->hide();
+        return;
+    }
+    w.HRuler->DrawRuler();
+    w.VRuler->DrawRuler();
+}
+
+void TPageViewport::ForceRulers() {
+    if (PaintSuspended || ScreenMap.RulerWidth == 0) return;
+    w.HRuler->DrawRuler(true);
+    w.VRuler->DrawRuler(true);
+    RulerMarkX = -1;
+    ShowRulerMarks();
+}
+
+void TPageViewport::DrawThumb() {
+    w.Thumb->DrawThumb(View.ThumbPageWidth, View.ThumbPageHeight, View.ThumbPixelsPerMM);
+}
+
+void TPageViewport::ThumbMouseDown(int px, int py) {
+    if (View.ThumbPixelsPerMM <= 0) return;
+    const double x = px / View.ThumbPixelsPerMM, y = py / View.ThumbPixelsPerMM;
+    if (x < 0 || y < 0 || x > PageWidth() || y > PageHeight()) return;
+    CentreOn(x, y);
+    FormResize();
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f,%.2f", x, y);
+    w.SBar->SetPanel(5, text);
+}
+
+void TPageViewport::ThumbMouseMove(int px, int py) {
+    if (View.ThumbPixelsPerMM <= 0) return;
+    // The pointer's position in quarter grid steps.
+    const double q = Settings.GridSpacing / 4;
+    double x = px / View.ThumbPixelsPerMM, y = py / View.ThumbPixelsPerMM;
+    x -= Frac(x / q) * q;
+    y -= Frac(y / q) * q;
+    if (x >= 0 && x <= PageWidth() && y >= 0 && y <= PageHeight())
+        UpdateCoords(x, y);
+    else
+        ClearCoords();
+}
+
+void TPageViewport::UpdateCoords(double x, double y) {
+    const ScreenMapping& m = ScreenMap;
+    bool marks = true;
+    if (Settings.BaseZeroAlign) {
+        const double u = x - Album.ContentLeft, v = y - Album.ContentTop;
+        if (u >= 0 && v >= 0) {
+            w.SBar->SetPanel(0, Text(CoordsText(u, v)));
+        } else {
+            ClearCoords();
+            marks = false;
+        }
+    } else {
+        w.SBar->SetPanel(0, Text(CoordsText(x, y)));
+    }
+    if (marks && m.RulerWidth != 0) {
+        RulerMarkX = static_cast<int>(RoundHalfEven((x - m.ViewOriginX) * m.PixelsPerMM)) + m.PageOffsetX + m.RulerWidth +
+                     m.ToolPanelWidth;
+        RulerMarkY = static_cast<int>(RoundHalfEven((y - m.ViewOriginY) * m.PixelsPerMM)) + m.PageOffsetY +
+                     m.RulerHeight + m.ToolBarHeight;
+        ShowRulerMarks();
+    }
+    UpdatePageHelp();
+}
+
+void TPageViewport::ClearCoords() {
+    w.SBar->SetPanel(0, "");
+    RulerMarkX = -1;
+    ShowRulerMarks();
+}
+
+void TPageViewport::ShowRulerMarks() {
+    const ScreenMapping& m = ScreenMap;
+    w.HRuler->SetMark(RulerMarkX < 0 ? -1 : RulerMarkX - m.ToolPanelWidth - m.RulerWidth);
+    w.VRuler->SetMark(RulerMarkX < 0 ? -1 : RulerMarkY - m.ToolBarHeight - m.RulerHeight);
+}
+
+void TPageViewport::UpdateBoxSize(double x, double y, double width, double height) {
+    if (Settings.BaseZeroAlign && width != 0) {
+        x -= Album.ContentLeft;
+        y -= Album.ContentTop;
+    }
+    const BoxTexts texts = BoxSizeTexts(x, y, width, height);
+    w.SBar->SetPanel(1, Text(texts.X));
+    w.SBar->SetPanel(2, Text(texts.Y));
+    w.SBar->SetPanel(3, Text(texts.W));
+    w.SBar->SetPanel(4, Text(texts.H));
+    UpdatePageHelp();
+}
+
+void TPageViewport::UpdatePageHelp() {
+    Tools.ShiftHeld = ShiftDown();
+    if (const auto text = PageHelpText(Tools)) w.SBar->SetPanel(5, Text(*text));
+}
+
+void TPageViewport::miViewToolBarClick() {
+    Settings.ShowToolBar = !Settings.ShowToolBar;
+    w.ToolBar->setVisible(Settings.ShowToolBar);
+    ScreenMap.ToolBarHeight = Settings.ShowToolBar ? w.ToolBar->sizeHint().height() : 0;
+    FormResize();
+    UpdateMenuChecks("VISI");
+}
+
+void TPageViewport::miViewToolBoxClick() {
+    Settings.ShowToolBox = !Settings.ShowToolBox;
+    w.ToolPanel->setVisible(Settings.ShowToolBox);
+    ScreenMap.ToolPanelWidth = Settings.ShowToolBox ? w.ToolPanel->width() : 0;
+    FormResize();
+    UpdateMenuChecks("VISI");
+}
+
+void TPageViewport::miViewRulersClick() {
+    ScreenMapping& m = ScreenMap;
+    const bool show = m.RulerWidth == 0;
+    m.RulerWidth = m.RulerHeight = show ? ScrollBarSize : 0;
+    w.CBT1->setVisible(show);
+    Settings.ShowRulers = show;
+    FormResize();
+    UpdateMenuChecks("VISI");
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "app/StatusTexts.h"
+#include "app/ViewLayout.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QRegion>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QWidget;
+class TPageAreaWidget;
+class TPageView;
+class TRulerWidget;
+class TScrollPanel;
+class TStatusPanels;
+class TThumbnail;
+class TToolBarPanel;
+
+namespace platform {
+class Canvas;
+}
+
+// The child widgets of the main window's client area that the view lays out.
+struct ViewWidgets {
+    QWidget* Client = nullptr;
+    TToolBarPanel* ToolBar = nullptr;
+    QWidget* ToolPanel = nullptr;
+    TThumbnail* Thumb = nullptr;
+    QWidget* CBT1 = nullptr;  // corner between the rulers
+    QWidget* CBT2 = nullptr;  // corner between the scroll panels
+    TRulerWidget* HRuler = nullptr;
+    TRulerWidget* VRuler = nullptr;
+    TPageAreaWidget* PageArea = nullptr;
+    TScrollPanel* SBH = nullptr;
+    TScrollPanel* SBV = nullptr;
+    TStatusPanels* SBar = nullptr;
+};
+
+// The page view of the main window: how the page is scaled, scrolled and
+// laid out between the tool bar, tool box, rulers, scroll panels and status
+// bar; the zoom commands, the rulers, the thumbnail and the status panels.
+class TPageViewport : public QObject {
+    Q_OBJECT
+public:
+    TPageViewport(const ViewWidgets& widgets, TPageView& pageView);
+    ~TPageViewport() override;
+
+    ViewState View;
+    int ScrollBarSize = 17;
+    bool NoInvalidate = false;
+    bool DetailActive = false;
+    ToolState Tools;  // the armed tool and the mouse's doing, for the help line
+    int RulerMarkX = -1;  // client pixels; -1: no marks
+    int RulerMarkY = -1;
+
+    // Called with the menu group to refresh ("SCALE", "VISI") and once at
+    // the first layout after start-up.
+    std::function<void(const char* group)> UpdateMenuChecks;
+    std::function<void()> FirstLayout;
+    bool FirstLayoutPending = false;
+
+    void FormResize();
+    void ResizeScrolls();
+
+    // Zoom commands.
+    void tbZoomInClick(bool zoomIn);
+    void mmZoomerClick(int tag);
+    void ZoomerPageClick();
+    void ZoomerWidthClick();
+    // The detail toggle: leaves a zoom click mode, or zooms to 300 % on the
+    // point under the mouse, or goes back to the zoom and place before.
+    void MaximumZoom1Click();
+    void DetailToggleAt(QPoint client);
+    void ZoomIO(bool zoomIn, QPoint client);
+
+    // Scrolling, once or with the auto-repeat of a held button.
+    void ScrollCommandClick(ScrollCommand command);
+    void StartRepeat(ScrollCommand command);
+    void StopRepeat();
+    void Timer1Timer();
+
+    void DrawRulers();
+    void ForceRulers();
+    void DrawThumb();
+    void ThumbMouseDown(int x, int y);
+    void ThumbMouseMove(int x, int y);
+
+    void UpdateCoords(double x, double y);
+    void UpdateBoxSize(double x, double y, double width, double height);
+    void UpdatePageHelp();
+    void ClearCoords();
+
+    void miViewToolBarClick();
+    void miViewToolBoxClick();
+    void miViewRulersClick();
+
+    // The page area's paint: a full paint of the clip, or only the copy of
+    // PageBuffer where the page view announced changes.
+    void PaintPageArea(QPainter& painter, const QRect& clip);
+    void ShowBuffer(const QRect& areaRect);
+    void RepaintView();
+
+    // A window point as page mm; false when it lies off the page.
+    bool PagePoint(QPoint client, double& x, double& y) const;
+
+    QTimer Timer1;
+
+private:
+    void ApplyZoom(double zoom);
+    void CentreOn(double x, double y);
+    void PlaceWidgets();
+    void ShowRulerMarks();
+    double PageWidth() const;
+    double PageHeight() const;
+
+    ViewWidgets w;
+    TPageView& pageView;
+    std::unique_ptr<platform::Canvas> areaCanvas;  // the page area's picture
+    QRegion pendingCopy;      // announced buffer changes not yet shown
+    bool fullPaintPending = true;
+    ScrollCommand scrollDirection = ScrollCommand::Left;
+    bool repeatStarting = false;
+    double savedZoom = 1, savedOriginX = 0, savedOriginY = 0;
+};

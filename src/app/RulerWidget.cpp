@@ -1,0 +1,95 @@
+#include "app/RulerWidget.h"
+
+#include "app/RulerTicks.h"
+#include "config/Settings.h"
+#include "core/DeviceMapping.h"
+#include "document/AlbumState.h"
+
+#include <QPainter>
+
+namespace {
+
+QFont RulerFont() {
+    QFont font("Liberation Sans");
+    font.setPointSize(7);
+    return font;
+}
+
+}  // namespace
+
+TRulerWidget::TRulerWidget(Qt::Orientation orientation, QWidget* parent) : QWidget(parent), orientation(orientation) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TRulerWidget::DrawRuler(bool force) {
+    const ScreenMapping& m = ScreenMap;
+    const CacheKey key{width(), height(), m.Zoom, m.ViewOriginX, m.ViewOriginY, Settings.BaseZeroAlign,
+                       Album.ContentLeft, Album.ContentTop};
+    if (!force && key == cache && !picture.isNull()) return;
+    cache = key;
+
+    const bool horizontal = orientation == Qt::Horizontal;
+    picture = QImage(size(), QImage::Format_RGB32);
+    picture.fill(palette().color(QPalette::Button));
+    QPainter p(&picture);
+    p.setPen(Qt::black);
+    const int length = horizontal ? width() : height();
+    const int thickness = horizontal ? height() : width();
+    // The outer edge line, and the inner one along the page.
+    if (horizontal) {
+        p.drawLine(0, 0, length - 1, 0);
+        p.drawLine(0, thickness - 1, length - 1, thickness - 1);
+    } else {
+        p.drawLine(0, 0, 0, length - 1);
+        p.drawLine(thickness - 1, 0, thickness - 1, length - 1);
+    }
+
+    double start = horizontal ? m.ViewOriginX : m.ViewOriginY;
+    if (Settings.BaseZeroAlign) start -= horizontal ? Album.ContentLeft : Album.ContentTop;
+    const double pageMM = horizontal ? Album.PageWidthMM : Album.PageHeightMM;
+    const int visible = horizontal ? m.VisibleWidth : m.VisibleHeight;
+    const int offset = horizontal ? m.PageOffsetX : m.PageOffsetY;
+
+    p.setFont(RulerFont());
+    const QFontMetrics metrics(p.font());
+    const int labelHeight = metrics.height();
+    for (const RulerTick& tick : RulerTicks(pageMM, start, visible, m.PixelsPerMM, offset)) {
+        if (horizontal)
+            p.drawLine(tick.Position, 0, tick.Position, tick.Length - 1);
+        else
+            p.drawLine(0, tick.Position, tick.Length - 1, tick.Position);
+        if (!tick.Labelled) continue;
+        const QString label = QString::fromStdString(tick.Label);
+        if (horizontal) {
+            p.drawText(tick.Position + 2, thickness - labelHeight + metrics.ascent(), label);
+        } else {
+            // Reading upwards, ending two pixels past the tick.
+            p.save();
+            p.translate(thickness - labelHeight, tick.Position + metrics.horizontalAdvance(label) + 2);
+            p.rotate(-90);
+            p.drawText(0, metrics.ascent(), label);
+            p.restore();
+        }
+    }
+    update();
+}
+
+void TRulerWidget::SetMark(int position) {
+    if (position == mark) return;
+    mark = position;
+    update();
+}
+
+void TRulerWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (picture.size() != size()) DrawRuler(true);
+    p.drawImage(0, 0, picture);
+    if (mark < 0) return;
+    // The mark inverts what lies under it, as the pointer moves over a ruler
+    // drawn once.
+    p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    if (orientation == Qt::Horizontal)
+        p.fillRect(mark, 0, 1, height(), Qt::white);
+    else
+        p.fillRect(0, mark, width(), 1, Qt::white);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// One of the two rulers along the page view. The ticks are drawn into a
+// bitmap that is redrawn only when the page area, the zoom or the origin
+// changed; the pointer's mark is drawn over it inverted.
+class TRulerWidget : public QWidget {
+    Q_OBJECT
+public:
+    TRulerWidget(Qt::Orientation orientation, QWidget* parent);
+
+    // Redraws the bitmap unless it was drawn for the same view (the cache);
+    // `force` spoils the cache first.
+    void DrawRuler(bool force = false);
+    // The pointer's mark at this pixel along the ruler, or none at -1.
+    void SetMark(int position);
+    int Mark() const { return mark; }
+    const QImage& Picture() const { return picture; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    struct CacheKey {
+        int width = -1, height = -1;
+        double zoom = 0, originX = -1, originY = -1;
+        bool zeroBased = false;
+        double contentLeft = 0, contentTop = 0;
+        bool operator==(const CacheKey&) const = default;
+    };
+    Qt::Orientation orientation;
+    QImage picture;
+    CacheKey cache;
+    int mark = -1;
+};

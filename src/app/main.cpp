@@ -1,0 +1,21 @@
+#include "app/MountrixWindow.h"
+#include "core/UserPort.h"
+#include "platform/Locale.h"
+
+#include <QApplication>
+#include <filesystem>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Mountrix");
+    platform::InitLocale();
+
+    StartOptions options;
+    options.WorkDir = std::filesystem::current_path().string();
+    for (int i = 1; i < argc; ++i) options.Parameters.emplace_back(argv[i]);
+    options.ShowSplash = qEnvironmentVariableIsEmpty("MOUNTRIX_NO_SPLASH");
+
+    TMountrix window(options);
+    if (!TerminationRequested()) window.showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,122 @@
+#include "MainWindowFixture.h"
+
+#include "app/MainMenus.h"
+#include "config/SettingsFile.h"
+#include "core/TextFile.h"
+
+#include <QAction>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using StartupTest = MainWindowTest;
+
+TEST_F(StartupTest, AFirstStartTakesEveryDefaultAndWritesTheSettingsAtTheEnd) {
+    fs::remove_all(work.file("DATA"));
+    TMountrix& w = Start();
+    EXPECT_TRUE(w.FormReady);
+    EXPECT_TRUE(fs::is_directory(work.file("DATA")));          // made before anything is read
+    EXPECT_TRUE(fs::exists(work.file("DATA/T0000000.PAG")));  // the empty first page is written
+    EXPECT_EQ(w.windowTitle(), "Mountrix - [Untitled:Page 1 of 1]");
+    EXPECT_DOUBLE_EQ(Settings.GridSpacing, 5);
+    EXPECT_EQ(port.messages.size(), 0u);
+    EXPECT_FALSE(fs::exists(work.file(SettingsFileName)));
+    window.reset();
+    EXPECT_TRUE(fs::exists(work.file(SettingsFileName)));
+}
+
+TEST_F(StartupTest, ASettingsFileOfAnotherVersionIsDeletedAndTheRunEnds) {
+    WriteTextLines(work.file(SettingsFileName), {"[Version]", "Major=11002", "Minor=23001"});
+    TMountrix& w = Start();
+    EXPECT_FALSE(w.FormReady);
+    EXPECT_EQ(port.messages, std::vector<std::string>{"Your mountrix.ini file is corrupt. Please restart Mountrix."});
+    EXPECT_EQ(port.terminations, 1);
+    EXPECT_FALSE(fs::exists(work.file(SettingsFileName)));
+    window.reset();
+    EXPECT_FALSE(fs::exists(work.file(SettingsFileName)));  // a failed start writes nothing
+}
+
+TEST_F(StartupTest, MissingOrDamagedDataFilesEndTheRun) {
+    struct Case {
+        const char* name;
+        std::function<void(const TempDir&)> damage;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"no BORDERS.INI", [](const TempDir& d) { fs::remove(d.file("BORDERS.INI")); }, {}},
+        {"corrupt sizes.txt",
+         [](const TempDir& d) { WriteTextLines(d.file("sizes.txt"), {"[CIRCLES]", "Tiny,4.5,4.5"}); },
+         {"The INI file or the sizes file for Mountrix is corrupt."}},
+    };
+    cases[0].messages = {"Unable to find file " + work.file("BORDERS.INI") + ".",
+                         "The INI file or the sizes file for Mountrix is corrupt."};
+    for (auto& c : cases) {
+        ProvideDataFiles();
+        port.messages.clear();
+        port.terminations = 0;
+        ResetTerminationRequest();
+        c.damage(work);
+        TMountrix& w = Start();
+        EXPECT_FALSE(w.FormReady) << c.name;
+        EXPECT_EQ(port.messages, c.messages) << c.name;
+        EXPECT_EQ(port.terminations, 1) << c.name;
+        window.reset();
+        EXPECT_FALSE(fs::exists(work.file(SettingsFileName))) << c.name;
+    }
+}
+
+TEST_F(StartupTest, CommandLineVariants) {
+    fs::create_directories(work.file("albums"));
+    WriteFileBytes(work.file("albums/notes.txt"), "hello");
+    struct Case {
+        std::vector<std::string> parameters;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {{}, {}},
+        {{"a.mxa", "b.mxa"}, {}},  // two parameters: nothing, silently
+        {{work.file("albums/gone.mxa")}, {"Sorry, that file can't be opened."}},
+        {{work.file("albums/notes.txt")}, {"Sorry, that file can't be opened."}},
+    };
+    for (const auto& c : cases) {
+        port.messages.clear();
+        TMountrix& w = Start(c.parameters);
+        EXPECT_TRUE(w.FormReady);
+        EXPECT_EQ(port.messages, c.messages);
+        EXPECT_EQ(Album.AlbumName, "Untitled");
+        window.reset();
+    }
+}
+
+TEST_F(StartupTest, RestoreDefaultSettingsKeepsABackupAndWritesNothingAtTheEnd) {
+    Start();
+    window.reset();  // a first run writes the settings file
+    const auto previous = ReadFileBytes(work.file(SettingsFileName));
+    ASSERT_TRUE(previous.has_value());
+
+    TMountrix& w = Start();
+    port.answers = {YesNoCancel::No};
+    w.RestoreDefaultSettings1Click();
+    EXPECT_TRUE(fs::exists(work.file(SettingsFileName)));  // No: nothing happens
+
+    port.answers = {YesNoCancel::Yes};
+    w.RestoreDefaultSettings1Click();
+    EXPECT_EQ(port.messages.back(), "Default settings will take effect the next time you start Mountrix.");
+    EXPECT_FALSE(fs::exists(work.file(SettingsFileName)));
+    EXPECT_EQ(ReadFileBytes(work.file("mountrix.bak")), previous);
+    w.mmExitClick();
+    window.reset();
+    EXPECT_FALSE(fs::exists(work.file(SettingsFileName)));
+}
+
+TEST_F(StartupTest, RevertIsEnabledExactlyWhileTheAlbumIsModified) {
+    TMountrix& w = Start();
+    EXPECT_FALSE(w.Menus().Revert1->isEnabled());
+    w.SetAMod(true);
+    EXPECT_TRUE(w.Menus().Revert1->isEnabled());
+    EXPECT_TRUE(Album.AlbumModified);
+    w.close();  // closing asks nothing and clears the mark
+    EXPECT_FALSE(Album.AlbumModified);
+    EXPECT_TRUE(port.questions.empty());
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "MainWindowFixture.h"
+
+#include "app/MainMenus.h"
+#include "app/PageViewport.h"
+#include "app/StatusPanels.h"
+#include "core/Rounding.h"
+
+#include <QAction>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The main window on the sample album, laid out in a window of known size.
+class ViewCommandsTest : public MainWindowTest {
+protected:
+    TPageViewport& Open(const std::string& albumName = "sample.mxa") {
+        fs::copy_file(DataPath("sample.mxa"), work.file(albumName));
+        fs::copy_file(DataPath("sample.mxi"), work.file(fs::path(albumName).stem().string() + ".mxi"));
+        TMountrix& w = Start({work.file(albumName)});
+        w.resize(1000, 800);
+        w.centralWidget()->resize(1000, 760);
+        TPageViewport& v = w.Viewport();
+        v.FormResize();
+        return v;
+    }
+    // A client point over page point (x, y) mm.
+    static QPoint ClientPointAt(double x, double y) {
+        const ScreenMapping& m = ScreenMap;
+        return {m.PageClientLeft() + RoundUp((x - m.ViewOriginX) * m.PixelsPerMM),
+                m.PageClientTop() + RoundUp((y - m.ViewOriginY) * m.PixelsPerMM)};
+    }
+};
+
+TEST_F(ViewCommandsTest, TheSampleOpensFromTheCommandLineWithItsNameInTheCaption) {
+    Open();
+    EXPECT_GT(Album.PageCount, 1);
+    EXPECT_EQ(window->windowTitle(), QString("Mountrix - [sample:Page 1 of %1]").arg(Album.PageCount));
+    EXPECT_FALSE(window->Menus().mmPrevious->isEnabled());
+    EXPECT_TRUE(window->Menus().mmNext->isEnabled());
+    window->SwitchToPage(Album.PageCount - 1);
+    EXPECT_EQ(window->windowTitle(), QString("Mountrix - [sample:Page %1 of %1]").arg(Album.PageCount));
+    EXPECT_FALSE(window->Menus().mmNext->isEnabled());
+}
+
+TEST_F(ViewCommandsTest, AnUpperCaseExtensionOnTheCommandLineIsAccepted) {
+    Open("Europe.MXA");
+    EXPECT_EQ(Album.AlbumName, "Europe");
+    EXPECT_TRUE(port.messages.empty());
+}
+
+TEST_F(ViewCommandsTest, TheDetailToggleGoesBackExactly) {
+    TPageViewport& v = Open();
+    v.mmZoomerClick(75);
+    ScreenMap.ViewOriginY = 40;
+    v.FormResize();
+    const double zoom = ScreenMap.Zoom, originX = ScreenMap.ViewOriginX, originY = ScreenMap.ViewOriginY;
+
+    v.DetailToggleAt(QPoint(2, 2));  // off the page: nothing
+    EXPECT_FALSE(v.DetailActive);
+    EXPECT_DOUBLE_EQ(ScreenMap.Zoom, zoom);
+
+    v.DetailToggleAt(ClientPointAt(100, 120));
+    EXPECT_TRUE(v.DetailActive);
+    EXPECT_DOUBLE_EQ(ScreenMap.Zoom, 3.0);
+    EXPECT_NEAR(ScreenMap.ViewOriginX + v.View.VisibleWidthMM / 2, 100, 0.5);
+    EXPECT_NEAR(ScreenMap.ViewOriginY + v.View.VisibleHeightMM / 2, 120, 0.5);
+
+    v.DetailToggleAt(QPoint(2, 2));
+    EXPECT_FALSE(v.DetailActive);
+    EXPECT_DOUBLE_EQ(ScreenMap.Zoom, zoom);
+    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginX, originX);
+    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginY, originY);
+}
+
+TEST_F(ViewCommandsTest, AThumbnailClickNearTheBottomRightShowsThatCornerAndNoMore) {
+    TPageViewport& v = Open();
+    v.mmZoomerClick(300);
+    v.ThumbMouseDown(v.View.ThumbPageWidth - 1, v.View.ThumbPageHeight - 1);
+    // At the far corner, to the hundredth, and never past the page's edge.
+    const double limitX = Album.PageWidthMM - v.View.VisibleWidthMM;
+    const double limitY = Album.PageHeightMM - v.View.VisibleHeightMM;
+    EXPECT_NEAR(ScreenMap.ViewOriginX, limitX, 0.005);
+    EXPECT_NEAR(ScreenMap.ViewOriginY, limitY, 0.005);
+    EXPECT_LE(ScreenMap.ViewOriginX, limitX);
+    EXPECT_LE(ScreenMap.ViewOriginY, limitY);
+}
+
+TEST_F(ViewCommandsTest, ZoomCommandsAndTheCustomZoomBox) {
+    TPageViewport& v = Open();
+    EXPECT_TRUE(window->Menus().ZoomerPage->isChecked());
+    const double fitted = ScreenMap.Zoom;
+    v.tbZoomInClick(true);
+    EXPECT_DOUBLE_EQ(ScreenMap.Zoom, ZoomStepIn(fitted));
+    EXPECT_FALSE(window->Menus().ZoomerPage->isChecked());
+
+    port.inputs = {std::string("20"), std::string("25.5")};
+    v.mmZoomerClick(1000);
+    EXPECT_DOUBLE_EQ(ScreenMap.Zoom, ZoomStepIn(fitted));  // out of range: kept
+    EXPECT_EQ(v.View.FitMode, fmExplicitZoom);
+    v.mmZoomerClick(1000);
+    EXPECT_DOUBLE_EQ(ScreenMap.Zoom, 0.255);
+    EXPECT_EQ(port.prompts, (std::vector<std::string>{"Custom Page Scale", "Custom Page Scale"}));
+
+    v.ZoomerWidthClick();
+    EXPECT_TRUE(window->Menus().ZoomerWidth->isChecked());
+    EXPECT_EQ(ScreenMap.VisibleWidth, ScreenMap.PageAreaWidth);
+}
+
+TEST_F(ViewCommandsTest, TheAutoRepeatWaitsAQuarterSecondThenStepsEveryFiftyMilliseconds) {
+    TPageViewport& v = Open();
+    v.mmZoomerClick(300);
+    v.StartRepeat(ScrollCommand::Down);
+    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginY, v.View.ScrollStepY);  // once at the press
+    EXPECT_EQ(v.Timer1.interval(), 5);
+    v.Timer1Timer();
+    EXPECT_EQ(v.Timer1.interval(), 250);
+    v.Timer1Timer();
+    EXPECT_EQ(v.Timer1.interval(), 50);
+    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginY, v.View.ScrollStepY);  // no step while starting
+    v.Timer1Timer();
+    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginY, 2 * v.View.ScrollStepY);
+    v.StopRepeat();
+    EXPECT_FALSE(v.Timer1.isActive());
+}
+
+TEST_F(ViewCommandsTest, ViewTogglesGiveThePageTheRoom) {
+    TPageViewport& v = Open();
+    const int areaWidth = ScreenMap.PageAreaWidth;
+    v.miViewRulersClick();
+    EXPECT_EQ(ScreenMap.RulerWidth, 0);
+    EXPECT_FALSE(window->Menus().miViewRulers->isChecked());
+    EXPECT_EQ(ScreenMap.PageAreaWidth, areaWidth + v.ScrollBarSize);
+    v.miViewToolBoxClick();
+    EXPECT_EQ(ScreenMap.ToolPanelWidth, 0);
+    EXPECT_FALSE(Settings.ShowToolBox);
+    v.miViewToolBarClick();
+    EXPECT_EQ(ScreenMap.ToolBarHeight, 0);
+    v.miViewRulersClick();
+    EXPECT_EQ(ScreenMap.RulerWidth, v.ScrollBarSize);
+    EXPECT_TRUE(window->Menus().miViewRulers->isChecked());
+}
+
+TEST_F(ViewCommandsTest, CoordinatesCountFromTheContentOriginAndTheBoxFromThePage) {
+    TPageViewport& v = Open();
+    Settings.BaseZeroAlign = true;
+    v.UpdateCoords(Album.ContentLeft + 10, Album.ContentTop + 20.25);
+    EXPECT_EQ(window->findChild<TStatusPanels*>()->Panel(0), "10.0 : 20.2");
+    EXPECT_GE(v.RulerMarkX, 0);
+    v.UpdateCoords(1, 1);  // in the margin: cleared
+    EXPECT_EQ(window->findChild<TStatusPanels*>()->Panel(0), "");
+    EXPECT_EQ(v.RulerMarkX, -1);
+    v.UpdateBoxSize(Album.ContentLeft + 5, Album.ContentTop, 40, 30);
+    EXPECT_EQ(window->findChild<TStatusPanels*>()->Panel(1), "X: 5.0");
+    EXPECT_EQ(window->findChild<TStatusPanels*>()->Panel(3), "W: 40.0");
+    v.UpdateBoxSize(0, 0, 0, 0);
+    EXPECT_EQ(window->findChild<TStatusPanels*>()->Panel(4), "H:");
+}
+
+}  // namespace
