@@ -4,6 +4,7 @@
 //   bench_album                      the benchmarks, then the ratios
 //   bench_album --open ALBUM.mxa     (child) opens the album and ends
 
+#include "BenchRatios.h"
 #include "config/BuiltInPageDesc.h"
 #include "config/DataFiles.h"
 #include "config/Settings.h"
@@ -173,24 +174,6 @@ BENCHMARK(BM_TarCreate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAlbum)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TarExtract)->Unit(benchmark::kMillisecond);
 
-// Keeps the mean real time of every benchmark for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
-void PrintRatio(const char* what, double value, double target) {
-    if (!(value > 0)) return; // a benchmark left out by a filter
-    std::printf("%-44s %6.2f  (target at most %.1f)%s\n", what, value, target,
-                value <= target ? "" : "  MISSED");
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -202,7 +185,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Fixture data;
     fixture = &data;
-    RatioReporter reporter;
+    RatioReporter reporter(RatioReporter::Clock::Wall);
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const std::string onePage = data.work + "/albums/one.mxa";

@@ -2,6 +2,7 @@
 // same strings straight with QFontMetrics in the same run: the layout must
 // not build fonts as it measures.
 
+#include "BenchRatios.h"
 #include "config/Settings.h"
 #include "config/SettingsFile.h"
 #include "core/LineList.h"
@@ -72,25 +73,16 @@ void BM_QFontMetrics(benchmark::State& state) {
 }
 BENCHMARK(BM_QFontMetrics);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter(RatioReporter::Clock::Processor);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ratio = reporter.times["BM_Layout"] / reporter.times["BM_QFontMetrics"];
-    std::printf("\nlayout / QFontMetrics on the same strings   %6.2f  (target at most 3.0)\n", ratio);
+    std::printf("\n");
+    PrintRatio("layout / QFontMetrics on the same strings", reporter.times["BM_Layout"] / reporter.times["BM_QFontMetrics"],
+               3.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -2,6 +2,7 @@
 // same rectangles, texts and pictures drawn straight with QPainter, and
 // redrawing one changed object against the full paint.
 
+#include "BenchRatios.h"
 #include "config/DataFiles.h"
 #include "config/Settings.h"
 #include "config/SettingsFile.h"
@@ -254,28 +255,6 @@ BENCHMARK(BM_Paint)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Repetitions(
 BENCHMARK(BM_QPainterReference)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_RedrawOne)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// Keeps the least processor time of each benchmark's repetitions: the
-// machine is shared, and time spent elsewhere says nothing about drawing.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            const std::string name = run.run_name.function_name + "/" + run.run_name.args;
-            const double t = run.GetAdjustedCPUTime();
-            if (!times.count(name) || t < times[name]) times[name] = t;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
-void PrintRatio(const char* what, double value, double target) {
-    if (!(value > 0)) return;
-    std::printf("%-48s %6.2f  (target at most %.1f)%s\n", what, value, target,
-                value <= target ? "" : "  MISSED");
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -284,7 +263,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtArgc, argv);
     benchmark::Initialize(&argc, argv);
     OpenDensestPage();
-    RatioReporter reporter;
+    RatioReporter reporter(RatioReporter::Clock::Processor);
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     auto& t = reporter.times;
