@@ -5,7 +5,12 @@
 #include "app/StatusPanels.h"
 #include "core/Rounding.h"
 
+#include "platform/QtCanvas.h"
+#include "render/PageView.h"
+#include "render/WholePage.h"
+
 #include <QAction>
+#include <QPainter>
 
 namespace {
 
@@ -155,6 +160,35 @@ TEST_F(ViewCommandsTest, CoordinatesCountFromTheContentOriginAndTheBoxFromThePag
     EXPECT_EQ(window->findChild<TStatusPanels*>()->Panel(3), "W: 40.0");
     v.UpdateBoxSize(0, 0, 0, 0);
     EXPECT_EQ(window->findChild<TStatusPanels*>()->Panel(4), "H:");
+}
+
+}  // namespace
+
+namespace {
+
+QImage Crop(const QImage& image, int x, int y, int w, int h) { return image.copy(x, y, w, h); }
+
+TEST_F(ViewCommandsTest, TheWindowShowsThePagePixelForPixelAsTheHeadlessRendererDraws) {
+    TPageViewport& v = Open();
+    for (int page : {0, 1}) {
+        window->SwitchToPage(page);
+        v.mmZoomerClick(50);  // the whole page fits in the window
+        ASSERT_EQ(v.View.FullPageWidth, ScreenMap.VisibleWidth);
+        const int x = ScreenMap.PageOffsetX, y = ScreenMap.PageOffsetY;
+        const int w = ScreenMap.VisibleWidth, h = ScreenMap.VisibleHeight;
+        QImage shown(ScreenMap.PageAreaWidth, ScreenMap.PageAreaHeight, QImage::Format_RGB32);
+        {
+            QPainter painter(&shown);
+            v.PaintPageArea(painter, shown.rect());
+        }
+
+        TPageView headless;
+        ViewWholePage(0.5, ScreenMap.ScreenDPI, 10);
+        const auto drawn = PaintPageArea(headless);
+        const QImage& image = platform::CanvasImage(*drawn);
+        EXPECT_EQ(Crop(shown, x, y, w, h), Crop(image, 10, 10, w, h)) << "page " << page + 1;
+        v.FormResize();  // the window's own mapping again
+    }
 }
 
 }  // namespace
