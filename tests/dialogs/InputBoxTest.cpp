@@ -1,0 +1,62 @@
+#include "dialogs/InputBox.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Type(QLineEdit* edit, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(edit, &press);
+}
+
+void TypeText(QLineEdit* edit, const QString& text) {
+    for (QChar c : text) Type(edit, c.unicode(), QString(c));
+}
+
+TEST(InputBox, TakesOnlyDigitsAndOneFullStop) {
+    TInputBox box("Custom Page Scale", "Please enter a value between 25 and 300 percent");
+    TypeText(box.Edit(), "1a2.-5.x");
+    EXPECT_EQ(box.Edit()->text(), "12.5");
+}
+
+TEST(InputBox, TheLabelGrowsByALineForEveryHalvingOfTheMessage) {
+    TInputBox shortBox("Go to a page", "Page?");
+    TInputBox longBox("Go to a page", QString(400, 'W'));
+    const QLabel* shortLabel = shortBox.findChild<QLabel*>();
+    const QLabel* longLabel = longBox.findChild<QLabel*>();
+    const int line = QFontMetrics(shortLabel->font()).height();
+    EXPECT_EQ(shortLabel->geometry().topLeft(), QPoint(16, 16));
+    EXPECT_EQ(shortLabel->height(), 2 * line);
+    EXPECT_GE(longLabel->height(), 5 * line);  // 2^k lines and one more
+    EXPECT_EQ((longLabel->height() - line) % line, 0);
+    EXPECT_EQ(longBox.height(), longLabel->height() + longBox.Edit()->height() + 48);
+    EXPECT_EQ(longBox.Edit()->geometry().top(), longLabel->geometry().bottom() + 1 + 16);
+}
+
+TEST(InputBox, EnterGivesTheTrimmedTextAndEscapeNothing) {
+    struct Case {
+        QString typed;
+        int closingKey;
+        std::optional<std::string> result;
+    } cases[] = {
+        {"25.5", Qt::Key_Return, "25.5"},
+        {"", Qt::Key_Return, std::nullopt},  // empty: not OK
+        {"300", Qt::Key_Escape, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        TInputBox box("Custom Page Scale", "Please enter a value between 25 and 300 percent");
+        QTimer::singleShot(0, &box, [&] {
+            TypeText(box.Edit(), c.typed);
+            Type(box.Edit(), c.closingKey);
+        });
+        box.exec();
+        EXPECT_EQ(box.Result(), c.result) << c.typed.toStdString();
+    }
+}
+
+}  // namespace
