@@ -103,3 +103,16 @@ void TASplash::mousePressEvent(QMouseEvent*) { dismiss(); }
 void TASplash::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) dismiss();
 }
+
+QIcon TASplash::Icon() {
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(90, 74, 50), 2));
+    p.setBrush(QColor(246, 241, 227));
+    p.drawRoundedRect(QRectF(8, 3, 48, 58), 2, 2);
+    DrawStamp(p, QRectF(17, 13, 30, 36), QColor(168, 36, 44), "1d");
+    p.end();
+    return QIcon(pixmap);
+}

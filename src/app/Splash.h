@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 #include <functional>
 
@@ -10,6 +11,8 @@ class TASplash : public QWidget {
 public:
     explicit TASplash(std::function<void()> onDismiss);
     static QImage Picture();
+    // The program's window icon: a stamp mounted on an album page.
+    static QIcon Icon();
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,4 +1,5 @@
 #include "app/MountrixWindow.h"
+#include "app/Splash.h"
 #include "core/UserPort.h"
 #include "platform/Locale.h"
 
@@ -8,6 +9,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Mountrix");
+    QApplication::setWindowIcon(TASplash::Icon());
     platform::InitLocale();
 
     StartOptions options;
