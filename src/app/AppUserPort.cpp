@@ -5,18 +5,18 @@
 
 #include <QFileDialog>
 
-AppUserPort::AppUserPort(QWidget* owner) : QtUserPort(owner), window(owner) {}
+AppUserPort::AppUserPort(QWidget* owner) : QtUserPort(owner) {}
 
 std::optional<std::string> AppUserPort::InputBox(const std::string& caption, const std::string& message) {
-    return TInputBox::Ask(caption, message, window);
+    return TInputBox::Ask(caption, message, owner);
 }
 
 bool AppUserPort::AskAlbumPassword(const std::string& storedPassword) {
-    return TdlgPassword::Ask(storedPassword, window);
+    return TdlgPassword::Ask(storedPassword, owner);
 }
 
 std::optional<std::string> AppUserPort::ChooseAlbumFileToSave(const std::string& folder, const std::string& name) {
-    QFileDialog dialog(window, "Save Album As", QString::fromStdString(folder), "Mountrix Files (*.mxa)");
+    QFileDialog dialog(owner, "Save Album As", QString::fromStdString(folder), "Mountrix Files (*.mxa)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("mxa");
     dialog.selectFile(QString::fromStdString(name));

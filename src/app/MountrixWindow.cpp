@@ -335,10 +335,7 @@ void TMountrix::ShowNewPage() {
     Album.UpdatePageMetrics();
     pageView.MakeBorders();
     pageView.MakeTitles();
-    viewport->ForceRulers();
-    viewport->FormResize();
-    viewport->DrawThumb();
-    UpdateMenuChecks("CCP");
+    viewport->FormResize();  // also redraws the thumbnail and the rulers for the new page
 }
 
 // A new, empty album of one page in the work directory; its properties stay.
@@ -358,14 +355,10 @@ void TMountrix::StartNewAlbum() {
     Album.PageCount = 1;
     viewport->Tools = ToolState{};
     widgets->PageArea->unsetCursor();
-    Album.UpdatePageMetrics();
-    pageView.MakeBorders();
-    pageView.MakeTitles();
     PaintSuspended = false;
-    UpdateTheCaption();
-    for (const char* group : {"SCALE", "CCP", "VISI"}) UpdateMenuChecks(group);
+    for (const char* group : {"SCALE", "VISI"}) UpdateMenuChecks(group);
     Album.PageNames = {"T0000000"};
-    ShowNewPage();
+    ShowNewPage();  // borders, titles, caption and the page's menu states
 }
 
 void TMountrix::AddToFileList(const std::string& path) { ::AddToFileList(albumSettings.LastFile, path); }

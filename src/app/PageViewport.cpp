@@ -278,14 +278,6 @@ void TPageViewport::DrawRulers() {
     w.VRuler->DrawRuler();
 }
 
-void TPageViewport::ForceRulers() {
-    if (PaintSuspended || ScreenMap.RulerWidth == 0) return;
-    w.HRuler->DrawRuler(true);
-    w.VRuler->DrawRuler(true);
-    RulerMarkX = -1;
-    ShowRulerMarks();
-}
-
 void TPageViewport::DrawThumb() {
     w.Thumb->DrawThumb(View.ThumbPageWidth, View.ThumbPageHeight, View.ThumbPixelsPerMM);
 }

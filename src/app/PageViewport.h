@@ -84,7 +84,6 @@ public:
     void Timer1Timer();
 
     void DrawRulers();
-    void ForceRulers();
     void DrawThumb();
     void ThumbMouseDown(int x, int y);
     void ThumbMouseMove(int x, int y);

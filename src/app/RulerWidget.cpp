@@ -24,7 +24,7 @@ TRulerWidget::TRulerWidget(Qt::Orientation orientation, QWidget* parent) : QWidg
 void TRulerWidget::DrawRuler(bool force) {
     const ScreenMapping& m = ScreenMap;
     const CacheKey key{width(), height(), m.Zoom, m.ViewOriginX, m.ViewOriginY, Settings.BaseZeroAlign,
-                       Album.ContentLeft, Album.ContentTop};
+                       Album.ContentLeft, Album.ContentTop, Album.PageWidthMM, Album.PageHeightMM};
     if (!force && key == cache && !picture.isNull()) return;
     cache = key;
 

@@ -28,6 +28,7 @@ private:
         double zoom = 0, originX = -1, originY = -1;
         bool zeroBased = false;
         double contentLeft = 0, contentTop = 0;
+        double pageWidth = 0, pageHeight = 0;
         bool operator==(const CacheKey&) const = default;
     };
     Qt::Orientation orientation;

@@ -21,6 +21,6 @@ public:
     void BeginBusyCursor() override;
     void EndBusyCursor() override;
 
-private:
+protected:
     QWidget* owner;
 };
