@@ -13,12 +13,14 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
+#include <QWindow>
 #include <cmath>
 
 // This program runs on screens scaled by QT_SCALE_FACTOR (ctest runs it at
-// 2 and at 1.5): the page view must draw at the screen's device pixels and
-// take the pointer to the same millimetres as at one device pixel per
-// window pixel.
+// 2 and at 1.5, and once on two screens of different ratios): the page view
+// must draw at the screen's device pixels and take the pointer to the same
+// millimetres as at one device pixel per window pixel.
 
 namespace {
 
@@ -48,6 +50,19 @@ protected:
     // What the page area shows, in device pixels.
     QImage Shown() { return PageArea().grab().toImage().convertToFormat(QImage::Format_RGB32); }
     QString CoordsPanel() { return window->findChild<TStatusPanels*>()->Panel(0); }
+    // The page and the one-pixel edge lines around it as the window shows
+    // them, against the headless drawing at the screen's resolution.
+    void ExpectShownAsDrawnHeadless(int percent, const std::string& what) {
+        const int x = ScreenMap.PageOffsetX, y = ScreenMap.PageOffsetY;
+        const int w = ScreenMap.VisibleWidth, h = ScreenMap.VisibleHeight;
+        const QImage shown = Shown();
+        TPageView headless;
+        ViewWholePage(percent / 100.0, ScreenMap.ScreenDPI, 10);
+        const QImage drawn =
+            platform::CanvasImage(*PaintPageArea(headless)).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown.copy(x - 1, y - 1, w + 2, h + 2), drawn.copy(9, 9, w + 2, h + 2)) << what;
+        window->Viewport().FormResize(); // the window's own mapping again
+    }
     void MoveTo(WindowPoint client) {
         const QPointF local(client.X - ScreenMap.PageAreaLeft(),
                             client.Y - ScreenMap.PageAreaTop());
@@ -89,18 +104,8 @@ TEST_F(HiDpiViewTest, TheWindowShowsThePageAsTheHeadlessRendererAtTheScreenResol
         for (int percent : {50, 75}) {
             v.mmZoomerClick(percent);
             if (v.View.FullPageHeight > v.View.PageAreaHeight) continue; // only whole pages
-            const int x = ScreenMap.PageOffsetX, y = ScreenMap.PageOffsetY;
-            const int w = ScreenMap.VisibleWidth, h = ScreenMap.VisibleHeight;
-            const QImage shown = Shown();
-
-            TPageView headless;
-            ViewWholePage(percent / 100.0, 96 * Ratio(), 10);
-            const QImage drawn = platform::CanvasImage(*PaintPageArea(headless))
-                                     .convertToFormat(QImage::Format_RGB32);
-            // The page and the one-pixel edge lines around it.
-            EXPECT_EQ(shown.copy(x - 1, y - 1, w + 2, h + 2), drawn.copy(9, 9, w + 2, h + 2))
-                << "page " << page + 1 << " at " << percent << "%";
-            v.FormResize(); // the window's own mapping again
+            ExpectShownAsDrawnHeadless(percent, "page " + std::to_string(page + 1) + " at " +
+                                                    std::to_string(percent) + "%");
         }
     }
 }
@@ -189,6 +194,30 @@ TEST_F(HiDpiViewTest, FeedbackOutlinesAreOneDevicePixelWideAndLeaveNothingBehind
               before.pixel(ScreenMap.PageOffsetX - 1, y0));
     v.ShowBand({});
     EXPECT_EQ(Shown(), before);
+}
+
+} // namespace
+
+namespace {
+
+// Run on two offscreen screens side by side, the second with twice the
+// device pixels of the first (see the test list).
+TEST_F(HiDpiViewTest, AWindowMovedToAScreenOfAnotherRatioDrawsForIt) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2);
+    TPageViewport& v = Open();
+    v.mmZoomerClick(50);
+    window->show();
+    for (QScreen* screen : {screens[1], screens[0]}) {
+        window->windowHandle()->setScreen(screen);
+        window->move(screen->geometry().topLeft() + QPoint(20, 20));
+        QApplication::processEvents();
+        Shown(); // the first picture on the new screen
+        EXPECT_EQ(ScreenMap.DevicePixelRatio, screen->devicePixelRatio());
+        EXPECT_EQ(window->PageView().PageBuffer().PixelsPerInchX(),
+                  96 * screen->devicePixelRatio());
+        ExpectShownAsDrawnHeadless(50, screen->name().toStdString());
+    }
 }
 
 } // namespace
