@@ -22,6 +22,7 @@
 #include "document/AlbumState.h"
 #include "document/PageStore.h"
 #include "document/PageTokens.h"
+#include "editing/UndoStore.h"
 #include "render/ViewMapping.h"
 
 #include <QAction>
@@ -55,6 +56,7 @@ TMountrix::TMountrix(const StartOptions& options) : pageView(this) {
         SetUserPort(port.get());
     }
     SetAlbumWindowHooks(this);
+    SetEditorWindow(this);
     menus.Build(menuBar());
     BuildWidgets();
     ConnectCommands();
@@ -63,6 +65,7 @@ TMountrix::TMountrix(const StartOptions& options) : pageView(this) {
 
 TMountrix::~TMountrix() {
     FormDestroy();
+    SetEditorWindow(nullptr);
     SetAlbumWindowHooks(nullptr);
     if (port) SetUserPort(nullptr);
 }
@@ -142,7 +145,7 @@ void TMountrix::FormCreate(const StartOptions& options) {
     PrepareDataFolder(options.WorkDir);
     PaintSuspended = true;
     DeviceRendering = false;
-    FormReady = PageCopyHeld = ObjectClipboardHeld = false;
+    FormReady = PageCopyHeld = false;
     ResetAlbumState(options.WorkDir);
     SetAMod(false);
     ClearTokenCaches();
@@ -330,6 +333,7 @@ void TMountrix::SwitchToPage(int page) {
 
 void TMountrix::ShowNewPage() {
     BusyCursor busy;
+    Undo.PageShown();
     UpdateTheCaption();
     pageView.SpoilBackDrop();
     Album.UpdatePageMetrics();
@@ -360,6 +364,12 @@ void TMountrix::StartNewAlbum() {
     Album.PageNames = {"T0000000"};
     ShowNewPage();  // borders, titles, caption and the page's menu states
 }
+
+void TMountrix::UpdateBoxSize(double x, double y, double width, double height) {
+    viewport->UpdateBoxSize(x, y, width, height);
+}
+
+void TMountrix::DrawThumb() { viewport->DrawThumb(); }
 
 void TMountrix::AddToFileList(const std::string& path) { ::AddToFileList(albumSettings.LastFile, path); }
 
