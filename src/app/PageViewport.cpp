@@ -132,15 +132,16 @@ void TPageViewport::PaintPageArea(QPainter& painter, const QRect& clip) {
     }
     const QRect area(0, 0, areaCanvas->Width(), areaCanvas->Height());
     const QRect deviceClip = DeviceRect(clip, m.DevicePixelRatio).intersected(area);
-    if (fullPaintPending || !pendingCopy.contains(deviceClip)) {
+    if (fullPaintPending || !(pendingCopy + outlineMoves).contains(deviceClip)) {
         pageView.FormPaint(*areaCanvas, ToRect(deviceClip), true);
         fullPaintPending = false;
     } else {
-        // What an editing command announced is only copied from PageBuffer.
+        // What an editing command announced is only copied from PageBuffer;
+        // where an outline moved, the page area's picture is still right.
         for (const QRect& r : pendingCopy)
             pageView.CopyBuffer(*areaCanvas, ToRect(r.translated(-m.PageOffsetX, -m.PageOffsetY)));
     }
-    pendingCopy = QRegion();
+    pendingCopy = outlineMoves = QRegion();
     PaintInDevicePixels(painter);
     painter.drawImage(deviceClip.topLeft(), platform::CanvasImage(*areaCanvas), deviceClip);
     PaintOutline(painter, feedbackFrame);
@@ -161,35 +162,35 @@ void TPageViewport::ShowOutline(platform::Rect& shown, const platform::Rect& pag
     if (next == shown) return;
     // The page area is drawn again where the old outline was, which takes it
     // away, and where the new one goes.
-    if (!shown.IsEmpty()) w.PageArea->update(OutlineWindowRect(shown));
+    for (const platform::Rect& r : {shown, next}) {
+        if (r.IsEmpty()) continue;
+        const ScreenMapping& m = ScreenMap;
+        const QRect window = WindowRect(AreaRect(r), m.DevicePixelRatio);
+        outlineMoves += DeviceRect(window, m.DevicePixelRatio);
+        w.PageArea->update(window);
+    }
     shown = next;
-    if (!shown.IsEmpty()) w.PageArea->update(OutlineWindowRect(shown));
 }
 
-QRect TPageViewport::OutlineWindowRect(const platform::Rect& r) const {
+QRect TPageViewport::AreaRect(const platform::Rect& r) {
     const ScreenMapping& m = ScreenMap;
-    const QRect device(r.Left - m.OriginPixelX() + m.PageOffsetX, r.Top - m.OriginPixelY() + m.PageOffsetY,
-                       r.Width(), r.Height());
-    return WindowRect(device, m.DevicePixelRatio);
+    return {r.Left - m.OriginPixelX() + m.PageOffsetX, r.Top - m.OriginPixelY() + m.PageOffsetY, r.Width(),
+            r.Height()};
 }
 
 void TPageViewport::PaintOutline(QPainter& painter, const platform::Rect& r) const {
     if (r.IsEmpty()) return;
     const ScreenMapping& m = ScreenMap;
     // In the page area's device pixels, with the visible page to clip to.
-    const QRect outline(r.Left - m.OriginPixelX() + m.PageOffsetX, r.Top - m.OriginPixelY() + m.PageOffsetY,
-                        r.Width(), r.Height());
+    const QRect outline = AreaRect(r);
     const QRect page(m.PageOffsetX, m.PageOffsetY, m.VisibleWidth, m.VisibleHeight);
+    // An edge off the visible page vanishes, the others are cut to it.
     QRegion edges;
-    auto edge = [&](const QRect& line, int at, int low, int high) {
-        if (at >= low && at < high) edges += line.intersected(page);
-    };
-    edge(QRect(outline.left(), outline.top(), outline.width(), 1), outline.top(), page.top(), page.bottom() + 1);
-    edge(QRect(outline.left(), outline.bottom(), outline.width(), 1), outline.bottom(), page.top(),
-         page.bottom() + 1);
-    edge(QRect(outline.left(), outline.top(), 1, outline.height()), outline.left(), page.left(), page.right() + 1);
-    edge(QRect(outline.right(), outline.top(), 1, outline.height()), outline.right(), page.left(),
-         page.right() + 1);
+    for (const QRect& line : {QRect(outline.left(), outline.top(), outline.width(), 1),
+                              QRect(outline.left(), outline.bottom(), outline.width(), 1),
+                              QRect(outline.left(), outline.top(), 1, outline.height()),
+                              QRect(outline.right(), outline.top(), 1, outline.height())})
+        edges += line.intersected(page);
     // Each pixel is inverted once, corners included, so drawing the outline
     // again would take it away.
     painter.save();

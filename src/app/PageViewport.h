@@ -136,7 +136,8 @@ private:
     void ShowRulerMarks();
     void ShowOutline(platform::Rect& shown, const platform::Rect& pagePixels);
     void PaintOutline(QPainter& painter, const platform::Rect& pagePixels) const;
-    QRect OutlineWindowRect(const platform::Rect& pagePixels) const;
+    // Page pixels as the page area's device pixels.
+    static QRect AreaRect(const platform::Rect& pagePixels);
     double PageWidth() const;
     double PageHeight() const;
 
@@ -144,6 +145,7 @@ private:
     TPageView& pageView;
     std::unique_ptr<platform::Canvas> areaCanvas;  // the page area's picture
     QRegion pendingCopy;      // announced buffer changes not yet shown (device pixels)
+    QRegion outlineMoves;     // where outlines came or went since the last paint (device pixels)
     platform::Rect feedbackFrame, band;  // page pixels
     bool fullPaintPending = true;
     ScrollCommand scrollDirection = ScrollCommand::Left;

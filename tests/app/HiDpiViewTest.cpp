@@ -18,7 +18,7 @@
 #include <cmath>
 
 // This program runs on screens scaled by QT_SCALE_FACTOR (ctest runs it at
-// 2 and at 1.5, and once on two screens of different ratios): the page view
+// 2, 1.5 and 1.25, and once on two screens of different ratios): the page view
 // must draw at the screen's device pixels and take the pointer to the same
 // millimetres as at one device pixel per window pixel.
 
@@ -94,7 +94,12 @@ TEST_F(HiDpiViewTest, ThePageIsDrawnAtTheScreensDevicePixels) {
     EXPECT_DOUBLE_EQ(ScreenMap.PixelsPerMM, ScreenMap.ScreenDPI * ScreenMap.Zoom / 25.4);
     EXPECT_EQ(window->PageView().PageBuffer().Width(), ScreenMap.VisibleWidth);
     EXPECT_NEAR(ScreenMap.VisibleWidth, v.View.VisibleWidth * Ratio(), 1);
-    EXPECT_EQ(Shown().size(), QSize(ScreenMap.PageAreaWidth, ScreenMap.PageAreaHeight));
+    // The page area's picture covers the widget's device pixels (where a
+    // window pixel edge falls inside a device pixel, the part pixel too).
+    const QSize shown = Shown().size();
+    EXPECT_NEAR(shown.width(), ScreenMap.PageAreaWidth, 1);
+    EXPECT_NEAR(shown.height(), ScreenMap.PageAreaHeight, 1);
+    EXPECT_LE(ScreenMap.PageOffsetY + ScreenMap.VisibleHeight, shown.height());
 }
 
 TEST_F(HiDpiViewTest, TheWindowShowsThePageAsTheHeadlessRendererAtTheScreenResolution) {
