@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -64,6 +65,13 @@ TShapeProps::TShapeProps(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
     connect(btOkay, &QPushButton::clicked, this, &TShapeProps::btOkayClick);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Ctrl+Tab turns the page wherever the focus is.
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                    QKeySequence(Qt::CTRL | Qt::Key_Backtab)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
+            Pages->setCurrentIndex(1 - Pages->currentIndex());
+            (Pages->currentIndex() == 1 ? static_cast<QWidget*>(Memo1) : coShape)->setFocus();
+        });
     ConnectEdits();
 }
 
