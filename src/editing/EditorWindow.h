@@ -19,6 +19,8 @@ public:
     // Sets or clears the album's modified mark (and what depends on it).
     virtual void SetAMod(bool /*modified*/) {}
     virtual void DrawThumb() {}
+    // Deselects every object of the current page (and erases its handles).
+    virtual void DeselectAll() {}
 };
 
 // Installs the window; nullptr restores the one that does nothing.
