@@ -149,9 +149,10 @@ int main(int argc, char** argv) {
     if (floor > 0) {
         PrintRatio("Next Page / page switch", t["BM_NextPage"] / floor, 2);
         PrintRatio("Go to / page switch", t["BM_GoTo"] / floor, 2);
-        const std::string edits = "/iterations:" + std::to_string(Edits);
-        PrintRatio("Insert Before / page switch", t["BM_InsertBefore" + edits] / floor, 2);
-        PrintRatio("Delete Page / page switch", t["BM_Delete" + edits] / floor, 2);
+        PrintRatio("Insert Before / page switch", t["BM_InsertBefore"] / floor, 2);
+        PrintRatio("Delete Page / page switch", t["BM_Delete"] / floor, 2);
+        std::printf("reverse reorganise of the album: %.0f us, %.2f page switches\n", t["BM_ReverseOrder"],
+                    t["BM_ReverseOrder"] / floor);
         PrintRatio("reverse reorganise per page / page switch", t["BM_ReverseOrder"] / Pages / floor, 1);
     }
     std::printf("pages %d, stray page files in DATA: %d\n", Album.PageCount, StrayPageFiles());
