@@ -337,6 +337,7 @@ void TMountrix::ShowNewPage() {
 // The undo snapshot of the album left behind goes.
 void TMountrix::StartNewAlbum() {
     Undo.Clear();
+    ShowPackageCommand(false);
     SetAMod(false);
     PaintSuspended = true;
     DeviceRendering = false;

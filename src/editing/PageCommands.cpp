@@ -9,6 +9,7 @@
 #include "editing/EditorWindow.h"
 #include "editing/UndoStore.h"
 
+#include <optional>
 #include <string>
 
 namespace {
