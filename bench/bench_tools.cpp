@@ -2,7 +2,7 @@
 // over a 1000-page album against grep -r over its page files, and building
 // the image package of 500 pictures against cat of the same picture files.
 
-#include "BenchAlbum.h"
+#include "SampleAlbum.h"
 #include "BenchRatios.h"
 #include "core/TextFile.h"
 #include "core/UserPort.h"
@@ -16,7 +16,6 @@
 
 extern char** environ;
 
-using namespace bench;
 
 namespace {
 

@@ -23,9 +23,17 @@ int ZoomTag(const QAction* item) { return item->data().toInt(); }
 
 void TMainMenus::Build(QMenuBar* bar) {
     QMenu* file = bar->addMenu("&File");
+    mmNew = Item(file, "&New Album", "New Album|Starts a new, empty album.", QKeySequence::New);
+    mmOpen = Item(file, "&Open Album...", "Open|Opens an album file.", QKeySequence::Open);
+    RecentFiles1 = file->addMenu("&Recent Files");
+    for (int i = 0; i < 4; ++i)
+        MRU.push_back(Item(RecentFiles1, QString("&%1").arg(i + 1), "Recent File|Opens this recently used album file."));
+    file->addSeparator();
     mmSave = Item(file, "&Save", "Save|Saves the album file.", QKeySequence::Save);
     mmSaveAs = Item(file, "Save &As...", "Save As|Saves the album under a new name.");
     Revert1 = Item(file, "R&evert", "Revert|Goes back to the last saved copy of the album.");
+    file->addSeparator();
+    mmTrunc = Item(file, "Tr&uncate Album", "Truncate Album|Deletes every page from the page you give to the end.");
     file->addSeparator();
     mmExit = Item(file, "E&xit", "Exit|Ends Mountrix.");
 
@@ -34,6 +42,38 @@ void TMainMenus::Build(QMenuBar* bar) {
     mmPrevious = Item(page, "&Previous Page", "Previous Page|Shows the previous page of the album.", Qt::Key_PageUp);
     mmFirst = Item(page, "&First Page", "First Page|Shows the first page of the album.", Qt::Key_Home);
     mmLast = Item(page, "&Last Page", "Last Page|Shows the last page of the album.", Qt::Key_End);
+    mmGoto = Item(page, "&Go to...", "Go to|Shows the page with the number you type in.",
+                  QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G));
+    page->addSeparator();
+    QMenu* insert = page->addMenu("&Insert Page");
+    const struct {
+        const char* caption;
+        const char* hint;
+        QKeySequence key;
+    } places[] = {
+        {"At &End", "Insert Page|Adds an empty page at the end of the album.", QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+        {"&After Current", "Insert Page|Adds an empty page after the current page.",
+         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A)},
+        {"&Before Current", "Insert Page|Adds an empty page before the current page.",
+         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_B)},
+    };
+    for (const auto& place : places) {
+        InsertItems.push_back(Item(insert, place.caption, place.hint, place.key));
+        InsertItems.back()->setData(static_cast<int>(InsertItems.size()) - 1);
+    }
+    mmDeletePage = Item(page, "&Delete Page", "Delete Page|Removes the current page from the album.",
+                        QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    mmPageClear = Item(page, "&Erase Page", "Erase Page|Removes every object from the current page.",
+                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
+    mmChangePos = Item(page, "&Reorganize Pages...", "Reorganize Pages|Changes the order of the album's pages.",
+                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
+    page->addSeparator();
+    mmPageCopy = Item(page, "&Copy", "Copy Page|Keeps a copy of the current page to paste over other pages.",
+                      QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    mmPagePaste = Item(page, "P&aste", "Paste Page|Makes the current page a copy of the copied page.",
+                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
+    mmPPaste = Item(page, "Page &Title Paste", "Page Title Paste|Gives the current page the copied page's titles.",
+                    QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T));
 
     QMenu* view = bar->addMenu("&View");
     mmZoomIn = Item(view, "Zoom &In", "Zoom In|Enlarges the page one step. Shift+click: click the page to zoom in there.");

@@ -9,6 +9,11 @@ class QMenuBar;
 // The menu commands of the main window, named as the handlers know them.
 // Each carries a hint whose long part goes to the status bar.
 struct TMainMenus {
+    QAction* mmNew = nullptr;
+    QAction* mmOpen = nullptr;
+    QMenu* RecentFiles1 = nullptr;
+    std::vector<QAction*> MRU;  // MRU1 .. MRU4, each holding its path as data
+    QAction* mmTrunc = nullptr;
     QAction* mmSave = nullptr;
     QAction* mmSaveAs = nullptr;
     QAction* Revert1 = nullptr;
@@ -18,6 +23,14 @@ struct TMainMenus {
     QAction* mmPrevious = nullptr;
     QAction* mmFirst = nullptr;
     QAction* mmLast = nullptr;
+    QAction* mmGoto = nullptr;
+    std::vector<QAction*> InsertItems;  // at end, after current, before current (the tag as data)
+    QAction* mmDeletePage = nullptr;
+    QAction* mmPageClear = nullptr;
+    QAction* mmChangePos = nullptr;
+    QAction* mmPageCopy = nullptr;
+    QAction* mmPagePaste = nullptr;
+    QAction* mmPPaste = nullptr;
 
     QAction* mmZoomIn = nullptr;
     QAction* mmZoomOut = nullptr;

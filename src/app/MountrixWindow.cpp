@@ -5,8 +5,10 @@
 #include "app/Cursors.h"
 #include "app/Lifecycle.h"
 #include "app/PageAreaWidget.h"
+#include "app/PageCommands.h"
 #include "app/PageViewport.h"
 #include "app/PropertyCommands.h"
+#include "app/RecentFiles.h"
 #include "app/RulerWidget.h"
 #include "app/ScrollPanel.h"
 #include "app/Splash.h"
@@ -23,6 +25,9 @@
 #include "document/AlbumState.h"
 #include "document/PageStore.h"
 #include "document/PageTokens.h"
+#include "editing/EditingState.h"
+#include "editing/PageCommands.h"
+#include "editing/PageCopy.h"
 #include "editing/UndoStore.h"
 #include "platform/QtStandardDialogs.h"
 #include "render/ViewMapping.h"
@@ -52,7 +57,7 @@ QString MillimetreLabel(double mm) { return QString::fromStdString(FormatReal(mm
 
 }  // namespace
 
-TMountrix::TMountrix(const StartOptions& options) : pageView(this) {
+TMountrix::TMountrix(const StartOptions& options) : PageCopyHeld(PageCopy.PageCopyHeld), pageView(this) {
     if (!options.KeepUserPort) {
         port = std::make_unique<AppUserPort>(this);
         SetUserPort(port.get());
@@ -124,10 +129,6 @@ void TMountrix::ConnectCommands() {
     on(menus.mmSaveAs, [] { SaveAsCommand(); });
     on(menus.Revert1, [] { Revert1Click(); });
     on(menus.mmExit, [this] { mmExitClick(); });
-    on(menus.mmNext, [this] { SwitchToPage(Album.CurrentPage + 1); });
-    on(menus.mmPrevious, [this] { SwitchToPage(Album.CurrentPage - 1); });
-    on(menus.mmFirst, [this] { SwitchToPage(0); });
-    on(menus.mmLast, [this] { SwitchToPage(Album.PageCount - 1); });
     on(menus.mmZoomIn, [this] { viewport->tbZoomInClick(true); });
     on(menus.mmZoomOut, [this] { viewport->tbZoomInClick(false); });
     for (QAction* item : menus.ZoomItems) on(item, [this, item] { viewport->mmZoomerClick(ZoomTag(item)); });
@@ -138,6 +139,7 @@ void TMountrix::ConnectCommands() {
     on(menus.miViewToolBox, [this] { viewport->miViewToolBoxClick(); });
     on(menus.miViewRulers, [this] { viewport->miViewRulersClick(); });
     on(menus.RestoreDefaultSettings1, [this] { RestoreDefaultSettings1Click(); });
+    ConnectPageCommands(menus, this);
 
     for (TScrollPanel* panel : {widgets->SBH, widgets->SBV}) {
         connect(panel, &TScrollPanel::StepPressed, this, [this](ScrollCommand c) { viewport->StartRepeat(c); });
@@ -151,7 +153,8 @@ void TMountrix::FormCreate(const StartOptions& options) {
     PrepareDataFolder(options.WorkDir);
     PaintSuspended = true;
     DeviceRendering = false;
-    FormReady = PageCopyHeld = false;
+    FormReady = false;
+    PageCopy.Clear();
     ResetAlbumState(options.WorkDir);
     SetAMod(false);
     ClearTokenCaches();
@@ -164,6 +167,7 @@ void TMountrix::FormCreate(const StartOptions& options) {
     Album.AlbumEMail = albumSettings.AlbumEMail;
     Album.AlbumPassword.clear();
     Album.AlbumComments.clear();
+    SetFileItems(menus, albumSettings.LastFile);
     Album.PageDesc = BuiltInPageDesc();
     Album.UpdatePageMetrics();
     RegisterCursors();
@@ -308,11 +312,7 @@ void TMountrix::UpdateMenuChecks(const char* group) {
     } else if (g == "CCP") {
         // Loading and saving the album set the modified mark themselves.
         menus.Revert1->setEnabled(Album.AlbumModified);
-        const bool notLast = Album.CurrentPage < Album.PageCount - 1, notFirst = Album.CurrentPage > 0;
-        menus.mmNext->setEnabled(notLast);
-        menus.mmLast->setEnabled(notLast);
-        menus.mmPrevious->setEnabled(notFirst);
-        menus.mmFirst->setEnabled(notFirst);
+        ApplyPageMenuStates(menus);
     }
 }
 
@@ -328,15 +328,6 @@ void TMountrix::DeselectAll() {
     pageView.RedrawList(true);
 }
 
-void TMountrix::SwitchToPage(int page) {
-    if (page < 0 || page >= Album.PageCount || page == Album.CurrentPage) return;
-    DeselectAll();
-    if (!SavePage()) return;
-    Album.CurrentPage = page;
-    if (!LoadPage()) return;
-    ShowNewPage();
-}
-
 void TMountrix::ShowNewPage() {
     BusyCursor busy;
     Undo.PageShown();
@@ -349,7 +340,10 @@ void TMountrix::ShowNewPage() {
 }
 
 // A new, empty album of one page in the work directory; its properties stay.
+// The undo snapshot of the album left behind goes.
 void TMountrix::StartNewAlbum() {
+    Undo.Clear();
+    ShowPackageCommand(false);
     SetAMod(false);
     PaintSuspended = true;
     DeviceRendering = false;
@@ -364,6 +358,7 @@ void TMountrix::StartNewAlbum() {
     Album.CurrentPage = 0;
     Album.PageCount = 1;
     viewport->Tools = ToolState{};
+    Editing.ReferenceObject = nullptr;
     widgets->PageArea->unsetCursor();
     PaintSuspended = false;
     for (const char* group : {"SCALE", "VISI"}) UpdateMenuChecks(group);
@@ -381,7 +376,9 @@ void TMountrix::ForceRulers() {
     if (!PaintSuspended) viewport->DrawRulers();
 }
 
-void TMountrix::AddToFileList(const std::string& path) { ::AddToFileList(albumSettings.LastFile, path); }
+void TMountrix::AddToFileList(const std::string& path) {
+    if (::AddToFileList(albumSettings.LastFile, path)) SetFileItems(menus, albumSettings.LastFile);
+}
 
 void TMountrix::ShowBuffer(const platform::Rect& r) {
     const ScreenMapping& m = ScreenMap;

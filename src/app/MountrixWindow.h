@@ -4,6 +4,7 @@
 #include "config/SettingsFile.h"
 #include "document/AlbumHooks.h"
 #include "editing/EditorWindow.h"
+#include "editing/PageCommands.h"
 #include "render/PageView.h"
 
 #include <QMainWindow>
@@ -40,7 +41,8 @@ public:
 
     bool FormReady = false;
     bool SaveSettingsOnExit = false;
-    bool PageCopyHeld = false;
+    // The page copy's flag, under the name the window's commands know.
+    bool& PageCopyHeld;
 
     TPageViewport& Viewport() { return *viewport; }
     TPageView& PageView() override { return pageView; }
@@ -53,7 +55,7 @@ public:
     void RestoreDefaultSettings1Click();
     void mmExitClick();
     // Moves to another existing page: the current one is written first.
-    void SwitchToPage(int page);
+    void SwitchToPage(int page) { ::SwitchToPage(page); }
     void ShowNewPage() override;
     void StartNewAlbum() override;
 

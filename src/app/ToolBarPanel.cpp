@@ -51,6 +51,8 @@ TToolBarPanel::TToolBarPanel(const TMainMenus& menus, QWidget* parent) : QFrame(
     row->setContentsMargins(2, 1, 2, 1);
     row->setSpacing(1);
     QStyle* s = style();
+    tbOpen = Button(this, menus.mmOpen, s->standardIcon(QStyle::SP_DialogOpenButton));
+    row->addWidget(tbOpen);
     row->addWidget(Button(this, menus.mmSave, s->standardIcon(QStyle::SP_DialogSaveButton)));
     row->addSpacing(8);
     tbPrevPage = Button(this, menus.mmPrevious, s->standardIcon(QStyle::SP_ArrowLeft));

@@ -23,6 +23,7 @@ public:
     // Right edge of the next-page button: the window is never narrower.
     int NextPageRight() const;
 
+    QToolButton* tbOpen = nullptr;
     QToolButton* tbNextPage = nullptr;
     QToolButton* tbPrevPage = nullptr;
     QToolButton* tbZoomIn = nullptr;

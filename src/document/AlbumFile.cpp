@@ -117,6 +117,12 @@ void SetAlbumPath(const std::string& file) {
 }
 
 bool LoadAlbumFile() {
+    bool pagesReplaced = false;
+    return LoadAlbumFile(pagesReplaced);
+}
+
+bool LoadAlbumFile(bool& pagesReplaced) {
+    pagesReplaced = false;
     if (Album.FatalError) return false;
     BusyCursor busy;
     EnsureFolderSeparator();
@@ -140,6 +146,7 @@ bool LoadAlbumFile() {
         Album.AlbumPassword.clear();
         return false;
     }
+    pagesReplaced = true;
     if ((failure = UnpackPages(source, layout))) {
         InfoMessage(*failure);
         return false;

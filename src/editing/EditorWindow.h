@@ -26,6 +26,8 @@ public:
     virtual TPageView& PageView();
     // Redraws the rulers at once (their origin follows BaseZeroAlign).
     virtual void ForceRulers() {}
+    // Deselects every object of the current page (and erases its handles).
+    virtual void DeselectAll() {}
 };
 
 // Installs the window; nullptr restores the one that does nothing.

@@ -1,11 +1,13 @@
 #include "editing/UndoStore.h"
 
+#include "document/PageList.h"
 #include "document/PageStore.h"
 #include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
 #include "render/PageView.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 TUndoStore Undo;
 
@@ -20,6 +22,7 @@ std::unique_ptr<TAlbumObject> CopyOf(const TAlbumObject& source) {
 }  // namespace
 
 void TUndoStore::SaveUndo(int kind) {
+    const auto kept = KeptPages();
     UndoKind = kind;
     UndoAvailable = true;
     CurrentEditorWindow().UpdateMenuChecks("UNDO");
@@ -34,6 +37,7 @@ void TUndoStore::SaveUndo(int kind) {
         copy->Mark = object->Selected;
         UndoObjects.push_back(std::move(copy));
     }
+    ReleasePages(kept);
 }
 
 void TUndoStore::RestoreUndo() {
@@ -46,9 +50,12 @@ void TUndoStore::RestoreUndo() {
         // The page in memory is written first, so that edits made on another
         // page since the snapshot are not lost when it is left.
         if (!SavePage()) return;
+        const auto shown = Album.PageNames;
         Album.PageNames = UndoPageNames;
         Album.CurrentPage = UndoCurrentPage;
         Album.PageCount = UndoPageCount;
+        // Pages inserted since the snapshot are gone with it.
+        ReleasePages(shown);
         if (!LoadPage()) return;
         window.ShowNewPage();
     }
@@ -78,11 +85,26 @@ void TUndoStore::PageShown() {
 }
 
 void TUndoStore::Clear() {
+    const auto kept = KeptPages();
     UndoAvailable = false;
     UndoObjects.clear();
     UndoPageNames.clear();
     UndoReference = -1;
+    ReleasePages(kept);
     CurrentEditorWindow().UpdateMenuChecks("UNDO");
+}
+
+std::vector<std::string> TUndoStore::KeptPages() const {
+    if (!UndoAvailable || UndoKind != ukPageList) return {};
+    return UndoPageNames;
+}
+
+void TUndoStore::ReleasePages(const std::vector<std::string>& pages) const {
+    if (pages.empty()) return;
+    std::unordered_set<std::string> named(Album.PageNames.begin(), Album.PageNames.end());
+    for (const std::string& page : KeptPages()) named.insert(page);
+    for (const std::string& page : pages)
+        if (!named.count(page)) DiscardPageFiles(page);
 }
 
 bool TUndoStore::RefersToPage(const std::string& pageName) const {

@@ -37,6 +37,13 @@ public:
     const std::vector<std::string>& SnapshotPageNames() const { return UndoPageNames; }
 
 private:
+    // The pages whose files the snapshot keeps alive: those of a page-list
+    // snapshot.
+    std::vector<std::string> KeptPages() const;
+    // Removes the files of those of `pages` that neither the page list nor
+    // the snapshot names any more.
+    void ReleasePages(const std::vector<std::string>& pages) const;
+
     ObjectList UndoObjects;
     int UndoReference = -1;
     std::vector<std::string> UndoPageNames;
