@@ -2,6 +2,8 @@
 
 #include <string>
 
+class TPageView;
+
 // What editing commands need of the window that shows the page. The editing
 // layer has no widgets: the main window installs itself as the editor's
 // window, and until then (headless tests, the command-line tool) every call
@@ -19,6 +21,13 @@ public:
     // Sets or clears the album's modified mark (and what depends on it).
     virtual void SetAMod(bool /*modified*/) {}
     virtual void DrawThumb() {}
+    // The page view that editing commands redraw into; none while no window
+    // shows the page.
+    virtual TPageView* EditorPageView() { return nullptr; }
+    // Scrolls the view along one axis (dx, dy: -1, 0 or 1): one step, one
+    // page, or to the start or end.
+    enum class ScrollReach { Step, Page, End };
+    virtual void ScrollViewBy(int /*dx*/, int /*dy*/, ScrollReach /*reach*/) {}
 };
 
 // Installs the window; nullptr restores the one that does nothing.
