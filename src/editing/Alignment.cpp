@@ -33,8 +33,7 @@ struct Box {
     double left = 0, top = 0, right = 0, bottom = 0;
 };
 
-template <typename Action>
-void ForSelected(Action action) {
+template <typename Action> void ForSelected(Action action) {
     for (std::size_t i = 0; i < Album.PageObjects.size(); ++i)
         if (Album.PageObjects[i]->Selected) action(*Album.PageObjects[i]);
 }
@@ -86,8 +85,10 @@ void MoveGroupAlong(TArrangeBatch& batch, const Axis& axis, int g, double delta)
 }
 
 void MoveAlong(TArrangeBatch& batch, const Axis& axis, TAlbumObject& o, double pos) {
-    if (axis.down) batch.Relocate(o, std::nullopt, pos);
-    else batch.Relocate(o, pos, std::nullopt);
+    if (axis.down)
+        batch.Relocate(o, std::nullopt, pos);
+    else
+        batch.Relocate(o, pos, std::nullopt);
 }
 
 // Left, Top, Right and Bottom Edge of the page: the selection moves as one
@@ -197,10 +198,11 @@ double ReferenceFarEdge(TAlbumObject& reference, const Axis& axis) {
 bool Spacing(TArrangeBatch& batch, const Axis& axis, TAlbumObject& reference, bool tiled) {
     ShuffleObjects(axis.down ? 'V' : 'H');
     ClearFlags();
-    const auto gap = tiled ? AskGap("Tiling Gap", "Please enter the amount of space between tiled objects")
-                           : AskGap("Grouping Gap",
-                                    "Please enter the amount of space between the right edge of the reference "
-                                    "object and the left edge of the objects to group.");
+    const auto gap =
+        tiled ? AskGap("Tiling Gap", "Please enter the amount of space between tiled objects")
+              : AskGap("Grouping Gap",
+                       "Please enter the amount of space between the right edge of the reference "
+                       "object and the left edge of the objects to group.");
     if (!gap) return true;
     if (*gap < 0) return false;
     double h = ReferenceFarEdge(reference, axis) + *gap;
@@ -210,12 +212,16 @@ bool Spacing(TArrangeBatch& batch, const Axis& axis, TAlbumObject& reference, bo
         const bool grouped = o.GroupId >= 0;
         const double size = grouped ? axis.GroupSize(o.GroupId) : axis.Size(o);
         if (h + size > axis.End()) {
-            if (tiled) full = true;
-            else if (grouped) MarkGroup(o.GroupId);
+            if (tiled)
+                full = true;
+            else if (grouped)
+                MarkGroup(o.GroupId);
             return;
         }
-        if (grouped) MoveGroupAlong(batch, axis, o.GroupId, h - axis.GroupPos(o.GroupId));
-        else MoveAlong(batch, axis, o, h);
+        if (grouped)
+            MoveGroupAlong(batch, axis, o.GroupId, h - axis.GroupPos(o.GroupId));
+        else
+            MoveAlong(batch, axis, o, h);
         o.Mark = true;
         if (tiled) h = *gap + h + size;
     });
@@ -226,8 +232,10 @@ bool Spacing(TArrangeBatch& batch, const Axis& axis, TAlbumObject& reference, bo
 void ObjectAlign(TArrangeBatch& batch, TAlbumObject& reference, int tag) {
     ClearFlags();
     const Box ref = ReferenceBox(reference);
-    if (reference.GroupId >= 0) MarkGroup(reference.GroupId);
-    else reference.Mark = true;
+    if (reference.GroupId >= 0)
+        MarkGroup(reference.GroupId);
+    else
+        reference.Mark = true;
     const double cx = ref.left + (ref.right - ref.left) / 2;
     const double cy = ref.top + (ref.bottom - ref.top) / 2;
     ForSelected([&](TAlbumObject& o) {
@@ -239,13 +247,26 @@ void ObjectAlign(TArrangeBatch& batch, TAlbumObject& reference, int tag) {
         const double h = grouped ? GroupHeight(o.GroupId) : o.OuterHeight;
         double nx = x, ny = y;
         switch (tag) {
-        case atObjectLeft: nx = ref.left; break;
-        case atObjectRight: nx = ref.right - w; break;
-        case atObjectCentreH: nx = cx - w / 2; break;
-        case atObjectTop: ny = ref.top; break;
-        case atObjectBottom: ny = ref.bottom - h; break;
-        case atObjectCentreV: ny = cy - h / 2; break;
-        default: break;
+        case atObjectLeft:
+            nx = ref.left;
+            break;
+        case atObjectRight:
+            nx = ref.right - w;
+            break;
+        case atObjectCentreH:
+            nx = cx - w / 2;
+            break;
+        case atObjectTop:
+            ny = ref.top;
+            break;
+        case atObjectBottom:
+            ny = ref.bottom - h;
+            break;
+        case atObjectCentreV:
+            ny = cy - h / 2;
+            break;
+        default:
+            break;
         }
         if (grouped) MarkGroup(o.GroupId);
         if ((nx == x && ny == y) || !ObjectFits(nx, ny, w, h)) return;
@@ -258,7 +279,7 @@ void ObjectAlign(TArrangeBatch& batch, TAlbumObject& reference, int tag) {
     });
 }
 
-}  // namespace
+} // namespace
 
 void ShuffleObjects(char direction) {
     if (Album.SelectedCount == 1) return;
@@ -289,19 +310,36 @@ void tbAlign2Click(int tag) {
     const int units = GetTotalGroups();
     Undo.SaveUndo(ukObjects);
     TArrangeBatch batch;
-    for (auto& o : Album.PageObjects) o->Dirty = o->Mark = false;
+    for (auto& o : Album.PageObjects)
+        o->Dirty = o->Mark = false;
     TAlbumObject& reference = *AlignmentReference();
     const Axis across{false}, down{true};
 
     switch (tag) {
-    case atPageLeft: PageEdge(batch, across, false); break;
-    case atPageRight: PageEdge(batch, across, true); break;
-    case atPageTop: PageEdge(batch, down, false); break;
-    case atPageBottom: PageEdge(batch, down, true); break;
-    case atPageCentreH: PageCentre(batch, across); break;
-    case atPageCentreV: PageCentre(batch, down); break;
-    case atSnapH: SnapToGrid(batch, across); break;
-    case atSnapV: SnapToGrid(batch, down); break;
+    case atPageLeft:
+        PageEdge(batch, across, false);
+        break;
+    case atPageRight:
+        PageEdge(batch, across, true);
+        break;
+    case atPageTop:
+        PageEdge(batch, down, false);
+        break;
+    case atPageBottom:
+        PageEdge(batch, down, true);
+        break;
+    case atPageCentreH:
+        PageCentre(batch, across);
+        break;
+    case atPageCentreV:
+        PageCentre(batch, down);
+        break;
+    case atSnapH:
+        SnapToGrid(batch, across);
+        break;
+    case atSnapV:
+        SnapToGrid(batch, down);
+        break;
     case atDistributeH:
         if (units > 2) Distribute(batch, across, units);
         break;
@@ -324,7 +362,8 @@ void tbAlign2Click(int tag) {
     case atObjectBottom:
         if (units > 1) ObjectAlign(batch, reference, tag);
         break;
-    default: break;
+    default:
+        break;
     }
     batch.Finish();
 }

@@ -2,12 +2,26 @@
 
 // The alignment commands, by the Tag of their menu items and buttons.
 enum AlignTag : int {
-    atPageLeft = 1, atPageCentreH = 2, atPageRight = 3,
-    atPageTop = 4, atPageCentreV = 5, atPageBottom = 6,
-    atObjectLeft = 100, atObjectCentreH = 101, atObjectRight = 102, atTiledH = 103, atGroupedH = 104,
-    atObjectTop = 200, atObjectCentreV = 201, atObjectBottom = 202, atTiledV = 203, atGroupedV = 204,
-    atDistributeH = 300, atSnapH = 301,
-    atDistributeV = 400, atSnapV = 401,
+    atPageLeft = 1,
+    atPageCentreH = 2,
+    atPageRight = 3,
+    atPageTop = 4,
+    atPageCentreV = 5,
+    atPageBottom = 6,
+    atObjectLeft = 100,
+    atObjectCentreH = 101,
+    atObjectRight = 102,
+    atTiledH = 103,
+    atGroupedH = 104,
+    atObjectTop = 200,
+    atObjectCentreV = 201,
+    atObjectBottom = 202,
+    atTiledV = 203,
+    atGroupedV = 204,
+    atDistributeH = 300,
+    atSnapH = 301,
+    atDistributeV = 400,
+    atSnapV = 401,
 };
 
 // Moves the selected objects of the current page by the rule of `tag`: to

@@ -34,7 +34,8 @@ void TArrangeBatch::Touch(TAlbumObject& object) {
     relocated[index] = true;
 }
 
-void TArrangeBatch::Relocate(TAlbumObject& object, std::optional<double> left, std::optional<double> top) {
+void TArrangeBatch::Relocate(TAlbumObject& object, std::optional<double> left,
+                             std::optional<double> top) {
     Touch(object);
     if (left) object.SetOuterLeft(*left);
     if (top) object.SetOuterTop(*top);
@@ -54,12 +55,14 @@ void TArrangeBatch::Finish() {
     if (Album.SelectedCount == 1)
         for (const auto& object : Album.PageObjects)
             if (object->Selected)
-                window.UpdateBoxSize(object->OuterLeft, object->OuterTop, object->OuterWidth, object->OuterHeight);
+                window.UpdateBoxSize(object->OuterLeft, object->OuterTop, object->OuterWidth,
+                                     object->OuterHeight);
     if (view) {
         view->RedrawList(false);
     } else {
         // Nothing draws them, so nothing would clear the marks.
-        for (auto& object : Album.PageObjects) object->Dirty = false;
+        for (auto& object : Album.PageObjects)
+            object->Dirty = false;
     }
     window.DrawThumb();
 }

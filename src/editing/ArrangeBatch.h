@@ -37,5 +37,5 @@ public:
 
 private:
     TPageView* view;
-    std::vector<bool> relocated;  // by list index
+    std::vector<bool> relocated; // by list index
 };

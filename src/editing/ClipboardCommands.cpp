@@ -11,4 +11,6 @@ void mmCopyClick(int /*tag*/) {
     CurrentEditorWindow().UpdateMenuChecks("CCP");
 }
 
-void mmUndoClick() { Undo.RestoreUndo(); }
+void mmUndoClick() {
+    Undo.RestoreUndo();
+}

@@ -13,9 +13,11 @@ double& TargetValue(GridTarget target) {
     return target == GridTarget::Grid ? Settings.GridSpacing : Settings.NudgeAmount;
 }
 
-}  // namespace
+} // namespace
 
-double GridItemValue(int tag) { return tag >= 0 && tag <= 6 ? FixedValues[tag] : 0; }
+double GridItemValue(int tag) {
+    return tag >= 0 && tag <= 6 ? FixedValues[tag] : 0;
+}
 
 int CheckedGridItem(GridTarget target) {
     const double value = TargetValue(target);
@@ -30,8 +32,8 @@ void DefineGridClick(GridTarget target, int tag) {
     if (tag >= 0 && tag <= 6) {
         value = FixedValues[tag];
     } else if (tag == CustomGridTag) {
-        const auto text =
-            InputBox(target == GridTarget::Grid ? "Custom Grid Size" : "Nudge Amount", "Please enter a value between 0.1 and 50");
+        const auto text = InputBox(target == GridTarget::Grid ? "Custom Grid Size" : "Nudge Amount",
+                                   "Please enter a value between 0.1 and 50");
         const auto typed = text ? ParseReal(*text) : std::nullopt;
         if (typed && Round2(*typed) >= 0.1 && Round2(*typed) <= 50) value = Round2(*typed);
     }
@@ -40,7 +42,10 @@ void DefineGridClick(GridTarget target, int tag) {
 }
 
 std::string GridLabel() {
-    return Settings.GridSpacing == NoGridSpacing ? "None" : FormatReal(Settings.GridSpacing) + " mm.";
+    return Settings.GridSpacing == NoGridSpacing ? "None"
+                                                 : FormatReal(Settings.GridSpacing) + " mm.";
 }
 
-std::string NudgeLabel() { return FormatReal(Settings.NudgeAmount); }
+std::string NudgeLabel() {
+    return FormatReal(Settings.NudgeAmount);
+}

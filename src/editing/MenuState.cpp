@@ -3,12 +3,15 @@
 namespace {
 
 void Enable(std::vector<MenuItemState>& out, std::initializer_list<const char*> items, bool on) {
-    for (const char* item : items) out.push_back({item, false, on});
+    for (const char* item : items)
+        out.push_back({item, false, on});
 }
 
-void Check(std::vector<MenuItemState>& out, const char* item, bool on) { out.push_back({item, true, on}); }
+void Check(std::vector<MenuItemState>& out, const char* item, bool on) {
+    out.push_back({item, true, on});
+}
 
-}  // namespace
+} // namespace
 
 std::vector<MenuItemState> MenuStates(std::string_view group, const MenuInputs& in) {
     std::vector<MenuItemState> out;
@@ -28,7 +31,10 @@ std::vector<MenuItemState> MenuStates(std::string_view group, const MenuInputs& 
         Enable(out, {"mmSameW", "mmSameH"}, in.SelectedCount > 1);
         Enable(out, {"mmCut", "mmCopy", "tbCut", "tbCopy"}, any);
         Enable(out, {"mmPaste", "PPPO", "tbPaste"}, in.ObjectClipboardHeld);
-        Enable(out, {"mmDelete", "mmProps", "tbProp", "Positioning1", "PageAlign1", "ObjectAlign1", "tbPos"}, any);
+        Enable(out,
+               {"mmDelete", "mmProps", "tbProp", "Positioning1", "PageAlign1", "ObjectAlign1",
+                "tbPos"},
+               any);
         Enable(out, {"mmBringFront", "mmSendBack"}, in.SelectedCount == 1);
         Enable(out, {"mmPagePaste", "mmPPaste"}, in.PageCopyHeld);
         Enable(out, {"mmSideBy", "mmChangePos", "mmGoto"}, in.PageCount > 1);

@@ -17,7 +17,7 @@ struct MenuInputs {
     bool ToolBarVisible = true;
     bool ToolBoxVisible = true;
     int RulerWidth = 0;
-    int FitMode = 0;  // 1 fit to page, 2 fit to width, else an explicit zoom
+    int FitMode = 0; // 1 fit to page, 2 fit to width, else an explicit zoom
 };
 
 // The state one item of a group is to take: enabled, or (for the view and
@@ -25,7 +25,7 @@ struct MenuInputs {
 // items, pop-up items and buttons.
 struct MenuItemState {
     std::string Item;
-    bool Checked = false;  // false: the value is the enabled state
+    bool Checked = false; // false: the value is the enabled state
     bool On = false;
     bool operator==(const MenuItemState&) const = default;
 };

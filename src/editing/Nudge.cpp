@@ -12,8 +12,12 @@
 
 namespace {
 
-int StepX(int tag) { return tag == 1 || tag == 4 || tag == 6 ? -1 : tag == 3 || tag == 5 || tag == 8 ? 1 : 0; }
-int StepY(int tag) { return tag >= 1 && tag <= 3 ? -1 : tag >= 6 && tag <= 8 ? 1 : 0; }
+int StepX(int tag) {
+    return tag == 1 || tag == 4 || tag == 6 ? -1 : tag == 3 || tag == 5 || tag == 8 ? 1 : 0;
+}
+int StepY(int tag) {
+    return tag >= 1 && tag <= 3 ? -1 : tag >= 6 && tag <= 8 ? 1 : 0;
+}
 
 void ScrollInstead(int tag) {
     if (tag != 2 && tag != 4 && tag != 5 && tag != 7) return;
@@ -22,7 +26,7 @@ void ScrollInstead(int tag) {
     CurrentEditorWindow().ScrollViewBy(StepX(tag), StepY(tag), reach);
 }
 
-}  // namespace
+} // namespace
 
 void Nud1Click(int tag) {
     if (Album.SelectedCount == 0) {

@@ -25,7 +25,9 @@ std::unique_ptr<TAlbumObject> CopyOf(const TAlbumObject& source) {
     return copy;
 }
 
-bool Sideways(const TAlbumObject& o) { return o.TextBlob.Orient == 90 || o.TextBlob.Orient == 270; }
+bool Sideways(const TAlbumObject& o) {
+    return o.TextBlob.Orient == 90 || o.TextBlob.Orient == 270;
+}
 
 // The extent of the text along its writing direction, in mm.
 double AlongExtent(const TAlbumObject& o) {
@@ -33,7 +35,9 @@ double AlongExtent(const TAlbumObject& o) {
     return Round2(MeasureTextObject(o, MeasuringCanvas(), Sideways(o), widest));
 }
 
-bool Fits(const TAlbumObject& o) { return ObjectFits(o.OuterLeft, o.OuterTop, o.OuterWidth, o.OuterHeight); }
+bool Fits(const TAlbumObject& o) {
+    return ObjectFits(o.OuterLeft, o.OuterTop, o.OuterWidth, o.OuterHeight);
+}
 
 bool IsHorizontalLine(const TAlbumObject& o) {
     return o.Kind == okLine && (o.SubKind == lsHorizontal || o.SubKind == lsHorizontalOpposite);
@@ -56,8 +60,10 @@ void ResizeText(TArrangeBatch& batch, TAlbumObject& object, bool sameWidth, doub
     if (Sideways(object) == sameWidth) return;
     RealRect target{object.OuterLeft, object.OuterTop, object.OuterLeft + object.OuterWidth,
                     object.OuterTop + object.OuterHeight};
-    if (sameWidth) target.Right = object.OuterLeft + w;
-    else target.Bottom = object.OuterTop + h;
+    if (sameWidth)
+        target.Right = object.OuterLeft + w;
+    else
+        target.Bottom = object.OuterTop + h;
     const int size = ResizeTextObject(object, target);
     if (size <= 0) return;
     batch.Touch(object);
@@ -77,7 +83,7 @@ std::optional<std::pair<int, int>> PictureSize(TAlbumObject& object) {
     return std::make_pair(bitmap->Width(), bitmap->Height());
 }
 
-}  // namespace
+} // namespace
 
 void FitTextObjectBox(TAlbumObject& object) {
     double widest = 0;
@@ -103,7 +109,7 @@ int ResizeTextObject(const TAlbumObject& object, const RealRect& rect) {
     const double target = Round2(newSize / 1.1);
     int size = copy->TextBlob.Size;
     double r = AlongExtent(*copy);
-    if (r <= 0) return 0;  // no text to fit
+    if (r <= 0) return 0; // no text to fit
     if (newSize <= oldSize) {
         while (r > target) {
             if (--size < SmallestFontSize) return 0;
@@ -115,7 +121,7 @@ int ResizeTextObject(const TAlbumObject& object, const RealRect& rect) {
             copy->TextBlob.Size = ++size;
             r = AlongExtent(*copy);
         }
-        --size;  // the last size that fitted
+        --size; // the last size that fitted
         if (size < SmallestFontSize) return 0;
     }
     copy->TextBlob.Size = size;
@@ -127,7 +133,8 @@ void ResizeObjects(bool sameWidth) {
     if (Album.SelectedCount <= 1) return;
     TAlbumObject* reference = Editing.ReferenceObject;
     bool onPage = false;
-    for (const auto& o : Album.PageObjects) onPage = onPage || (o.get() == reference && o->Selected);
+    for (const auto& o : Album.PageObjects)
+        onPage = onPage || (o.get() == reference && o->Selected);
     if (!onPage) {
         // The remembered reference left the selection: the first selected
         // object stands in for it.
@@ -151,8 +158,10 @@ void ResizeObjects(bool sameWidth) {
         if (!line && !object.IsShape()) continue;
         if (line && !(sameWidth ? IsHorizontalLine(object) : IsVerticalLine(object))) continue;
         auto copy = CopyOf(object);
-        if (sameWidth) copy->SetOuterWidth(w);
-        else copy->SetOuterHeight(h);
+        if (sameWidth)
+            copy->SetOuterWidth(w);
+        else
+            copy->SetOuterHeight(h);
         TakeCopyIfFits(batch, object, *copy);
     }
     batch.Finish();

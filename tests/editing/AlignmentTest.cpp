@@ -9,24 +9,23 @@ using Positions = std::vector<double>;
 
 struct BlockCase {
     int tag;
-    Positions before;  // lefts (or tops for the vertical tags) of 10 mm objects
+    Positions before; // lefts (or tops for the vertical tags) of 10 mm objects
     Positions after;
 };
 
 TEST_F(ArrangeTest, PageEdgesMoveTheSelectionAsOneBlock) {
     const BlockCase cases[] = {
-        {atPageLeft, {30, 50}, {20, 40}},
-        {atPageRight, {30, 50}, {160, 180}},
-        {atPageTop, {30, 50}, {20, 40}},
-        {atPageBottom, {30, 50}, {240, 260}},
-        {atPageLeft, {20, 50}, {20, 50}},  // already on the edge
+        {atPageLeft, {30, 50}, {20, 40}}, {atPageRight, {30, 50}, {160, 180}},
+        {atPageTop, {30, 50}, {20, 40}},  {atPageBottom, {30, 50}, {240, 260}},
+        {atPageLeft, {20, 50}, {20, 50}}, // already on the edge
     };
     for (const BlockCase& c : cases) {
         Album.PageObjects.clear();
         Album.ObjectCount = Album.SelectedCount = 0;
         ResetEditingState();
         const bool down = c.tag == atPageTop || c.tag == atPageBottom;
-        for (double p : c.before) down ? Add(100, p) : Add(p, 100);
+        for (double p : c.before)
+            down ? Add(100, p) : Add(p, 100);
         tbAlign2Click(c.tag);
         EXPECT_EQ(down ? Tops() : Lefts(), c.after) << "tag " << c.tag;
         EXPECT_EQ(down ? Lefts() : Tops(), Positions(c.before.size(), 100)) << "tag " << c.tag;
@@ -36,9 +35,9 @@ TEST_F(ArrangeTest, PageEdgesMoveTheSelectionAsOneBlock) {
 TEST_F(ArrangeTest, PageCentreCentresEachUnitOnItsOwn) {
     Add(30, 30, 10, 10);
     Add(60, 40, 20, 10);
-    Add(30, 200, 10, 10, true, 4);  // a group 30 mm wide
+    Add(30, 200, 10, 10, true, 4); // a group 30 mm wide
     Add(50, 220, 10, 10, true, 4);
-    Add(150, 150, 10, 10, false);   // not selected
+    Add(150, 150, 10, 10, false); // not selected
     tbAlign2Click(atPageCentreH);
     // The middle of the content is at 105 mm; the two single objects end up
     // on top of each other, the group keeps its shape.
@@ -64,7 +63,7 @@ TEST_F(ArrangeTest, SnapPutsEachEdgeOnTheGridLineAtOrBeforeIt) {
     tbAlign2Click(atSnapH);
     EXPECT_DOUBLE_EQ(a.OuterLeft, 20.9);
 
-    Settings.GridSpacing = 0.1;  // no grid
+    Settings.GridSpacing = 0.1; // no grid
     a.SetOuterLeft(33.77);
     tbAlign2Click(atSnapH);
     EXPECT_DOUBLE_EQ(a.OuterLeft, 33.77);
@@ -99,7 +98,8 @@ TEST_F(ArrangeTest, DistributeDownCountsObjectsAcrossCountsUnits) {
     EXPECT_EQ(Album.PageObjects[1].get(), &c);
     EXPECT_EQ(Album.PageObjects[2].get(), &a);
     EXPECT_EQ(Tops(), (Positions{20, 60, 100}));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Album.PageObjects[static_cast<size_t>(i)]->ListIndex, i);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Album.PageObjects[static_cast<size_t>(i)]->ListIndex, i);
 
     // Three objects of one group are one unit: nothing to divide.
     a.SetGroupId(0);
@@ -128,7 +128,7 @@ TEST_F(ArrangeTest, TiledSpacingPlacesUnitsOneAfterAnotherUntilTheEdge) {
         Album.PageObjects.clear();
         Album.ObjectCount = Album.SelectedCount = 0;
         ResetEditingState();
-        Add(20, 30, 10, 10);  // the reference
+        Add(20, 30, 10, 10); // the reference
         Add(186, 30, 4, 10);
         Add(125, 30, 60, 10);
         Add(60, 30, 60, 10);
@@ -141,9 +141,9 @@ TEST_F(ArrangeTest, TiledSpacingPlacesUnitsOneAfterAnotherUntilTheEdge) {
 }
 
 TEST_F(ArrangeTest, GroupedSpacingLinesUnitsUpAtTheGapBelowTheReference) {
-    Add(30, 30, 10, 10);  // the reference: its bottom edge at 40
+    Add(30, 30, 10, 10); // the reference: its bottom edge at 40
     Add(60, 80, 10, 10);
-    Add(90, 25, 10, 10, true, 2);  // a group 240 mm high does not fit at 50
+    Add(90, 25, 10, 10, true, 2); // a group 240 mm high does not fit at 50
     Add(90, 255, 10, 10, true, 2);
     Add(120, 120, 10, 100);
     port.inputs = {"10"};
@@ -155,19 +155,19 @@ TEST_F(ArrangeTest, GroupedSpacingLinesUnitsUpAtTheGapBelowTheReference) {
 }
 
 TEST_F(ArrangeTest, ObjectAlignmentSkipsWhatWouldLeaveTheContentArea) {
-    Add(30, 30, 10, 10);              // reference: 30 .. 40
+    Add(30, 30, 10, 10); // reference: 30 .. 40
     TAlbumObject& wide = Add(60, 60, 40, 10);
     TAlbumObject& small = Add(90, 90, 6, 10);
-    Add(120, 120, 10, 10, true, 1);   // a group 30 mm wide
+    Add(120, 120, 10, 10, true, 1); // a group 30 mm wide
     Add(140, 150, 10, 10, true, 1);
     tbAlign2Click(atObjectRight);
-    EXPECT_DOUBLE_EQ(wide.OuterLeft, 60);  // 0 would lie left of the content
+    EXPECT_DOUBLE_EQ(wide.OuterLeft, 60); // 0 would lie left of the content
     EXPECT_DOUBLE_EQ(small.OuterLeft, 34);
-    EXPECT_EQ(Lefts(), (Positions{30, 60, 34, 120, 140}));  // the group too would cross the edge
+    EXPECT_EQ(Lefts(), (Positions{30, 60, 34, 120, 140})); // the group too would cross the edge
     tbAlign2Click(atObjectLeft);
     EXPECT_EQ(Lefts(), (Positions{30, 30, 30, 30, 50}));
     tbAlign2Click(atObjectCentreV);
-    EXPECT_EQ(Tops(), (Positions{30, 30, 30, 120, 150}));  // the group would rise above 20
+    EXPECT_EQ(Tops(), (Positions{30, 30, 30, 120, 150})); // the group would rise above 20
 }
 
 TEST_F(ArrangeTest, NothingSelectedTakesNoUndoStep) {
@@ -189,7 +189,8 @@ TEST_F(ArrangeTest, OneAlignmentIsOneUndoStepRedrawnPieceByPiece) {
     TAlbumObject& a = Add(30, 30);
     TAlbumObject& b = Add(50, 40);
     Add(150, 200, 10, 10, false);
-    for (auto& o : Album.PageObjects) o->UpdatePixelRect();
+    for (auto& o : Album.PageObjects)
+        o->UpdatePixelRect();
 
     tbAlign2Click(atPageLeft);
     EXPECT_DOUBLE_EQ(a.OuterLeft, 20);
@@ -207,4 +208,4 @@ TEST_F(ArrangeTest, OneAlignmentIsOneUndoStepRedrawnPieceByPiece) {
     window.view = nullptr;
 }
 
-}  // namespace
+} // namespace

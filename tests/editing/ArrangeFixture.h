@@ -10,7 +10,7 @@
 // Records what editing commands ask of the window.
 struct RecordingWindow : EditorWindow {
     std::vector<std::string> menuGroups;
-    std::vector<std::string> scrolls;  // "dx,dy,reach"
+    std::vector<std::string> scrolls; // "dx,dy,reach"
     int modified = 0;
     TPageView* view = nullptr;
 
@@ -30,7 +30,8 @@ protected:
     void SetUp() override {
         AlbumTest::SetUp();
         Settings.ND_Inside = Settings.ND_Outside = 0;
-        for (str_text& block : Settings.ObjectText) block.Text.clear();
+        for (str_text& block : Settings.ObjectText)
+            block.Text.clear();
         ResetEditingState();
         Undo.Clear();
         SetEditorWindow(&window);
@@ -46,8 +47,8 @@ protected:
 
     // A rectangle at (left, top), w x h mm; the first one selected becomes
     // the reference.
-    TAlbumObject& Add(double left, double top, double w = 10, double h = 10, bool selected = true, int group = -1,
-                      int kind = okRectangle) {
+    TAlbumObject& Add(double left, double top, double w = 10, double h = 10, bool selected = true,
+                      int group = -1, int kind = okRectangle) {
         auto o = TAlbumObject::Create(kind);
         o->BorderRec.Style = 0;
         if (kind == okRectangle) {
@@ -73,12 +74,14 @@ protected:
 
     static std::vector<double> Lefts() {
         std::vector<double> out;
-        for (const auto& o : Album.PageObjects) out.push_back(o->OuterLeft);
+        for (const auto& o : Album.PageObjects)
+            out.push_back(o->OuterLeft);
         return out;
     }
     static std::vector<double> Tops() {
         std::vector<double> out;
-        for (const auto& o : Album.PageObjects) out.push_back(o->OuterTop);
+        for (const auto& o : Album.PageObjects)
+            out.push_back(o->OuterTop);
         return out;
     }
 

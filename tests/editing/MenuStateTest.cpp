@@ -1,7 +1,7 @@
 #include "editing/MenuState.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace {
@@ -31,8 +31,8 @@ MenuInputs Pages(int count, int current = 0) {
 
 struct Rule {
     std::vector<std::string> items;
-    MenuInputs enabled;   // the least that enables them
-    MenuInputs disabled;  // the most that leaves them disabled
+    MenuInputs enabled;  // the least that enables them
+    MenuInputs disabled; // the most that leaves them disabled
 };
 
 TEST(MenuStateTest, EveryClipboardSelectionAndPageItemFollowsItsRule) {
@@ -41,12 +41,17 @@ TEST(MenuStateTest, EveryClipboardSelectionAndPageItemFollowsItsRule) {
         {{"tbImage"}, Selected(1), Selected(0)},
         {{"mmSameW", "mmSameH"}, Selected(2), Selected(1)},
         {{"mmCut", "mmCopy", "tbCut", "tbCopy"}, Selected(1), Selected(0)},
-        {{"mmPaste", "PPPO", "tbPaste"}, With([](MenuInputs& in) { in.ObjectClipboardHeld = true; }), Selected(5)},
-        {{"mmDelete", "mmProps", "tbProp", "Positioning1", "PageAlign1", "ObjectAlign1", "tbPos"}, Selected(1),
+        {{"mmPaste", "PPPO", "tbPaste"},
+         With([](MenuInputs& in) { in.ObjectClipboardHeld = true; }),
+         Selected(5)},
+        {{"mmDelete", "mmProps", "tbProp", "Positioning1", "PageAlign1", "ObjectAlign1", "tbPos"},
+         Selected(1),
          Selected(0)},
         {{"mmBringFront", "mmSendBack"}, Selected(1), Selected(2)},
         {{"mmBringFront", "mmSendBack"}, Selected(1), Selected(0)},
-        {{"mmPagePaste", "mmPPaste"}, With([](MenuInputs& in) { in.PageCopyHeld = true; }), Selected(1)},
+        {{"mmPagePaste", "mmPPaste"},
+         With([](MenuInputs& in) { in.PageCopyHeld = true; }),
+         Selected(1)},
         {{"mmSideBy", "mmChangePos", "mmGoto"}, Pages(2), Pages(1)},
         {{"mmTiled"}, Pages(3), Pages(2)},
         {{"mmNext", "tbNextPage", "mmLast"}, Pages(2, 0), Pages(2, 1)},
@@ -96,4 +101,4 @@ TEST(MenuStateTest, UndoViewAndZoomGroups) {
     EXPECT_TRUE(MenuStates("ccp", Selected(1)).empty());
 }
 
-}  // namespace
+} // namespace

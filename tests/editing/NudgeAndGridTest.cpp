@@ -1,14 +1,13 @@
+#include "ArrangeFixture.h"
 #include "editing/GridChoice.h"
 #include "editing/Nudge.h"
-
-#include "ArrangeFixture.h"
 
 namespace {
 
 TEST_F(ArrangeTest, NudgeMovesAllOrNothing) {
     Settings.NudgeAmount = 5;
-    TAlbumObject& a = Add(50, 23);  // 3 mm below the content's top
-    Add(80, 60).MoveLock = true;    // a movement lock does not stop a nudge
+    TAlbumObject& a = Add(50, 23); // 3 mm below the content's top
+    Add(80, 60).MoveLock = true;   // a movement lock does not stop a nudge
     Add(110, 100);
     Nud1Click(2);
     EXPECT_EQ(Tops(), (std::vector<double>{23, 60, 100}));
@@ -33,7 +32,7 @@ TEST_F(ArrangeTest, NudgeWithNothingSelectedScrollsTheStraightDirections) {
     struct Case {
         int tag;
         bool shift, ctrl;
-        const char* scroll;  // dx, dy, reach (0 step, 1 page, 2 end); empty: none
+        const char* scroll; // dx, dy, reach (0 step, 1 page, 2 end); empty: none
     };
     const Case cases[] = {
         {2, true, false, "0,-1,1"}, {4, false, false, "-1,0,0"}, {5, false, true, "1,0,2"},
@@ -44,7 +43,8 @@ TEST_F(ArrangeTest, NudgeWithNothingSelectedScrollsTheStraightDirections) {
         port.shift = c.shift;
         port.ctrl = c.ctrl;
         Nud1Click(c.tag);
-        EXPECT_EQ(window.scrolls.empty() ? "" : window.scrolls.front(), std::string(c.scroll)) << c.tag;
+        EXPECT_EQ(window.scrolls.empty() ? "" : window.scrolls.front(), std::string(c.scroll))
+            << c.tag;
     }
     EXPECT_DOUBLE_EQ(Album.PageObjects[0]->OuterLeft, 50);
 }
@@ -87,7 +87,7 @@ TEST_F(ArrangeTest, GridAndNudgeChoices) {
 
 TEST_F(ArrangeTest, ThePopupChecksTheItemOfTheCurrentValue) {
     Settings.GridSpacing = 0.1;
-    Settings.NudgeAmount = 0.1;  // "No Grid" is no nudge item
+    Settings.NudgeAmount = 0.1; // "No Grid" is no nudge item
     EXPECT_EQ(CheckedGridItem(GridTarget::Grid), 0);
     EXPECT_EQ(CheckedGridItem(GridTarget::Nudge), CustomGridTag);
     Settings.GridSpacing = 25;
@@ -98,4 +98,4 @@ TEST_F(ArrangeTest, ThePopupChecksTheItemOfTheCurrentValue) {
     EXPECT_EQ(CheckedGridItem(GridTarget::Grid), CustomGridTag);
 }
 
-}  // namespace
+} // namespace

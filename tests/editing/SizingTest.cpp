@@ -9,7 +9,8 @@ namespace {
 
 class SizingTest : public ArrangeTest {
 protected:
-    TAlbumObject& AddText(double left, double top, int orient, int size = 12, bool selected = true) {
+    TAlbumObject& AddText(double left, double top, int orient, int size = 12,
+                          bool selected = true) {
         TAlbumObject& t = Add(left, top, 10, 10, selected, -1, okTextObject);
         str_textblob blob = t.TextBlob;
         blob.Name = "Arial";
@@ -21,20 +22,21 @@ protected:
         return t;
     }
     TAlbumObject& AddLine(double left, double top, bool vertical) {
-        TAlbumObject& line = vertical ? Add(left, top, 5, 30, true, -1, okLine) : Add(left, top, 30, 5, true, -1, okLine);
+        TAlbumObject& line = vertical ? Add(left, top, 5, 30, true, -1, okLine)
+                                      : Add(left, top, 30, 5, true, -1, okLine);
         line.SubKind = vertical ? lsVertical : lsHorizontal;
         return line;
     }
 };
 
 TEST_F(SizingTest, SameWidthTakesTheReferenceWidthAlongEachObjectsOwnDirection) {
-    Add(30, 30, 40, 20);  // the reference
+    Add(30, 30, 40, 20); // the reference
     TAlbumObject& shape = Add(30, 60, 15, 15);
     TAlbumObject& across = AddLine(30, 90, false);
     TAlbumObject& upright = AddLine(100, 90, true);
     TAlbumObject& sideways = AddText(30, 150, 90);
     const double sidewaysWidth = sideways.OuterWidth, sidewaysSize = sideways.TextBlob.Size;
-    TAlbumObject& tooWide = Add(170, 200, 10, 10);  // 40 mm would cross 190
+    TAlbumObject& tooWide = Add(170, 200, 10, 10); // 40 mm would cross 190
 
     ResizeObjects(true);
     EXPECT_DOUBLE_EQ(shape.OuterWidth, 40);
@@ -78,13 +80,13 @@ TEST_F(SizingTest, ResizeTextObjectRefusesWhatCannotBeMet) {
     const RealRect tiny{30, 30, 31, 40};
     const RealRect beyond{30, 30, 300, 40};
     EXPECT_EQ(ResizeTextObject(text, same), 0);
-    EXPECT_EQ(ResizeTextObject(text, tiny), 0);  // below 4 points
-    EXPECT_EQ(ResizeTextObject(text, beyond), 0);  // the grown box leaves the page
+    EXPECT_EQ(ResizeTextObject(text, tiny), 0);   // below 4 points
+    EXPECT_EQ(ResizeTextObject(text, beyond), 0); // the grown box leaves the page
     const int smaller = ResizeTextObject(text, {30, 30, 30 + text.OuterWidth / 2, 40});
     EXPECT_GE(smaller, 4);
     EXPECT_LT(smaller, 8);
-    EXPECT_EQ(text.TextBlob.Size, 8);  // the object itself is not changed
-    EXPECT_EQ(ResizeTextObject(*Album.PageObjects[0], tiny), 0);  // not a text object
+    EXPECT_EQ(text.TextBlob.Size, 8);                            // the object itself is not changed
+    EXPECT_EQ(ResizeTextObject(*Album.PageObjects[0], tiny), 0); // not a text object
 
     // An empty text grows no extent; the search still ends.
     str_textblob blob = text.TextBlob;
@@ -104,7 +106,7 @@ TEST_F(SizingTest, AspectFollowsThePicture) {
     shape.SetOuterHeight(40);
     AspectRateClick(asMakeWider);
     EXPECT_DOUBLE_EQ(shape.OuterWidth, Round2(127 * 40.0 / 64));
-    ScreenMap.SetScreenDPI(127 * 25.4 / 50);  // 50 mm for 127 pixels
+    ScreenMap.SetScreenDPI(127 * 25.4 / 50); // 50 mm for 127 pixels
     AspectRateClick(asActualSize);
     EXPECT_NEAR(shape.FrameWidth, 50, 0.01);
     EXPECT_NEAR(shape.FrameHeight, 50.0 * 64 / 127, 0.01);
@@ -116,4 +118,4 @@ TEST_F(SizingTest, AspectFollowsThePicture) {
     EXPECT_NE(port.messages[0].find("nothing.bmp"), std::string::npos);
 }
 
-}  // namespace
+} // namespace
