@@ -2,8 +2,10 @@
 
 #include "app/AlbumFileCommands.h"
 #include "app/AppUserPort.h"
+#include "app/ArrangeCommands.h"
 #include "app/Cursors.h"
 #include "app/Lifecycle.h"
+#include "app/MenuChecks.h"
 #include "app/PageAreaWidget.h"
 #include "app/PageViewport.h"
 #include "app/RulerWidget.h"
@@ -22,6 +24,8 @@
 #include "document/AlbumState.h"
 #include "document/PageStore.h"
 #include "document/PageTokens.h"
+#include "editing/MenuState.h"
+#include "editing/ObjectClipboard.h"
 #include "editing/UndoStore.h"
 #include "render/ViewMapping.h"
 
@@ -46,7 +50,6 @@ QFrame* Corner(QWidget* parent) {
     return corner;
 }
 
-QString MillimetreLabel(double mm) { return QString::fromStdString(FormatReal(mm)) + " mm"; }
 
 }  // namespace
 
@@ -132,6 +135,7 @@ void TMountrix::ConnectCommands() {
     on(menus.miViewToolBox, [this] { viewport->miViewToolBoxClick(); });
     on(menus.miViewRulers, [this] { viewport->miViewRulersClick(); });
     on(menus.RestoreDefaultSettings1, [this] { RestoreDefaultSettings1Click(); });
+    arrange = new TArrangeCommands(*this, menus, *widgets);
 
     for (TScrollPanel* panel : {widgets->SBH, widgets->SBV}) {
         connect(panel, &TScrollPanel::StepPressed, this, [this](ScrollCommand c) { viewport->StartRepeat(c); });
@@ -164,8 +168,7 @@ void TMountrix::FormCreate(const StartOptions& options) {
     pageView.SpoilBackDrop();
 
     if (Settings.GridSpacing == NoGridSpacing) Settings.EnableGrid = false;
-    w.ToolBar->SetGridLabel(Settings.EnableGrid ? MillimetreLabel(Settings.GridSpacing) : "None");
-    w.ToolBar->SetNudgeLabel(MillimetreLabel(Settings.NudgeAmount));
+    arrange->RefreshGridLabels();
     viewport->UpdateBoxSize(0, 0, 0, 0);
 
     ScreenMapping& m = ScreenMap;
@@ -291,23 +294,20 @@ void TMountrix::SetAMod(bool modified) {
 }
 
 void TMountrix::UpdateMenuChecks(const char* group) {
-    const std::string g = group;
-    if (g == "SCALE") {
-        menus.ZoomerPage->setChecked(viewport->View.FitMode == fmFitPage);
-        menus.ZoomerWidth->setChecked(viewport->View.FitMode == fmFitWidth);
-    } else if (g == "VISI") {
-        menus.miViewToolBar->setChecked(Settings.ShowToolBar);
-        menus.miViewToolBox->setChecked(Settings.ShowToolBox);
-        menus.miViewRulers->setChecked(ScreenMap.RulerWidth != 0);
-    } else if (g == "CCP") {
-        // Loading and saving the album set the modified mark themselves.
-        menus.Revert1->setEnabled(Album.AlbumModified);
-        const bool notLast = Album.CurrentPage < Album.PageCount - 1, notFirst = Album.CurrentPage > 0;
-        menus.mmNext->setEnabled(notLast);
-        menus.mmLast->setEnabled(notLast);
-        menus.mmPrevious->setEnabled(notFirst);
-        menus.mmFirst->setEnabled(notFirst);
-    }
+    MenuInputs in;
+    in.SelectedCount = Album.SelectedCount;
+    in.ObjectCount = Album.ObjectCount;
+    in.PageCount = Album.PageCount;
+    in.CurrentPage = Album.CurrentPage;
+    in.ObjectClipboardHeld = ObjectClipboard.ObjectClipboardHeld;
+    in.PageCopyHeld = PageCopyHeld;
+    in.UndoAvailable = Undo.UndoAvailable;
+    in.AlbumModified = Album.AlbumModified;
+    in.ToolBarVisible = Settings.ShowToolBar;
+    in.ToolBoxVisible = Settings.ShowToolBox;
+    in.RulerWidth = ScreenMap.RulerWidth;
+    in.FitMode = viewport->View.FitMode;
+    ApplyMenuStates(*this, MenuStates(group, in));
 }
 
 void TMountrix::DeselectAll() {
@@ -370,6 +370,15 @@ void TMountrix::UpdateBoxSize(double x, double y, double width, double height) {
 }
 
 void TMountrix::DrawThumb() { viewport->DrawThumb(); }
+
+void TMountrix::ScrollViewBy(int dx, int dy, ScrollReach reach) {
+    using C = ScrollCommand;
+    const int r = static_cast<int>(reach);
+    const C up[] = {C::Up, C::PageUp, C::HomeUp}, down[] = {C::Down, C::PageDown, C::HomeDown};
+    const C left[] = {C::Left, C::PageLeft, C::HomeLeft}, right[] = {C::Right, C::PageRight, C::HomeRight};
+    if (dy != 0) viewport->ScrollCommandClick(dy < 0 ? up[r] : down[r]);
+    if (dx != 0) viewport->ScrollCommandClick(dx < 0 ? left[r] : right[r]);
+}
 
 void TMountrix::AddToFileList(const std::string& path) { ::AddToFileList(albumSettings.LastFile, path); }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 class AppUserPort;
+class TArrangeCommands;
 class TPageViewport;
 struct ViewWidgets;
 
@@ -45,6 +46,7 @@ public:
     TPageView& PageView() { return pageView; }
     const TMainMenus& Menus() const { return menus; }
     const AlbumSettings& AlbumDefaults() const { return albumSettings; }
+    TArrangeCommands& Arrange() { return *arrange; }
 
     void UpdateTheCaption();
     void SetAMod(bool modified) override;
@@ -85,6 +87,8 @@ private:
     void UpdateMenuChecks(const std::string& group) override { UpdateMenuChecks(group.c_str()); }
     void UpdateBoxSize(double x, double y, double width, double height) override;
     void DrawThumb() override;
+    TPageView* EditorPageView() override { return &pageView; }
+    void ScrollViewBy(int dx, int dy, ScrollReach reach) override;
 
     std::unique_ptr<AppUserPort> port;
     TMainMenus menus;
@@ -92,5 +96,6 @@ private:
     std::unique_ptr<ViewWidgets> widgets;
     std::unique_ptr<TPageViewport> viewport;
     AlbumSettings albumSettings;
+    TArrangeCommands* arrange = nullptr;  // a child of the window
     QTimer splashTimer;
 };

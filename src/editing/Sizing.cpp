@@ -168,6 +168,7 @@ void ResizeObjects(bool sameWidth) {
 }
 
 void AspectRateClick(int tag) {
+    if (Album.SelectedCount == 0) return;
     TArrangeBatch batch;
     Undo.SaveUndo(ukObjects);
     for (auto& owned : Album.PageObjects) {
