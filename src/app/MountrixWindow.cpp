@@ -400,20 +400,21 @@ void TMountrix::PageAreaMouseDown(QMouseEvent* event) {
         widgets->PageArea->unsetCursor();
         viewport->UpdatePageHelp();
     } else if (event->button() == Qt::LeftButton) {
-        viewport->ZoomIO(mode == 105, widgets->PageArea->mapTo(widgets->Client, event->position().toPoint()));
+        const WindowPoint client = TPageViewport::ClientPoint(event->position());
+        viewport->ZoomIO(mode == 105, QPointF(client.X, client.Y));
     }
 }
 
 void TMountrix::PageAreaMouseMove(QMouseEvent* event) {
-    const QPoint client = widgets->PageArea->mapTo(widgets->Client, event->position().toPoint());
+    const WindowPoint client = TPageViewport::ClientPoint(event->position());
     double x = 0, y = 0;
-    if (!viewport->PagePoint(client, x, y)) {
+    if (!viewport->PagePoint(QPointF(client.X, client.Y), x, y)) {
         viewport->ClearCoords();
         return;
     }
     // With a tool armed the pointer shows where a click would snap to.
     if (viewport->Tools.ToolMode >= 0)
-        viewport->UpdateCoords(AlignPixel(client.x(), false), AlignPixel(client.y(), true));
+        viewport->UpdateCoords(AlignPixel(client.X, false), AlignPixel(client.Y, true));
     else
         viewport->UpdateCoords(Round2(x), Round2(y));
 }
