@@ -20,22 +20,31 @@
 #include <QTimer>
 #include <QToolButton>
 
-TArrangeCommands::TArrangeCommands(QWidget& window, const TMainMenus& menus, const ViewWidgets& widgets)
-    : QObject(&window), window(window), menus(menus), widgets(widgets), aligner(new TAligner(&window)),
-      panel(new TArrangePanel(widgets.ToolPanel)), tbGridPOP(new QMenu(&window)) {
-    auto on = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
+TArrangeCommands::TArrangeCommands(QWidget& window, const TMainMenus& menus,
+                                   const ViewWidgets& widgets)
+    : QObject(&window), window(window), menus(menus), widgets(widgets),
+      aligner(new TAligner(&window)), panel(new TArrangePanel(widgets.ToolPanel)),
+      tbGridPOP(new QMenu(&window)) {
+    auto on = [this](QAction* action, auto handler) {
+        connect(action, &QAction::triggered, this, handler);
+    };
     on(menus.mmUndo, [] { mmUndoClick(); });
     on(menus.mmCopy, [] { mmCopyClick(0); });
-    for (QAction* item : menus.AlignItems) on(item, [item] { tbAlign2Click(ItemTag(item)); });
-    for (QAction* item : menus.MoveItems) on(item, [item] { Nud1Click(ItemTag(item)); });
+    for (QAction* item : menus.AlignItems)
+        on(item, [item] { tbAlign2Click(ItemTag(item)); });
+    for (QAction* item : menus.MoveItems)
+        on(item, [item] { Nud1Click(ItemTag(item)); });
     on(menus.mmSameW, [] { ResizeObjects(true); });
     on(menus.mmSameH, [] { ResizeObjects(false); });
-    for (QAction* item : menus.AspectItems) on(item, [item] { AspectRateClick(ItemTag(item)); });
+    for (QAction* item : menus.AspectItems)
+        on(item, [item] { AspectRateClick(ItemTag(item)); });
     on(menus.mmAligner, [this] { mmAlignerClick(); });
 
     panel->OnAlign = [](int tag) { tbAlign2Click(tag); };
     panel->OnNudge = [](int tag) { Nud1Click(tag); };
-    panel->OnNudgeFieldClicked = [this] { PopUpGridChoices(GridTarget::Nudge, panel->NudgeField()); };
+    panel->OnNudgeFieldClicked = [this] {
+        PopUpGridChoices(GridTarget::Nudge, panel->NudgeField());
+    };
 
     aligner->OnAlign = [](int tag) { tbAlign2Click(tag); };
     aligner->OnClosed = [this] {
@@ -43,7 +52,9 @@ TArrangeCommands::TArrangeCommands(QWidget& window, const TMainMenus& menus, con
         Settings.ShowAlign = false;
     };
 
-    widgets.ToolBar->OnGridMouseDown = [this] { PopUpGridChoices(GridTarget::Grid, this->widgets.ToolBar->GridField()); };
+    widgets.ToolBar->OnGridMouseDown = [this] {
+        PopUpGridChoices(GridTarget::Grid, this->widgets.ToolBar->GridField());
+    };
     BuildGridPopup();
     AddToolBarButtons();
 
@@ -72,7 +83,8 @@ void TArrangeCommands::AddToolBarButtons() {
 }
 
 void TArrangeCommands::BuildGridPopup() {
-    const char* const captions[] = {"&No Grid", "1 mm.", "5 mm.", "10 mm.", "15 mm.", "20 mm.", "25 mm.", "Custom..."};
+    const char* const captions[] = {"&No Grid", "1 mm.",  "5 mm.",  "10 mm.",
+                                    "15 mm.",   "20 mm.", "25 mm.", "Custom..."};
     auto* group = new QActionGroup(tbGridPOP);
     for (int i = 0; i < 8; ++i) {
         const int tag = i < 7 ? i : CustomGridTag;
@@ -106,15 +118,18 @@ void TArrangeCommands::RefreshGridLabels() {
 }
 
 void TArrangeCommands::mmAlignerClick() {
-    if (aligner->isVisible()) HideAligner();
-    else ShowAligner();
+    if (aligner->isVisible())
+        HideAligner();
+    else
+        ShowAligner();
 }
 
 void TArrangeCommands::ShowAligner() {
     if (!aligner->Placed) {
         // Its first showing puts it over the page's top-left corner.
         const ScreenMapping& m = ScreenMap;
-        const QPoint corner(m.ToolPanelWidth + m.RulerWidth + 4, m.ToolBarHeight + m.RulerHeight + 4);
+        const QPoint corner(m.ToolPanelWidth + m.RulerWidth + 4,
+                            m.ToolBarHeight + m.RulerHeight + 4);
         aligner->move(widgets.Client->mapToGlobal(corner));
         aligner->Placed = true;
     }

@@ -41,11 +41,11 @@ private:
 
     QWidget& window;
     const TMainMenus& menus;
-    const ViewWidgets widgets;  // a copy: the window's own goes before its children
+    const ViewWidgets widgets; // a copy: the window's own goes before its children
     TAligner* aligner;
     TArrangePanel* panel;
     QMenu* tbGridPOP;
-    std::vector<QAction*> gridItems;  // by Tag order: No Grid, 1 .. 25 mm, Custom
+    std::vector<QAction*> gridItems; // by Tag order: No Grid, 1 .. 25 mm, Custom
     QAction* gridSeparator = nullptr;
     GridTarget gridTarget = GridTarget::Grid;
     bool mainWindowShown = false;

@@ -21,16 +21,19 @@ const char* const AlignHints[6] = {
 
 const char* const NudgeHints[8] = {
     "Up and Left|Nudges the selection up and to the left.",
-    "Up|Nudges the selection up; with nothing selected, scrolls up (Shift: a page, Ctrl: to the top).",
+    "Up|Nudges the selection up; with nothing selected, scrolls up (Shift: a page, Ctrl: to the "
+    "top).",
     "Up and Right|Nudges the selection up and to the right.",
     "Left|Nudges the selection to the left; with nothing selected, scrolls left.",
     "Right|Nudges the selection to the right; with nothing selected, scrolls right.",
     "Down and Left|Nudges the selection down and to the left.",
-    "Down|Nudges the selection down; with nothing selected, scrolls down (Shift: a page, Ctrl: to the end).",
+    "Down|Nudges the selection down; with nothing selected, scrolls down (Shift: a page, Ctrl: to "
+    "the end).",
     "Down and Right|Nudges the selection down and to the right.",
 };
 
-QToolButton* SmallButton(QWidget* parent, const QIcon& icon, const QString& hint, const QString& name) {
+QToolButton* SmallButton(QWidget* parent, const QIcon& icon, const QString& hint,
+                         const QString& name) {
     auto* button = new QToolButton(parent);
     button->setIcon(icon);
     button->setIconSize(QSize(20, 20));
@@ -42,7 +45,7 @@ QToolButton* SmallButton(QWidget* parent, const QIcon& icon, const QString& hint
     return button;
 }
 
-}  // namespace
+} // namespace
 
 TArrangePanel::TArrangePanel(QWidget* parent) : QFrame(parent) {
     auto* column = new QVBoxLayout(this);
@@ -52,7 +55,8 @@ TArrangePanel::TArrangePanel(QWidget* parent) : QFrame(parent) {
     auto* align = new QGridLayout;
     align->setSpacing(1);
     for (int tag = 1; tag <= 6; ++tag) {
-        QToolButton* button = SmallButton(this, AlignGlyph(tag), AlignHints[tag - 1], QString("tbAlign%1").arg(tag));
+        QToolButton* button =
+            SmallButton(this, AlignGlyph(tag), AlignHints[tag - 1], QString("tbAlign%1").arg(tag));
         connect(button, &QToolButton::clicked, this, [this, tag] {
             if (OnAlign) OnAlign(tag);
         });
@@ -65,7 +69,8 @@ TArrangePanel::TArrangePanel(QWidget* parent) : QFrame(parent) {
     nudge->setSpacing(1);
     const int cells[8][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 1}, {2, 2}};
     for (int tag = 1; tag <= 8; ++tag) {
-        QToolButton* button = SmallButton(this, NudgeGlyph(tag), NudgeHints[tag - 1], QString("Nud%1").arg(tag));
+        QToolButton* button =
+            SmallButton(this, NudgeGlyph(tag), NudgeHints[tag - 1], QString("Nud%1").arg(tag));
         connect(button, &QToolButton::clicked, this, [this, tag] {
             if (OnNudge) OnNudge(tag);
         });
@@ -94,11 +99,14 @@ void TArrangePanel::PlaceInToolBox() {
     move((box->width() - width()) / 2, std::max(0, box->height() - height() - 4));
 }
 
-void TArrangePanel::SetNudgeLabel(const QString& text) { lblNudge->setText(text); }
+void TArrangePanel::SetNudgeLabel(const QString& text) {
+    lblNudge->setText(text);
+}
 
 bool TArrangePanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parent() && event->type() == QEvent::Resize) PlaceInToolBox();
-    if ((watched == shpNudge || watched == lblNudge) && event->type() == QEvent::MouseButtonRelease) {
+    if ((watched == shpNudge || watched == lblNudge) &&
+        event->type() == QEvent::MouseButtonRelease) {
         if (OnNudgeFieldClicked) OnNudgeFieldClicked();
         return true;
     }

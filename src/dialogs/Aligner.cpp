@@ -22,7 +22,8 @@ const PaletteButton Rows[4][5] = {
     {{atObjectLeft, "Left Edge|Aligns the left edges with the reference object."},
      {atObjectCentreH, "Center|Centres the objects horizontally on the reference object."},
      {atObjectRight, "Right Edge|Aligns the right edges with the reference object."},
-     {atTiledH, "Tiled Spacing|Places the objects one after another right of the reference object."},
+     {atTiledH,
+      "Tiled Spacing|Places the objects one after another right of the reference object."},
      {atGroupedH, "Grouped Spacing|Lines the objects up at a gap right of the reference object."}},
     {{atObjectTop, "Top Edge|Aligns the top edges with the reference object."},
      {atObjectCentreV, "Center|Centres the objects vertically on the reference object."},
@@ -41,9 +42,10 @@ const PaletteButton Rows[4][5] = {
      {atSnapV, "Snap to Grid|Moves each top edge onto the grid."}},
 };
 
-const char* const RowCaptions[4] = {"Objects, across:", "Objects, down:", "Page, across:", "Page, down:"};
+const char* const RowCaptions[4] = {
+    "Objects, across:", "Objects, down:", "Page, across:", "Page, down:"};
 
-}  // namespace
+} // namespace
 
 TAligner::TAligner(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool) {
     setWindowTitle("Alignment Options");

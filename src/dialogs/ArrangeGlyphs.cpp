@@ -17,8 +17,7 @@ const QColor PageEdge(150, 150, 150);
 
 // Draws on a transparent 20 x 20 picture; `down` mirrors the drawing along
 // the diagonal, so that a vertical command is its horizontal twin turned.
-template <typename Paint>
-QIcon Glyph(bool down, Paint paint) {
+template <typename Paint> QIcon Glyph(bool down, Paint paint) {
     QPixmap pixmap(Side, Side);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -102,15 +101,17 @@ void PaintAlign(QPainter& p, int horizontalTag) {
         Bar(p, Box, 14, 6, 3, 8);
         break;
     case atSnapH:
-        for (double x : {3.5, 8.5, 13.5, 18.5}) Line(p, x, 1, x, 19, PageEdge);
+        for (double x : {3.5, 8.5, 13.5, 18.5})
+            Line(p, x, 1, x, 19, PageEdge);
         Bar(p, Box, 9, 6, 7, 8);
         Line(p, 8.5, 3, 8.5, 17);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
-}  // namespace
+} // namespace
 
 QIcon AlignGlyph(int tag) {
     // Every vertical command is drawn as its horizontal twin, turned.
