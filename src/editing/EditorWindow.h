@@ -19,7 +19,29 @@ public:
     // Sets or clears the album's modified mark (and what depends on it).
     virtual void SetAMod(bool /*modified*/) {}
     virtual void DrawThumb() {}
+
+    // The page editor's needs; positions are window pixels.
+    // The mouse cursor over the page: 0 the default, 1 to 13 the program's
+    // own cursors (tool, mover, paste, import, zoom), or a sizing cursor.
+    virtual void SetPageCursor(int /*cursor*/) {}
+    // The pointer position in the status bar and on the rulers, or none.
+    virtual void UpdateCoords(double /*x*/, double /*y*/) {}
+    virtual void ClearCoords() {}
+    // The status bar's help line for the armed tool and the drag.
+    virtual void UpdatePageHelp() {}
+    // The zoom click modes: zoom in or out centred on the point.
+    virtual void ZoomIO(bool /*zoomIn*/, int /*x*/, int /*y*/) {}
+    // The inverted feedback outline changed inside this rectangle.
+    virtual void ShowFeedback(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) {}
+    // Opens one of the context menus (EditorPopup) at the point.
+    virtual void ShowPopup(int /*popup*/, int /*x*/, int /*y*/) {}
 };
+
+// The sizing cursors that SetPageCursor takes besides the numbered ones.
+enum SizingCursor { crSizeNWSE = 20, crSizeNESW, crSizeNS, crSizeWE };
+
+// The context menus of the page.
+enum EditorPopup { PopShape, PopText, PopLines, PopCombo, PopPage };
 
 // Installs the window; nullptr restores the one that does nothing.
 void SetEditorWindow(EditorWindow* window);
