@@ -29,11 +29,15 @@ void TMainMenus::Build(QMenuBar* bar) {
     file->addSeparator();
     mmExit = Item(file, "E&xit", "Exit|Ends Mountrix.");
 
+    EditMenu = bar->addMenu("&Edit");
+
     QMenu* page = bar->addMenu("&Page");
     mmNext = Item(page, "&Next Page", "Next Page|Shows the next page of the album.", Qt::Key_PageDown);
     mmPrevious = Item(page, "&Previous Page", "Previous Page|Shows the previous page of the album.", Qt::Key_PageUp);
     mmFirst = Item(page, "&First Page", "First Page|Shows the first page of the album.", Qt::Key_Home);
     mmLast = Item(page, "&Last Page", "Last Page|Shows the last page of the album.", Qt::Key_End);
+
+    ObjectMenu = bar->addMenu("&Object");
 
     QMenu* view = bar->addMenu("&View");
     mmZoomIn = Item(view, "Zoom &In", "Zoom In|Enlarges the page one step. Shift+click: click the page to zoom in there.");

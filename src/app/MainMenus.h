@@ -33,6 +33,10 @@ struct TMainMenus {
 
     QMenu* ZoomPop = nullptr;  // the zoom level box's pop-up
 
+    // Filled by the editing commands.
+    QMenu* EditMenu = nullptr;
+    QMenu* ObjectMenu = nullptr;
+
     void Build(QMenuBar* bar);
 };
 

@@ -3,6 +3,7 @@
 #include "app/AlbumFileCommands.h"
 #include "app/AppUserPort.h"
 #include "app/Cursors.h"
+#include "app/EditCommands.h"
 #include "app/Lifecycle.h"
 #include "app/PageAreaWidget.h"
 #include "app/PageViewport.h"
@@ -100,13 +101,18 @@ void TMountrix::BuildWidgets() {
         UpdateTheCaption();
         for (const char* group : {"SCALE", "CCP", "VISI", "UNDO"}) UpdateMenuChecks(group);
     };
+    editCommands = new TEditCommands(menus, w, *viewport, pageView);
     client->installEventFilter(this);
     toolPanel->installEventFilter(this);
     toolPanel->setMouseTracking(true);
 
-    w.PageArea->OnPaint = [this](QPainter& painter, const QRect& clip) { viewport->PaintPageArea(painter, clip); };
-    w.PageArea->OnMouseDown = [this](QMouseEvent* e) { PageAreaMouseDown(e); };
-    w.PageArea->OnMouseMove = [this](QMouseEvent* e) { PageAreaMouseMove(e); };
+    w.PageArea->OnPaint = [this](QPainter& painter, const QRect& clip) {
+        viewport->PaintPageArea(painter, clip);
+        editCommands->PaintFeedback(painter);
+    };
+    w.PageArea->OnMouseDown = [this](QMouseEvent* e) { editCommands->MouseDown(e); };
+    w.PageArea->OnMouseMove = [this](QMouseEvent* e) { editCommands->MouseMove(e); };
+    w.PageArea->OnMouseUp = [this](QMouseEvent* e) { editCommands->MouseUp(e); };
     w.PageArea->OnLeave = [this] { viewport->ClearCoords(); };
     w.Thumb->OnMouseDown = [this](int x, int y) { viewport->ThumbMouseDown(x, y); };
     w.Thumb->OnMouseMove = [this](int x, int y) { viewport->ThumbMouseMove(x, y); };
@@ -307,6 +313,7 @@ void TMountrix::UpdateMenuChecks(const char* group) {
         menus.mmLast->setEnabled(notLast);
         menus.mmPrevious->setEnabled(notFirst);
         menus.mmFirst->setEnabled(notFirst);
+        editCommands->UpdateMenuStates();
     }
 }
 
@@ -334,6 +341,7 @@ void TMountrix::SwitchToPage(int page) {
 void TMountrix::ShowNewPage() {
     BusyCursor busy;
     Undo.PageShown();
+    editCommands->Editor.PageChanged();
     UpdateTheCaption();
     pageView.SpoilBackDrop();
     Album.UpdatePageMetrics();
@@ -380,33 +388,6 @@ void TMountrix::ShowBuffer(const platform::Rect& r) {
 
 void TMountrix::SetBusy(bool busy) {
     busy ? CurrentUserPort().BeginBusyCursor() : CurrentUserPort().EndBusyCursor();
-}
-
-void TMountrix::PageAreaMouseDown(QMouseEvent* event) {
-    const int mode = viewport->Tools.ToolMode;
-    if (mode != 105 && mode != 106) return;
-    if (event->button() == Qt::RightButton) {
-        // A right click leaves the zoom click mode.
-        viewport->Tools.ToolMode = -1;
-        widgets->PageArea->unsetCursor();
-        viewport->UpdatePageHelp();
-    } else if (event->button() == Qt::LeftButton) {
-        viewport->ZoomIO(mode == 105, widgets->PageArea->mapTo(widgets->Client, event->position().toPoint()));
-    }
-}
-
-void TMountrix::PageAreaMouseMove(QMouseEvent* event) {
-    const QPoint client = widgets->PageArea->mapTo(widgets->Client, event->position().toPoint());
-    double x = 0, y = 0;
-    if (!viewport->PagePoint(client, x, y)) {
-        viewport->ClearCoords();
-        return;
-    }
-    // With a tool armed the pointer shows where a click would snap to.
-    if (viewport->Tools.ToolMode >= 0)
-        viewport->UpdateCoords(AlignPixel(client.x(), false), AlignPixel(client.y(), true));
-    else
-        viewport->UpdateCoords(Round2(x), Round2(y));
 }
 
 bool TMountrix::event(QEvent* event) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class AppUserPort;
+class TEditCommands;
 class TPageViewport;
 struct ViewWidgets;
 
@@ -43,6 +44,7 @@ public:
 
     TPageViewport& Viewport() { return *viewport; }
     TPageView& PageView() { return pageView; }
+    TEditCommands& EditCommands() { return *editCommands; }
     const TMainMenus& Menus() const { return menus; }
     const AlbumSettings& AlbumDefaults() const { return albumSettings; }
 
@@ -71,8 +73,6 @@ private:
     void OpenCommandLineAlbum(const std::vector<std::string>& parameters);
     void EndRun();
     void DeselectAll() override;
-    void PageAreaMouseDown(QMouseEvent* event);
-    void PageAreaMouseMove(QMouseEvent* event);
 
     // PageViewSink
     void ShowBuffer(const platform::Rect& bufferRect) override;
@@ -85,12 +85,21 @@ private:
     void UpdateMenuChecks(const std::string& group) override { UpdateMenuChecks(group.c_str()); }
     void UpdateBoxSize(double x, double y, double width, double height) override;
     void DrawThumb() override;
+    // EditorWindow: the page editor's needs (MountrixEditorHooks.cpp)
+    void SetPageCursor(int cursor) override;
+    void UpdateCoords(double x, double y) override;
+    void ClearCoords() override;
+    void UpdatePageHelp() override;
+    void ZoomIO(bool zoomIn, int x, int y) override;
+    void ShowFeedback(int left, int top, int right, int bottom) override;
+    void ShowPopup(int popup, int x, int y) override;
 
     std::unique_ptr<AppUserPort> port;
     TMainMenus menus;
     TPageView pageView;
     std::unique_ptr<ViewWidgets> widgets;
     std::unique_ptr<TPageViewport> viewport;
+    TEditCommands* editCommands = nullptr;  // a child of the client area
     AlbumSettings albumSettings;
     QTimer splashTimer;
 };
