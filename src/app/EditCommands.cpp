@@ -13,6 +13,7 @@
 #include "editing/EditorWindow.h"
 #include "editing/Groups.h"
 #include "editing/ObjectClipboard.h"
+#include "core/DeviceMapping.h"
 #include "editing/PageGeometry.h"
 #include "editing/SelectionCommands.h"
 #include "editing/UndoStore.h"
@@ -47,17 +48,23 @@ KeyState KeysOf(const QMouseEvent* event) {
     return {event->modifiers().testFlag(Qt::ShiftModifier), event->modifiers().testFlag(Qt::ControlModifier)};
 }
 
-QRect ToQRect(const platform::Rect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+// A page-pixel rectangle where the page area shows it: from the view
+// origin, at the page's place inside the area.
+QRect AreaRect(const platform::Rect& r) {
+    const ScreenMapping& m = ScreenMap;
+    return QRect(r.Left, r.Top, r.Width(), r.Height())
+        .translated(m.PageOffsetX - m.OriginPixelX(), m.PageOffsetY - m.OriginPixelY());
+}
 
-// The pixels of an outline one pixel wide inside `r` (window pixels), in
+// The pixels of an outline one pixel wide inside `r` (page pixels), in
 // pieces that do not overlap, so that an inverting fill changes each pixel
-// once; only what lies on the visible page.
+// once; only what lies on the visible page, in page-area pixels.
 std::vector<QRect> OutlinePieces(const platform::Rect& r) {
-    const QRect page = ToQRect(PageClientRect());
+    const platform::Rect page = VisibleWindow();
     std::vector<QRect> pieces;
     auto add = [&](int left, int top, int width, int height) {
-        const QRect piece = QRect(left, top, width, height).intersected(page);
-        if (!piece.isEmpty()) pieces.push_back(piece);
+        const platform::Rect piece = platform::Rect{left, top, left + width, top + height}.Intersected(page);
+        if (!piece.IsEmpty()) pieces.push_back(AreaRect(piece));
     };
     if (r.Width() <= 0 || r.Height() <= 0) return pieces;
     add(r.Left, r.Top, r.Width(), 1);
@@ -171,32 +178,28 @@ void TEditCommands::UpdateMenuStates() {
     mmPaste->setEnabled(ObjectClipboard.ObjectClipboardHeld);
 }
 
-QPoint TEditCommands::EditorPoint(const QMouseEvent* event) const {
-    return w.PageArea->mapTo(w.Client, event->position().toPoint());
+WindowPoint TEditCommands::EditorPoint(const QMouseEvent* event) {
+    return TPageViewport::ClientPoint(event->position());
 }
 
 void TEditCommands::MouseDown(QMouseEvent* event) {
-    const QPoint p = EditorPoint(event);
-    Editor.FormMouseDown(ButtonOf(event), KeysOf(event), p.x(), p.y());
+    Editor.FormMouseDown(ButtonOf(event), KeysOf(event), EditorPoint(event));
 }
 
-void TEditCommands::MouseMove(QMouseEvent* event) {
-    const QPoint p = EditorPoint(event);
-    Editor.FormMouseMove(KeysOf(event), p.x(), p.y());
-}
+void TEditCommands::MouseMove(QMouseEvent* event) { Editor.FormMouseMove(KeysOf(event), EditorPoint(event)); }
 
 void TEditCommands::MouseUp(QMouseEvent* event) {
-    const QPoint p = EditorPoint(event);
-    Editor.FormMouseUp(ButtonOf(event), KeysOf(event), p.x(), p.y());
+    Editor.FormMouseUp(ButtonOf(event), KeysOf(event), EditorPoint(event));
 }
 
 // What changed is copied again from the page buffer (the whole box around
 // all outline changes since the last paint, so that one copy covers them),
 // and the paint then inverts the outlines on top.
-void TEditCommands::ShowFeedback(const QRect& windowRect) {
-    feedbackPending = feedbackPending.united(windowRect).intersected(ToQRect(PageClientRect()));
-    if (feedbackPending.isEmpty()) return;
-    viewport.ShowBuffer(feedbackPending.translated(-w.PageArea->pos()));
+void TEditCommands::ShowFeedback(const platform::Rect& pagePixels) {
+    const platform::Rect shown = pagePixels.Intersected(VisibleWindow());
+    if (shown.IsEmpty()) return;
+    feedbackPending = feedbackPending.united(AreaRect(shown));
+    viewport.ShowBuffer(feedbackPending);
 }
 
 void TEditCommands::PaintFeedback(QPainter& painter) {
@@ -210,7 +213,7 @@ void TEditCommands::PaintFeedback(QPainter& painter) {
     if (pieces.empty()) return;
     painter.save();
     painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    for (const QRect& piece : pieces) painter.fillRect(piece.translated(-w.PageArea->pos()), Qt::black);
+    for (const QRect& piece : pieces) painter.fillRect(piece, Qt::black);
     painter.restore();
 }
 
@@ -225,10 +228,10 @@ void TEditCommands::SetPageCursor(int cursor) {
     }
 }
 
-void TEditCommands::ShowPopup(int popup, int x, int y) {
+void TEditCommands::ShowPopup(int popup, WindowPoint at) {
     Popups->UpdateStates();
     QMenu* menu = popup == PopPage ? Popups->PopPage : Popups->Objects[static_cast<size_t>(popup)].Menu;
-    menu->popup(w.Client->mapToGlobal(QPoint(x, y)));
+    menu->popup(w.Client->mapToGlobal(QPointF(at.X, at.Y)).toPoint());
 }
 
 void TEditCommands::ShowTool() { ToolBox->ShowTool(Editor.Tools.ToolMode, Editor.Tools.VerticalLine); }

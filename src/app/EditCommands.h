@@ -51,9 +51,8 @@ public:
     TToolBox* ToolBox = nullptr;
     TPopupMenus* Popups = nullptr;
 
-    // The one place where a mouse position on the page area becomes a
-    // window position of the editor.
-    QPoint EditorPoint(const QMouseEvent* event) const;
+    // A mouse position on the page area as the editor's window point.
+    static WindowPoint EditorPoint(const QMouseEvent* event);
     void MouseDown(QMouseEvent* event);
     void MouseMove(QMouseEvent* event);
     void MouseUp(QMouseEvent* event);
@@ -63,9 +62,9 @@ public:
 
     // The inverted outlines over the page area's picture.
     void PaintFeedback(QPainter& painter);
-    void ShowFeedback(const QRect& windowRect);
+    void ShowFeedback(const platform::Rect& pagePixels);
     void SetPageCursor(int cursor);
-    void ShowPopup(int popup, int x, int y);
+    void ShowPopup(int popup, WindowPoint at);
     void ShowTool();
 
 protected:
@@ -78,5 +77,5 @@ private:
     const ViewWidgets& w;
     TPageViewport& viewport;
     TPageView& pageView;
-    QRect feedbackPending;  // window pixels announced since the last paint
+    QRect feedbackPending;  // page-area pixels announced since the last paint
 };

@@ -15,10 +15,10 @@ void TMountrix::UpdatePageHelp() {
     editCommands->ShowTool();
 }
 
-void TMountrix::ZoomIO(bool zoomIn, int x, int y) { viewport->ZoomIO(zoomIn, QPoint(x, y)); }
+void TMountrix::ZoomIO(bool zoomIn, double x, double y) { viewport->ZoomIO(zoomIn, QPointF(x, y)); }
 
 void TMountrix::ShowFeedback(int left, int top, int right, int bottom) {
-    editCommands->ShowFeedback(QRect(left, top, right - left, bottom - top));
+    editCommands->ShowFeedback({left, top, right, bottom});
 }
 
-void TMountrix::ShowPopup(int popup, int x, int y) { editCommands->ShowPopup(popup, x, y); }
+void TMountrix::ShowPopup(int popup, double x, double y) { editCommands->ShowPopup(popup, {x, y}); }

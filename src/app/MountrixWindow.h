@@ -90,9 +90,9 @@ private:
     void UpdateCoords(double x, double y) override;
     void ClearCoords() override;
     void UpdatePageHelp() override;
-    void ZoomIO(bool zoomIn, int x, int y) override;
+    void ZoomIO(bool zoomIn, double x, double y) override;
     void ShowFeedback(int left, int top, int right, int bottom) override;
-    void ShowPopup(int popup, int x, int y) override;
+    void ShowPopup(int popup, double x, double y) override;
 
     std::unique_ptr<AppUserPort> port;
     TMainMenus menus;

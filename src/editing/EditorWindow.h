@@ -20,7 +20,7 @@ public:
     virtual void SetAMod(bool /*modified*/) {}
     virtual void DrawThumb() {}
 
-    // The page editor's needs; positions are window pixels.
+    // The page editor's needs.
     // The mouse cursor over the page: 0 the default, 1 to 13 the program's
     // own cursors (tool, mover, paste, import, zoom), or a sizing cursor.
     virtual void SetPageCursor(int /*cursor*/) {}
@@ -30,11 +30,12 @@ public:
     // The status bar's help line for the armed tool and the drag.
     virtual void UpdatePageHelp() {}
     // The zoom click modes: zoom in or out centred on the point.
-    virtual void ZoomIO(bool /*zoomIn*/, int /*x*/, int /*y*/) {}
-    // The inverted feedback outline changed inside this rectangle.
+    virtual void ZoomIO(bool /*zoomIn*/, double /*windowX*/, double /*windowY*/) {}
+    // The inverted feedback outlines changed inside this rectangle of page
+    // pixels.
     virtual void ShowFeedback(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) {}
-    // Opens one of the context menus (EditorPopup) at the point.
-    virtual void ShowPopup(int /*popup*/, int /*x*/, int /*y*/) {}
+    // Opens one of the context menus (EditorPopup) at the window point.
+    virtual void ShowPopup(int /*popup*/, double /*windowX*/, double /*windowY*/) {}
 };
 
 // The sizing cursors that SetPageCursor takes besides the numbered ones.

@@ -95,6 +95,11 @@ void TMouseEditor::EndTool() {
     Window().UpdatePageHelp();
 }
 
+bool TMouseEditor::ActiveObjectOnPage() const {
+    return ActiveObject && std::any_of(Album.PageObjects.begin(), Album.PageObjects.end(),
+                                       [this](const auto& o) { return o.get() == ActiveObject; });
+}
+
 void TMouseEditor::PageChanged() {
     ActiveObject = nullptr;
     SizingHandle = 0;
@@ -103,7 +108,7 @@ void TMouseEditor::PageChanged() {
 
 // ---- press ----
 
-void TMouseEditor::FormMouseDown(MouseButton button, KeyState keys, int x, int y) {
+void TMouseEditor::FormMouseDown(MouseButton button, KeyState keys, WindowPoint p) {
     if (button != MouseButton::Left) {
         if (Tools.ToolMode < 0) {
             RightClickPending = true;
@@ -113,19 +118,19 @@ void TMouseEditor::FormMouseDown(MouseButton button, KeyState keys, int x, int y
         }
         return;
     }
-    LeftDown(keys, x, y);
+    LeftDown(keys, p);
     Window().UpdatePageHelp();
 }
 
-void TMouseEditor::LeftDown(KeyState keys, int x, int y) {
+void TMouseEditor::LeftDown(KeyState keys, WindowPoint p) {
     RightClickPending = false;
     if (Tools.ToolMode == 105 || Tools.ToolMode == 106) {
-        Window().ZoomIO(Tools.ToolMode == 105, x, y);
+        Window().ZoomIO(Tools.ToolMode == 105, p.X, p.Y);
         return;
     }
-    MouseDownPoint = {x, y};
-    if (!OnPage(x, y)) return;
-    PagePosition(x, y, DragPoint.X, DragPoint.Y);
+    MouseDownPoint = p;
+    if (!OnVisiblePage(p)) return;
+    DragPoint = PageMMAt(p);
 
     // The status bar shows the grid point at or before the pointer; a press
     // whose grid point lies outside the content area does nothing.
@@ -138,7 +143,7 @@ void TMouseEditor::LeftDown(KeyState keys, int x, int y) {
     if (u < 0 || v < 0 || Round2(u) > Round2(a.ContentWidth) || Round2(v) > Round2(a.ContentHeight)) return;
 
     const bool additive = keys.Additive();
-    if (SizingHandle != 0 && ActiveObject) {
+    if (SizingHandle != 0 && ActiveObjectOnPage()) {
         StartResizing();
         return;
     }
@@ -148,7 +153,8 @@ void TMouseEditor::LeftDown(KeyState keys, int x, int y) {
         Window().SetPageCursor(crDefault);
     }
     view.ClearRDL();
-    const int hit = FrontObjectAt({x, y, x, y});
+    const platform::Point pixel = PagePixelAt(p);
+    const int hit = FrontObjectAt({pixel.x, pixel.y, pixel.x, pixel.y});
     if (hit >= 0) {
         ClickObject(hit, additive);
         return;
@@ -156,11 +162,11 @@ void TMouseEditor::LeftDown(KeyState keys, int x, int y) {
     const bool toolArmed = Tools.ToolMode >= 0;
     if (!additive || toolArmed) DeselectAllOnPage();
     if (toolArmed) {
-        PlaceAt(x, y, additive);
+        PlaceAt(p, additive);
     } else {
         Tools.Banding = true;
-        BandStart = {x, y};
-        BandRect = {x, y, x, y};
+        BandStart = pixel;
+        BandRect = {pixel.x, pixel.y, pixel.x, pixel.y};
     }
 }
 
@@ -237,26 +243,25 @@ void TMouseEditor::StartMoving() {
 
 // ---- move ----
 
-void TMouseEditor::FormMouseMove(KeyState, int x, int y) {
+void TMouseEditor::FormMouseMove(KeyState, WindowPoint p) {
     if (DragActive())
-        Drag(x, y);
+        Drag(p);
     else
-        Hover(x, y);
+        Hover(p);
 }
 
-void TMouseEditor::Hover(int x, int y) {
-    if (!OnPage(x, y)) {
+void TMouseEditor::Hover(WindowPoint p) {
+    if (!OnVisiblePage(p)) {
         Window().ClearCoords();
         return;
     }
-    double px = 0, py = 0;
-    PagePosition(x, y, px, py);
     if (Tools.ToolMode >= 0) {
-        Window().UpdateCoords(AlignPixel(x, false), AlignPixel(y, true));
+        Window().UpdateCoords(AlignPixel(p.X, false), AlignPixel(p.Y, true));
         return;
     }
-    px = Round2(px);
-    py = Round2(py);
+    const RealPoint mm = PageMMAt(p);
+    const double px = Round2(mm.X), py = Round2(mm.Y);
+    const double x = p.X, y = p.Y;
     Window().UpdateCoords(px, py);
 
     // Over the only selected object the cursor tells what a press would do:
@@ -297,17 +302,16 @@ void TMouseEditor::Hover(int x, int y) {
     CursorChanged = true;
 }
 
-void TMouseEditor::Drag(int x, int y) {
+void TMouseEditor::Drag(WindowPoint p) {
     if (Tools.Banding) {
-        DragBand(x, y);
+        DragBand(p);
         return;
     }
     const AlbumState& a = Album;
     const double right = a.ContentLeft + a.ContentWidth, bottom = a.ContentTop + a.ContentHeight;
-    double px = 0, py = 0;
-    PagePosition(x, y, px, py);
-    px = std::clamp(Round2(px), a.ContentLeft, right);
-    py = std::clamp(Round2(py), a.ContentTop, bottom);
+    const RealPoint mm = PageMMAt(p);
+    const double px = std::clamp(Round2(mm.X), a.ContentLeft, right);
+    const double py = std::clamp(Round2(mm.Y), a.ContentTop, bottom);
     if (CursorChanged && !Tools.Resizing) {
         Window().SetPageCursor(crDefault);
         CursorChanged = false;
@@ -369,17 +373,18 @@ void TMouseEditor::Drag(int x, int y) {
     }
 }
 
-void TMouseEditor::DragBand(int x, int y) {
+void TMouseEditor::DragBand(WindowPoint p) {
     const AlbumState& a = Album;
-    double px = 0, py = 0;
-    PagePosition(x, y, px, py);
-    Window().UpdateCoords(std::clamp(Round2(px), a.ContentLeft, a.ContentLeft + a.ContentWidth),
-                          std::clamp(Round2(py), a.ContentTop, a.ContentTop + a.ContentHeight));
+    const RealPoint mm = PageMMAt(p);
+    Window().UpdateCoords(std::clamp(Round2(mm.X), a.ContentLeft, a.ContentLeft + a.ContentWidth),
+                          std::clamp(Round2(mm.Y), a.ContentTop, a.ContentTop + a.ContentHeight));
+    const platform::Point pixel = PagePixelAt(p);
+    const int x = pixel.x, y = pixel.y;
     if (x == BandStart.x && y == BandStart.y) return;
     platform::Rect candidate{std::min(x, BandStart.x), std::min(y, BandStart.y), std::max(x, BandStart.x),
                              std::max(y, BandStart.y)};
     if (candidate == BandRect) return;
-    candidate = candidate.Intersected(PageClientRect());
+    candidate = candidate.Intersected(VisibleWindow());
     if (RectInPage(candidate)) BandRect = candidate;
     if (!BandShown || BandShownRect != BandRect) {
         CursorOff();
@@ -389,7 +394,7 @@ void TMouseEditor::DragBand(int x, int y) {
 
 // ---- release ----
 
-void TMouseEditor::FormMouseUp(MouseButton button, KeyState keys, int x, int y) {
+void TMouseEditor::FormMouseUp(MouseButton button, KeyState keys, WindowPoint p) {
     const bool dragged = DragActive();
     if (dragged) {
         if (Tools.Banding)
@@ -399,7 +404,7 @@ void TMouseEditor::FormMouseUp(MouseButton button, KeyState keys, int x, int y) 
     }
     const bool additive = keys.Additive();
     if (button != MouseButton::Left) {
-        RightRelease(x, y);
+        RightRelease(p);
         return;
     }
     if (Tools.Resizing)
@@ -418,7 +423,7 @@ void TMouseEditor::ReleaseResize() {
     SizingHandle = 0;
     CursorChanged = false;
     Window().SetPageCursor(crDefault);
-    TAlbumObject* o = ActiveObject;
+    TAlbumObject* o = ActiveObjectOnPage() ? ActiveObject : nullptr;
     if (!o || EqualRealRect(DragRect, DragStartRect) || o->MoveLock) return;
     // Text objects are sized through their font, which the resize does not
     // change: their box stays as it is.
@@ -530,9 +535,10 @@ void TMouseEditor::ReleaseMove() {
     Window().DrawThumb();
 }
 
-void TMouseEditor::RightRelease(int x, int y) {
+void TMouseEditor::RightRelease(WindowPoint p) {
     view.ClearRDL();
-    const int hit = FrontObjectAt({x, y, x, y});
+    const platform::Point pixel = PagePixelAt(p);
+    const int hit = FrontObjectAt({pixel.x, pixel.y, pixel.x, pixel.y});
     if (hit >= 0) {
         TAlbumObject& o = *Album.PageObjects[static_cast<size_t>(hit)];
         if (!o.Selected) {
@@ -551,18 +557,18 @@ void TMouseEditor::RightRelease(int x, int y) {
             }
             const int classes = shapes + texts + horizontal + vertical;
             const int popup = classes >= 2 ? PopCombo : (horizontal || vertical) ? PopLines : shapes ? PopShape : PopText;
-            Window().ShowPopup(popup, x, y);
+            Window().ShowPopup(popup, p.X, p.Y);
         }
         Window().UpdateMenuChecks("CCP");
     } else if (RightClickPending) {
-        Window().ShowPopup(PopPage, x, y);
+        Window().ShowPopup(PopPage, p.X, p.Y);
     }
 }
 
 // ---- feedback outlines ----
 
 void TMouseEditor::DrawCursor(const RealRect& rect) {
-    const platform::Rect r = RectFromRealRect(rect);
+    const platform::Rect r = PixelRectFromRealRect(rect);
     if (FrameShown || r.Width() < 2 || r.Height() < 2) return;
     FrameRect = r;
     FrameShown = true;

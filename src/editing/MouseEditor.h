@@ -19,14 +19,11 @@ struct KeyState {
     bool Additive() const { return Shift || Ctrl; }
 };
 
-struct RealPoint {
-    double X = 0, Y = 0;
-};
-
 // The mouse front end of the page editor: the tools, and what a press, a
 // move and a release on the page do (select, move, resize, place, band,
 // context menus). It works on the album's current page and the page view;
-// positions are window pixels, converted through the screen mapping. The
+// pointer positions are window points, turned into page pixels and
+// millimetres through the view mapping; outlines are page pixels. The
 // window forwards its mouse events and draws the feedback outlines that
 // FrameShown/BandShown describe.
 class TMouseEditor {
@@ -44,18 +41,18 @@ public:
     RealRect DragRect;
     TAlbumObject* ActiveObject = nullptr;
     platform::Rect ActiveObjectOldRect;
-    platform::Point MouseDownPoint;
-    platform::Point BandStart;
+    WindowPoint MouseDownPoint;
+    platform::Point BandStart;  // page pixels
     platform::Rect BandRect;
-    // The inverted outlines on screen (window pixels).
+    // The inverted outlines on screen (page pixels).
     platform::Rect FrameRect;
     bool FrameShown = false;
     platform::Rect BandShownRect;
     bool BandShown = false;
 
-    void FormMouseDown(MouseButton button, KeyState keys, int x, int y);
-    void FormMouseMove(KeyState keys, int x, int y);
-    void FormMouseUp(MouseButton button, KeyState keys, int x, int y);
+    void FormMouseDown(MouseButton button, KeyState keys, WindowPoint p);
+    void FormMouseMove(KeyState keys, WindowPoint p);
+    void FormMouseUp(MouseButton button, KeyState keys, WindowPoint p);
 
     // The tool buttons and Object > New items, Tag 0 to 7.
     void tbSquareClick(int tag);
@@ -66,6 +63,9 @@ public:
     // Places the object clipboard with its top-left corner at (x, y) mm.
     void PasteObjects(double y, double x);
 
+    // Whether the active object is still one of the page's (a delete or an
+    // undo may have removed it).
+    bool ActiveObjectOnPage() const;
     bool DragActive() const { return Tools.Moving || Tools.Resizing || Tools.Placing || Tools.Banding; }
     // Disarms the tool (and an object set).
     void EndTool();
@@ -73,23 +73,23 @@ public:
     void PageChanged();
 
 private:
-    void LeftDown(KeyState keys, int x, int y);
+    void LeftDown(KeyState keys, WindowPoint p);
     void StartResizing();
     void ClickObject(int index, bool additive);
     void StartMoving();
-    void PlaceAt(int x, int y, bool additive);
+    void PlaceAt(WindowPoint p, bool additive);
     void PlaceTextObject(std::unique_ptr<TAlbumObject> object, bool additive);
     void PlacePresized(std::unique_ptr<TAlbumObject> object, bool additive);
     void AddObjectSet(TAlbumObject* first);
     bool CommitNew(std::unique_ptr<TAlbumObject> object, bool undoPoint);
-    void Hover(int x, int y);
-    void Drag(int x, int y);
-    void DragBand(int x, int y);
+    void Hover(WindowPoint p);
+    void Drag(WindowPoint p);
+    void DragBand(WindowPoint p);
     void ReleaseResize();
     void ReleasePlacing(bool additive);
     void ReleaseBand(bool additive);
     void ReleaseMove();
-    void RightRelease(int x, int y);
+    void RightRelease(WindowPoint p);
     void DeselectAllOnPage();
     void DrawCursor(const RealRect& rect);
     void EraseCursor();

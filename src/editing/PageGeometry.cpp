@@ -5,20 +5,6 @@
 #include "document/AlbumState.h"
 #include "render/ObjectDrawing.h"
 
-platform::Rect PageClientRect() {
-    const ScreenMapping& m = ScreenMap;
-    return {m.PageClientLeft(), m.PageClientTop(), m.PageClientLeft() + m.VisibleWidth,
-            m.PageClientTop() + m.VisibleHeight};
-}
-
-bool OnPage(int x, int y) { return PageClientRect().Contains({x, y}); }
-
-void PagePosition(int x, int y, double& mmX, double& mmY) {
-    const ScreenMapping& m = ScreenMap;
-    mmX = (x - m.PageClientLeft()) * m.MMPerPixel + m.ViewOriginX;
-    mmY = (y - m.PageClientTop()) * m.MMPerPixel + m.ViewOriginY;
-}
-
 bool PtInRealRect(const RealRect& r, double x, double y) {
     return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom;
 }
@@ -28,7 +14,7 @@ bool EqualRealRect(const RealRect& a, const RealRect& b) {
 }
 
 bool RectInPage(const platform::Rect& r) {
-    const platform::Rect page = PageClientRect();
+    const platform::Rect page = VisibleWindow();
     return r.Left >= page.Left && r.Top >= page.Top && r.Right <= page.Right && r.Bottom <= page.Bottom;
 }
 
@@ -50,9 +36,7 @@ RealRect OuterBox(const TAlbumObject& o) {
 bool FoundObject(const platform::Rect& rect, int index) {
     const TAlbumObject& object = *Album.PageObjects[static_cast<size_t>(index)];
     if (IsDecoration(object.Kind)) return false;
-    const ScreenMapping& m = ScreenMap;
-    const platform::Rect r =
-        rect.Translated(m.OriginPixelX() - m.PageClientLeft(), m.OriginPixelY() - m.PageClientTop());
+    const platform::Rect& r = rect;
     const platform::Rect& p = object.PixelRect;
     if (r.Width() == 0 && r.Height() == 0) return HitTest(object, {r.Left, r.Top}, p);
     return r.Left <= p.Left && p.Right <= r.Right && r.Top <= p.Top && p.Bottom <= r.Bottom;

@@ -5,28 +5,22 @@
 
 class TAlbumObject;
 
-// Geometry tests of the page editor. Window positions are pixels of the
-// main window's client area; page positions are millimetres.
-
-// The visible part of the page in window pixels.
-platform::Rect PageClientRect();
-// Whether the window point shows a part of the page.
-bool OnPage(int x, int y);
-// The window point as page millimetres, neither rounded nor snapped.
-void PagePosition(int x, int y, double& mmX, double& mmY);
+// Geometry tests of the page editor. Pointer positions are window points;
+// hit rectangles and outlines are page pixels; page positions millimetres.
 
 // Inclusive on all four edges.
 bool PtInRealRect(const RealRect& r, double x, double y);
 bool EqualRealRect(const RealRect& a, const RealRect& b);
-// Whether the window rectangle lies inside PageClientRect (edges may touch).
+// Whether the page-pixel rectangle lies inside the visible part of the
+// page (edges may touch).
 bool RectInPage(const platform::Rect& r);
 // Whether a box lies in the content area (edges may touch).
 bool ObjectFits(double left, double top, double width, double height);
 bool OuterBoxFits(const TAlbumObject& object);
 RealRect OuterBox(const TAlbumObject& object);
 
-// Hit test of object `index` against a window rectangle: a point when the
-// rectangle is empty (inside the drawn shape), else the object's pixel
+// Hit test of object `index` against a page-pixel rectangle: a point when
+// the rectangle is empty (inside the drawn shape), else the object's pixel
 // rectangle must lie wholly inside it. Page decorations are never hit.
 bool FoundObject(const platform::Rect& rect, int index);
 // The front-most object hit by the rectangle, or -1.

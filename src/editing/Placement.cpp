@@ -66,8 +66,8 @@ void TMouseEditor::mmPasteClick() {
     Window().UpdatePageHelp();
 }
 
-void TMouseEditor::PlaceAt(int x, int y, bool additive) {
-    const double px = AlignPixel(x, false), py = AlignPixel(y, true);
+void TMouseEditor::PlaceAt(WindowPoint p, bool additive) {
+    const double px = AlignPixel(p.X, false), py = AlignPixel(p.Y, true);
     const int mode = Tools.ToolMode;
     if (mode == PasteTool) {
         EndTool();

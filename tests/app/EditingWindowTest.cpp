@@ -112,7 +112,9 @@ TEST_F(EditingWindowTest, TheDragOutlineInvertsThePageUnderIt) {
     Send(QEvent::MouseButtonPress, At(60, 60));
     Send(QEvent::MouseMove, At(90, 60));
     ASSERT_TRUE(edit.Editor.FrameShown);
-    const QPoint corner = QPoint(edit.Editor.FrameRect.Left, edit.Editor.FrameRect.Top) - Area()->pos();
+    const ScreenMapping& m = ScreenMap;
+    const QPoint corner(edit.Editor.FrameRect.Left - m.OriginPixelX() + m.PageOffsetX,
+                        edit.Editor.FrameRect.Top - m.OriginPixelY() + m.PageOffsetY);
     const QPoint inside = corner + QPoint(3, 3);
     QImage during = Area()->grab().toImage();
     EXPECT_EQ(during.pixelColor(corner), QColor(Qt::black));

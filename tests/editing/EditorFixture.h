@@ -15,7 +15,7 @@ class RecordingWindow : public EditorWindow {
 public:
     void UpdateBoxSize(double x, double y, double w, double h) override { Box = {x, y, x + w, y + h}; }
     void SetAMod(bool modified) override { Modified = modified; }
-    void ShowPopup(int popup, int, int) override { Popup = popup; }
+    void ShowPopup(int popup, double, double) override { Popup = popup; }
     void SetPageCursor(int cursor) override { Cursor = cursor; }
     RealRect Box{-1, -1, -1, -1};
     bool Modified = false;
@@ -53,6 +53,7 @@ protected:
     }
 
     static int Px(double mm) { return static_cast<int>(mm * 10 + 0.5); }
+    static WindowPoint At(double x, double y) { return {double(Px(x)), double(Px(y))}; }
 
     TAlbumObject& Add(int kind, double left, double top, double width = 20, double height = 10) {
         auto object = TAlbumObject::Create(kind);
@@ -69,9 +70,9 @@ protected:
 
     // One press, moves through the points, release at the last, in mm.
     void Drag(std::vector<RealPoint> points, KeyState keys = {}) {
-        editor.FormMouseDown(MouseButton::Left, keys, Px(points.front().X), Px(points.front().Y));
-        for (size_t i = 1; i < points.size(); ++i) editor.FormMouseMove(keys, Px(points[i].X), Px(points[i].Y));
-        editor.FormMouseUp(MouseButton::Left, keys, Px(points.back().X), Px(points.back().Y));
+        editor.FormMouseDown(MouseButton::Left, keys, At(points.front().X, points.front().Y));
+        for (size_t i = 1; i < points.size(); ++i) editor.FormMouseMove(keys, At(points[i].X, points[i].Y));
+        editor.FormMouseUp(MouseButton::Left, keys, At(points.back().X, points.back().Y));
     }
     void Click(double x, double y, KeyState keys = {}) { Drag({{x, y}}, keys); }
 

@@ -33,15 +33,15 @@ TEST_F(MouseEditorTest, EmptyCornerOfAFigureIsEmptySpace) {
 TEST_F(MouseEditorTest, MovesGoByWholeGridStepsAndCarryTheRest) {
     Settings.GridSpacing = 5;
     TAlbumObject& mount = Add(okRectangle, 50, 50);
-    editor.FormMouseDown(MouseButton::Left, {}, Px(60), Px(55));
-    editor.FormMouseMove({}, Px(62), Px(55));  // 0.4 steps
+    editor.FormMouseDown(MouseButton::Left, {}, At(60, 55));
+    editor.FormMouseMove({}, At(62, 55));  // 0.4 steps
     EXPECT_DOUBLE_EQ(editor.DragRect.Left, 50);
-    editor.FormMouseMove({}, Px(66), Px(55));  // 1.2 steps from the press
+    editor.FormMouseMove({}, At(66, 55));  // 1.2 steps from the press
     EXPECT_DOUBLE_EQ(editor.DragRect.Left, 55);
-    editor.FormMouseMove({}, Px(69), Px(55));  // the carried 1 mm plus 3 make 0.8 steps
+    editor.FormMouseMove({}, At(69, 55));  // the carried 1 mm plus 3 make 0.8 steps
     EXPECT_DOUBLE_EQ(editor.DragRect.Left, 55);
     EXPECT_TRUE(editor.FrameShown);
-    editor.FormMouseUp(MouseButton::Left, {}, Px(69), Px(55));
+    editor.FormMouseUp(MouseButton::Left, {}, At(69, 55));
     EXPECT_DOUBLE_EQ(mount.OuterLeft, 55);
     EXPECT_DOUBLE_EQ(mount.OuterTop, 50);
     EXPECT_FALSE(editor.FrameShown);
@@ -70,11 +70,11 @@ TEST_F(MouseEditorTest, MovementLockedObjectsStayWhileTheOutlineFollows) {
     locked.MoveLock = true;
     Click(60, 55);
     Click(90, 55, {true, false});
-    editor.FormMouseDown(MouseButton::Left, {}, Px(60), Px(55));
-    editor.FormMouseMove({}, Px(70), Px(65));
+    editor.FormMouseDown(MouseButton::Left, {}, At(60, 55));
+    editor.FormMouseMove({}, At(70, 65));
     EXPECT_DOUBLE_EQ(editor.DragRect.Left, 60);
     EXPECT_DOUBLE_EQ(editor.DragRect.Top, 60);
-    editor.FormMouseUp(MouseButton::Left, {}, Px(70), Px(65));
+    editor.FormMouseUp(MouseButton::Left, {}, At(70, 65));
     EXPECT_DOUBLE_EQ(locked.OuterLeft, 50);
     EXPECT_DOUBLE_EQ(free.OuterLeft, 90);
     EXPECT_DOUBLE_EQ(free.OuterTop, 60);
@@ -94,11 +94,11 @@ TEST_P(ResizeFloorTest, LeftHandleStopsShortOfTheRightEdge) {
     Click(60, 55);
     const double right = o.OuterLeft + o.OuterWidth;
     const int handleX = Px(o.OuterLeft) + 1, handleY = Px(o.OuterTop + o.OuterHeight / 2);
-    editor.FormMouseMove({}, handleX, handleY);
+    editor.FormMouseMove({}, {double(handleX), double(handleY)});
     ASSERT_EQ(editor.SizingHandle, 4);
-    editor.FormMouseDown(MouseButton::Left, {}, handleX, handleY);
+    editor.FormMouseDown(MouseButton::Left, {}, {double(handleX), double(handleY)});
     ASSERT_TRUE(tools.Resizing);
-    editor.FormMouseMove({}, Px(right + 20), handleY);
+    editor.FormMouseMove({}, {double(Px(right + 20)), double(handleY)});
     EXPECT_NEAR(editor.DragRect.Left, right - GetParam().floor, 1e-9);
     EXPECT_DOUBLE_EQ(editor.DragRect.Right, right);
 }
@@ -110,13 +110,13 @@ TEST_F(MouseEditorTest, ResizeByTheCornerHandleSetsTheNewBox) {
     TAlbumObject& o = Add(okRectangle, 50, 50, 30, 20);
     Click(60, 55);
     const int x = Px(o.OuterLeft + o.OuterWidth) - 1, y = Px(o.OuterTop + o.OuterHeight) - 1;
-    editor.FormMouseMove({}, x, y);
+    editor.FormMouseMove({}, {double(x), double(y)});
     ASSERT_EQ(editor.SizingHandle, 8);
     EXPECT_EQ(window.Cursor, crSizeNWSE);
-    editor.FormMouseDown(MouseButton::Left, {}, x, y);
+    editor.FormMouseDown(MouseButton::Left, {}, {double(x), double(y)});
     // The drag counts from the edges, not from the pointer inside them.
-    editor.FormMouseMove({}, Px(90), Px(75));
-    editor.FormMouseUp(MouseButton::Left, {}, Px(90), Px(75));
+    editor.FormMouseMove({}, At(90, 75));
+    editor.FormMouseUp(MouseButton::Left, {}, At(90, 75));
     EXPECT_DOUBLE_EQ(o.OuterWidth, 40);
     EXPECT_DOUBLE_EQ(o.OuterHeight, 25);
     EXPECT_DOUBLE_EQ(o.OuterLeft, 50);
@@ -293,19 +293,19 @@ TEST_F(MouseEditorTest, RightClickChoosesTheMenuByTheClassesSelected) {
     Add(okRectangle, 40, 40);
     TAlbumObject& text = Add(okTextObject, 80, 40);
     Click(50, 45);
-    editor.FormMouseDown(MouseButton::Right, {}, Px(85), Px(45));
-    editor.FormMouseUp(MouseButton::Right, {}, Px(85), Px(45));
+    editor.FormMouseDown(MouseButton::Right, {}, At(85, 45));
+    editor.FormMouseUp(MouseButton::Right, {}, At(85, 45));
     EXPECT_TRUE(text.Selected);
     EXPECT_EQ(Album.SelectedCount, 2);
     EXPECT_EQ(window.Popup, PopCombo);
-    editor.FormMouseDown(MouseButton::Right, {}, Px(150), Px(100));
-    editor.FormMouseUp(MouseButton::Right, {}, Px(150), Px(100));
+    editor.FormMouseDown(MouseButton::Right, {}, At(150, 100));
+    editor.FormMouseUp(MouseButton::Right, {}, At(150, 100));
     EXPECT_EQ(window.Popup, PopPage);
     // With a tool armed the right button only disarms it.
     window.Popup = -1;
     editor.tbSquareClick(1);
-    editor.FormMouseDown(MouseButton::Right, {}, Px(150), Px(100));
-    editor.FormMouseUp(MouseButton::Right, {}, Px(150), Px(100));
+    editor.FormMouseDown(MouseButton::Right, {}, At(150, 100));
+    editor.FormMouseUp(MouseButton::Right, {}, At(150, 100));
     EXPECT_EQ(tools.ToolMode, -1);
     EXPECT_EQ(window.Popup, -1);
 }
