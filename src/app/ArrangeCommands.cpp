@@ -1,14 +1,17 @@
 #include "app/ArrangeCommands.h"
 
 #include "app/ArrangePanel.h"
+#include "app/EditCommands.h"
 #include "app/MainMenus.h"
 #include "app/PageViewport.h"
+#include "app/PopupMenus.h"
 #include "app/ToolBarPanel.h"
 #include "config/Settings.h"
 #include "core/DeviceMapping.h"
 #include "dialogs/Aligner.h"
 #include "dialogs/ArrangeGlyphs.h"
 #include "editing/Alignment.h"
+#include "editing/EditorWindow.h"
 #include "editing/ClipboardCommands.h"
 #include "editing/Nudge.h"
 #include "editing/Sizing.h"
@@ -21,7 +24,7 @@
 #include <QToolButton>
 
 TArrangeCommands::TArrangeCommands(QWidget& window, const TMainMenus& menus,
-                                   const ViewWidgets& widgets)
+                                   const ViewWidgets& widgets, TEditCommands& editing)
     : QObject(&window), window(window), menus(menus), widgets(widgets),
       aligner(new TAligner(&window)), panel(new TArrangePanel(widgets.ToolPanel)),
       tbGridPOP(new QMenu(&window)) {
@@ -30,6 +33,7 @@ TArrangeCommands::TArrangeCommands(QWidget& window, const TMainMenus& menus,
     };
     on(menus.mmUndo, [] { mmUndoClick(); });
     on(menus.mmCopy, [] { mmCopyClick(0); });
+    on(menus.mmCut, [] { mmCopyClick(1); });
     for (QAction* item : menus.AlignItems)
         on(item, [item] { tbAlign2Click(ItemTag(item)); });
     for (QAction* item : menus.MoveItems)
@@ -56,7 +60,8 @@ TArrangeCommands::TArrangeCommands(QWidget& window, const TMainMenus& menus,
         PopUpGridChoices(GridTarget::Grid, this->widgets.ToolBar->GridField());
     };
     BuildGridPopup();
-    AddToolBarButtons();
+    AddToolBarButtons(editing.mmPaste);
+    AddToContextMenus(editing);
 
     window.installEventFilter(this);
 }
@@ -75,11 +80,29 @@ bool TArrangeCommands::eventFilter(QObject* watched, QEvent* event) {
 
 TArrangeCommands::~TArrangeCommands() = default;
 
-void TArrangeCommands::AddToolBarButtons() {
+void TArrangeCommands::AddToolBarButtons(QAction* paste) {
     TToolBarPanel& bar = *widgets.ToolBar;
     bar.AddCommandButton(menus.mmUndo, EditGlyph(EditGlyphKind::Undo), "tbUndo", true);
-    bar.AddCommandButton(menus.mmCopy, EditGlyph(EditGlyphKind::Copy), "tbCopy", true);
+    bar.AddCommandButton(menus.mmCut, EditGlyph(EditGlyphKind::Cut), "tbCut", true);
+    bar.AddCommandButton(menus.mmCopy, EditGlyph(EditGlyphKind::Copy), "tbCopy", false);
+    bar.AddCommandButton(paste, EditGlyph(EditGlyphKind::Paste), "tbPaste", false);
     bar.AddCommandButton(menus.mmAligner, EditGlyph(EditGlyphKind::Palette), "tbAligner", true);
+}
+
+// Every object menu offers the alignment submenus, Cut and Copy first; the
+// shape menu also Adjust Aspect.
+void TArrangeCommands::AddToContextMenus(TEditCommands& editing) {
+    for (const TPopupMenus::ObjectMenu& m : editing.Popups->Objects) {
+        QAction* first = m.Menu->actions().value(0);
+        m.Menu->insertMenu(first, menus.PageAlign1);
+        m.Menu->insertMenu(first, menus.ObjectAlign1);
+        m.Menu->insertSeparator(first);
+        m.Menu->insertAction(first, menus.mmCopy);
+        m.Menu->insertAction(first, menus.mmCut);
+    }
+    QMenu* shape = editing.Popups->Objects[static_cast<size_t>(PopShape)].Menu;
+    shape->addSeparator();
+    shape->addMenu(menus.AdjustAspect);
 }
 
 void TArrangeCommands::BuildGridPopup() {

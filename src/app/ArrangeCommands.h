@@ -10,6 +10,7 @@ class QAction;
 class QMenu;
 class QWidget;
 class TAligner;
+class TEditCommands;
 class TArrangePanel;
 struct TMainMenus;
 
@@ -19,7 +20,9 @@ struct TMainMenus;
 class TArrangeCommands : public QObject {
     Q_OBJECT
 public:
-    TArrangeCommands(QWidget& window, const TMainMenus& menus, const ViewWidgets& widgets);
+    // `editing` brings the Paste command and the context menus, which get
+    // the clipboard, alignment and aspect items.
+    TArrangeCommands(QWidget& window, const TMainMenus& menus, const ViewWidgets& widgets, TEditCommands& editing);
     ~TArrangeCommands() override;
 
     // Shows the grid spacing and the nudge step in their fields.
@@ -33,7 +36,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void AddToolBarButtons();
+    void AddToolBarButtons(QAction* paste);
+    void AddToContextMenus(TEditCommands& editing);
     void BuildGridPopup();
     void PopUpGridChoices(GridTarget target, QWidget* under);
     void ShowAligner();

@@ -52,11 +52,12 @@ void TMainMenus::Build(QMenuBar* bar) {
     file->addSeparator();
     mmExit = Item(file, "E&xit", "Exit|Ends Mountrix.");
 
-    QMenu* edit = bar->addMenu("&Edit");
+    EditMenu = bar->addMenu("&Edit");
+    QMenu* edit = EditMenu;
     mmUndo = Item(edit, "&Undo", "Undo|Takes back the last change of the page.", QKeySequence(Qt::CTRL | Qt::Key_Z));
-    // The Insert key undoes too.
-    mmUndo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Insert)});
     edit->addSeparator();
+    mmCut = Item(edit, "Cu&t", "Cut|Copies the selected objects and removes them from the page.",
+                 QKeySequence(Qt::CTRL | Qt::Key_X));
     mmCopy = Item(edit, "&Copy", "Copy|Copies the selected objects, to be pasted on any page.",
                   QKeySequence(Qt::CTRL | Qt::Key_C));
 
@@ -66,7 +67,8 @@ void TMainMenus::Build(QMenuBar* bar) {
     mmFirst = Item(page, "&First Page", "First Page|Shows the first page of the album.", Qt::Key_Home);
     mmLast = Item(page, "&Last Page", "Last Page|Shows the last page of the album.", Qt::Key_End);
 
-    QMenu* object = bar->addMenu("&Object");
+    ObjectMenu = bar->addMenu("&Object");
+    QMenu* object = ObjectMenu;
     PageAlign1 = object->addMenu("Page &Align");
     AddTagged(PageAlign1->addMenu("&Horizontal"), AlignItems,
               {{1, "Left Edge", "Left Edge|Moves the selection to the left edge of the page."},
@@ -161,7 +163,7 @@ void TMainMenus::Build(QMenuBar* bar) {
         {Revert1, "Revert1"},       {mmNext, "mmNext"},           {mmPrevious, "mmPrevious"},
         {mmFirst, "mmFirst"},       {mmLast, "mmLast"},           {ZoomerPage, "ZoomerPage"},
         {ZoomerWidth, "ZoomerWidth"}, {miViewToolBar, "miViewToolBar"}, {miViewToolBox, "miViewToolBox"},
-        {miViewRulers, "miViewRulers"}, {mmUndo, "mmUndo"},      {mmCopy, "mmCopy"},
+        {miViewRulers, "miViewRulers"}, {mmUndo, "mmUndo"},      {mmCopy, "mmCopy"}, {mmCut, "mmCut"},
         {mmSameW, "mmSameW"},       {mmSameH, "mmSameH"},         {PageAlign1->menuAction(), "PageAlign1"},
         {ObjectAlign1->menuAction(), "ObjectAlign1"}, {mmAligner, "mmAligner"}};
     for (const auto& [action, name] : named) action->setObjectName(name);

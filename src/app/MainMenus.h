@@ -17,6 +17,7 @@ struct TMainMenus {
     QAction* mmExit = nullptr;
 
     QAction* mmUndo = nullptr;
+    QAction* mmCut = nullptr;
     QAction* mmCopy = nullptr;
 
     // Object menu: alignment items carry their Tag as data, the Move items
@@ -49,6 +50,10 @@ struct TMainMenus {
     QAction* RestoreDefaultSettings1 = nullptr;
 
     QMenu* ZoomPop = nullptr;  // the zoom level box's pop-up
+
+    // Filled by the editing commands.
+    QMenu* EditMenu = nullptr;
+    QMenu* ObjectMenu = nullptr;
 
     void Build(QMenuBar* bar);
 };

@@ -4,6 +4,7 @@
 #include "app/AppUserPort.h"
 #include "app/ArrangeCommands.h"
 #include "app/Cursors.h"
+#include "app/EditCommands.h"
 #include "app/Lifecycle.h"
 #include "app/MenuChecks.h"
 #include "app/PageAreaWidget.h"
@@ -103,13 +104,18 @@ void TMountrix::BuildWidgets() {
         UpdateTheCaption();
         for (const char* group : {"SCALE", "CCP", "VISI", "UNDO"}) UpdateMenuChecks(group);
     };
+    editCommands = new TEditCommands(menus, w, *viewport, pageView);
     client->installEventFilter(this);
     toolPanel->installEventFilter(this);
     toolPanel->setMouseTracking(true);
 
-    w.PageArea->OnPaint = [this](QPainter& painter, const QRect& clip) { viewport->PaintPageArea(painter, clip); };
-    w.PageArea->OnMouseDown = [this](QMouseEvent* e) { PageAreaMouseDown(e); };
-    w.PageArea->OnMouseMove = [this](QMouseEvent* e) { PageAreaMouseMove(e); };
+    w.PageArea->OnPaint = [this](QPainter& painter, const QRect& clip) {
+        viewport->PaintPageArea(painter, clip);
+        editCommands->PaintFeedback(painter);
+    };
+    w.PageArea->OnMouseDown = [this](QMouseEvent* e) { editCommands->MouseDown(e); };
+    w.PageArea->OnMouseMove = [this](QMouseEvent* e) { editCommands->MouseMove(e); };
+    w.PageArea->OnMouseUp = [this](QMouseEvent* e) { editCommands->MouseUp(e); };
     w.PageArea->OnLeave = [this] { viewport->ClearCoords(); };
     w.Thumb->OnMouseDown = [this](int x, int y) { viewport->ThumbMouseDown(x, y); };
     w.Thumb->OnMouseMove = [this](int x, int y) { viewport->ThumbMouseMove(x, y); };
@@ -135,7 +141,7 @@ void TMountrix::ConnectCommands() {
     on(menus.miViewToolBox, [this] { viewport->miViewToolBoxClick(); });
     on(menus.miViewRulers, [this] { viewport->miViewRulersClick(); });
     on(menus.RestoreDefaultSettings1, [this] { RestoreDefaultSettings1Click(); });
-    arrange = new TArrangeCommands(*this, menus, *widgets);
+    arrange = new TArrangeCommands(*this, menus, *widgets, *editCommands);
 
     for (TScrollPanel* panel : {widgets->SBH, widgets->SBV}) {
         connect(panel, &TScrollPanel::StepPressed, this, [this](ScrollCommand c) { viewport->StartRepeat(c); });
@@ -334,6 +340,7 @@ void TMountrix::SwitchToPage(int page) {
 void TMountrix::ShowNewPage() {
     BusyCursor busy;
     Undo.PageShown();
+    editCommands->Editor.PageChanged();
     UpdateTheCaption();
     pageView.SpoilBackDrop();
     Album.UpdatePageMetrics();
@@ -389,34 +396,6 @@ void TMountrix::ShowBuffer(const platform::Rect& r) {
 
 void TMountrix::SetBusy(bool busy) {
     busy ? CurrentUserPort().BeginBusyCursor() : CurrentUserPort().EndBusyCursor();
-}
-
-void TMountrix::PageAreaMouseDown(QMouseEvent* event) {
-    const int mode = viewport->Tools.ToolMode;
-    if (mode != 105 && mode != 106) return;
-    if (event->button() == Qt::RightButton) {
-        // A right click leaves the zoom click mode.
-        viewport->Tools.ToolMode = -1;
-        widgets->PageArea->unsetCursor();
-        viewport->UpdatePageHelp();
-    } else if (event->button() == Qt::LeftButton) {
-        const WindowPoint client = TPageViewport::ClientPoint(event->position());
-        viewport->ZoomIO(mode == 105, QPointF(client.X, client.Y));
-    }
-}
-
-void TMountrix::PageAreaMouseMove(QMouseEvent* event) {
-    const WindowPoint client = TPageViewport::ClientPoint(event->position());
-    double x = 0, y = 0;
-    if (!viewport->PagePoint(QPointF(client.X, client.Y), x, y)) {
-        viewport->ClearCoords();
-        return;
-    }
-    // With a tool armed the pointer shows where a click would snap to.
-    if (viewport->Tools.ToolMode >= 0)
-        viewport->UpdateCoords(AlignPixel(client.X, false), AlignPixel(client.Y, true));
-    else
-        viewport->UpdateCoords(Round2(x), Round2(y));
 }
 
 bool TMountrix::event(QEvent* event) {

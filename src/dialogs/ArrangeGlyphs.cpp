@@ -169,6 +169,14 @@ QIcon EditGlyph(EditGlyphKind kind) {
             p.setBrush(QColor(220, 235, 250));
             p.drawRect(QRectF(7.5, 5.5, 10, 12));
             break;
+        case EditGlyphKind::Paste:
+            p.setPen(QPen(Ink, 1));
+            p.setBrush(QColor(205, 170, 110));
+            p.drawRect(QRectF(2.5, 3.5, 12, 15));
+            p.setBrush(QColor(220, 235, 250));
+            p.drawRect(QRectF(8.5, 8.5, 9, 10));
+            p.fillRect(QRectF(6, 2, 5, 3), Ink);
+            break;
         case EditGlyphKind::Undo: {
             p.setPen(QPen(Box.darker(130), 2));
             p.drawArc(QRectF(4, 5, 13, 12), 90 * 16, -240 * 16);

@@ -8,5 +8,5 @@
 QIcon AlignGlyph(int tag);
 QIcon NudgeGlyph(int tag);
 
-enum class EditGlyphKind { Cut, Copy, Undo, Palette };
+enum class EditGlyphKind { Cut, Copy, Paste, Undo, Palette };
 QIcon EditGlyph(EditGlyphKind kind);

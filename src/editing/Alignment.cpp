@@ -7,6 +7,7 @@
 #include "document/AlbumState.h"
 #include "editing/ArrangeBatch.h"
 #include "editing/ContentArea.h"
+#include "editing/PageGeometry.h"
 #include "editing/EditingState.h"
 #include "editing/Groups.h"
 #include "editing/UndoStore.h"

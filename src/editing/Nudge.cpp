@@ -6,6 +6,7 @@
 #include "document/AlbumState.h"
 #include "editing/ArrangeBatch.h"
 #include "editing/ContentArea.h"
+#include "editing/PageGeometry.h"
 #include "editing/EditorWindow.h"
 #include "editing/UndoStore.h"
 #include "render/PageView.h"

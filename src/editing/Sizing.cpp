@@ -7,6 +7,7 @@
 #include "document/TextObjectMeasure.h"
 #include "editing/ArrangeBatch.h"
 #include "editing/ContentArea.h"
+#include "editing/PageGeometry.h"
 #include "editing/EditingState.h"
 #include "editing/UndoStore.h"
 #include "platform/Bitmap.h"
@@ -35,9 +36,6 @@ double AlongExtent(const TAlbumObject& o) {
     return Round2(MeasureTextObject(o, MeasuringCanvas(), Sideways(o), widest));
 }
 
-bool Fits(const TAlbumObject& o) {
-    return ObjectFits(o.OuterLeft, o.OuterTop, o.OuterWidth, o.OuterHeight);
-}
 
 bool IsHorizontalLine(const TAlbumObject& o) {
     return o.Kind == okLine && (o.SubKind == lsHorizontal || o.SubKind == lsHorizontalOpposite);
@@ -50,7 +48,7 @@ bool IsVerticalLine(const TAlbumObject& o) {
 void TakeCopyIfFits(TArrangeBatch& batch, TAlbumObject& object, TAlbumObject& copy) {
     copy.Layout();
     copy.UpdatePixelRect();
-    if (!Fits(copy)) return;
+    if (!OuterBoxFits(copy)) return;
     batch.Touch(object);
     copy.AssignTo(object);
     object.UpdatePixelRect();
@@ -126,7 +124,7 @@ int ResizeTextObject(const TAlbumObject& object, const RealRect& rect) {
     }
     copy->TextBlob.Size = size;
     FitTextObjectBox(*copy);
-    return Fits(*copy) ? size : 0;
+    return OuterBoxFits(*copy) ? size : 0;
 }
 
 void ResizeObjects(bool sameWidth) {

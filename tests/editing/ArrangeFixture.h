@@ -8,7 +8,7 @@
 #include <vector>
 
 // Records what editing commands ask of the window.
-struct RecordingWindow : EditorWindow {
+struct ArrangeRecordingWindow : EditorWindow {
     std::vector<std::string> menuGroups;
     std::vector<std::string> scrolls; // "dx,dy,reach"
     int modified = 0;
@@ -85,5 +85,5 @@ protected:
         return out;
     }
 
-    RecordingWindow window;
+    ArrangeRecordingWindow window;
 };
