@@ -11,8 +11,12 @@ void mmCopyClick(int tag) {
     ObjectClipboard.CopySelectedObjects();
     EditorWindow& window = CurrentEditorWindow();
     TPageView* view = window.EditorPageView();
-    if (tag == 1 && view) MP1DeleteClick(*view);
-    else window.UpdateMenuChecks("CCP");
+    if (tag == 1 && view)
+        MP1DeleteClick(*view);
+    else
+        window.UpdateMenuChecks("CCP");
 }
 
-void mmUndoClick() { Undo.RestoreUndo(); }
+void mmUndoClick() {
+    Undo.RestoreUndo();
+}

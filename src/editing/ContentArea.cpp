@@ -2,5 +2,9 @@
 
 #include "document/AlbumState.h"
 
-double ContentRight() { return Album.ContentLeft + Album.ContentWidth; }
-double ContentBottom() { return Album.ContentTop + Album.ContentHeight; }
+double ContentRight() {
+    return Album.ContentLeft + Album.ContentWidth;
+}
+double ContentBottom() {
+    return Album.ContentTop + Album.ContentHeight;
+}
