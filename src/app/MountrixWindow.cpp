@@ -2,8 +2,11 @@
 
 #include "app/AlbumFileCommands.h"
 #include "app/AppUserPort.h"
+#include "app/ArrangeCommands.h"
 #include "app/Cursors.h"
+#include "app/EditCommands.h"
 #include "app/Lifecycle.h"
+#include "app/MenuChecks.h"
 #include "app/PageAreaWidget.h"
 #include "app/PageCommands.h"
 #include "app/PageViewport.h"
@@ -28,6 +31,8 @@
 #include "editing/EditingState.h"
 #include "editing/PageCommands.h"
 #include "editing/PageCopy.h"
+#include "editing/MenuState.h"
+#include "editing/ObjectClipboard.h"
 #include "editing/UndoStore.h"
 #include "platform/QtStandardDialogs.h"
 #include "render/ViewMapping.h"
@@ -53,7 +58,6 @@ QFrame* Corner(QWidget* parent) {
     return corner;
 }
 
-QString MillimetreLabel(double mm) { return QString::fromStdString(FormatReal(mm)) + " mm"; }
 
 }  // namespace
 
@@ -111,13 +115,18 @@ void TMountrix::BuildWidgets() {
         UpdateTheCaption();
         for (const char* group : {"SCALE", "CCP", "VISI", "UNDO"}) UpdateMenuChecks(group);
     };
+    editCommands = new TEditCommands(menus, w, *viewport, pageView);
     client->installEventFilter(this);
     toolPanel->installEventFilter(this);
     toolPanel->setMouseTracking(true);
 
-    w.PageArea->OnPaint = [this](QPainter& painter, const QRect& clip) { viewport->PaintPageArea(painter, clip); };
-    w.PageArea->OnMouseDown = [this](QMouseEvent* e) { PageAreaMouseDown(e); };
-    w.PageArea->OnMouseMove = [this](QMouseEvent* e) { PageAreaMouseMove(e); };
+    w.PageArea->OnPaint = [this](QPainter& painter, const QRect& clip) {
+        viewport->PaintPageArea(painter, clip);
+        editCommands->PaintFeedback(painter);
+    };
+    w.PageArea->OnMouseDown = [this](QMouseEvent* e) { editCommands->MouseDown(e); };
+    w.PageArea->OnMouseMove = [this](QMouseEvent* e) { editCommands->MouseMove(e); };
+    w.PageArea->OnMouseUp = [this](QMouseEvent* e) { editCommands->MouseUp(e); };
     w.PageArea->OnLeave = [this] { viewport->ClearCoords(); };
     w.Thumb->OnMouseDown = [this](int x, int y) { viewport->ThumbMouseDown(x, y); };
     w.Thumb->OnMouseMove = [this](int x, int y) { viewport->ThumbMouseMove(x, y); };
@@ -140,6 +149,7 @@ void TMountrix::ConnectCommands() {
     on(menus.miViewRulers, [this] { viewport->miViewRulersClick(); });
     on(menus.RestoreDefaultSettings1, [this] { RestoreDefaultSettings1Click(); });
     ConnectPageCommands(menus, this);
+    arrange = new TArrangeCommands(*this, menus, *widgets, *editCommands);
 
     for (TScrollPanel* panel : {widgets->SBH, widgets->SBV}) {
         connect(panel, &TScrollPanel::StepPressed, this, [this](ScrollCommand c) { viewport->StartRepeat(c); });
@@ -174,8 +184,7 @@ void TMountrix::FormCreate(const StartOptions& options) {
     pageView.SpoilBackDrop();
 
     if (Settings.GridSpacing == NoGridSpacing) Settings.EnableGrid = false;
-    w.ToolBar->SetGridLabel(Settings.EnableGrid ? MillimetreLabel(Settings.GridSpacing) : "None");
-    w.ToolBar->SetNudgeLabel(MillimetreLabel(Settings.NudgeAmount));
+    arrange->RefreshGridLabels();
     viewport->UpdateBoxSize(0, 0, 0, 0);
 
     ScreenMapping& m = ScreenMap;
@@ -301,19 +310,21 @@ void TMountrix::SetAMod(bool modified) {
 }
 
 void TMountrix::UpdateMenuChecks(const char* group) {
-    const std::string g = group;
-    if (g == "SCALE") {
-        menus.ZoomerPage->setChecked(viewport->View.FitMode == fmFitPage);
-        menus.ZoomerWidth->setChecked(viewport->View.FitMode == fmFitWidth);
-    } else if (g == "VISI") {
-        menus.miViewToolBar->setChecked(Settings.ShowToolBar);
-        menus.miViewToolBox->setChecked(Settings.ShowToolBox);
-        menus.miViewRulers->setChecked(ScreenMap.RulerWidth != 0);
-    } else if (g == "CCP") {
-        // Loading and saving the album set the modified mark themselves.
-        menus.Revert1->setEnabled(Album.AlbumModified);
-        ApplyPageMenuStates(menus);
-    }
+    MenuInputs in;
+    in.SelectedCount = Album.SelectedCount;
+    in.ObjectCount = Album.ObjectCount;
+    in.PageCount = Album.PageCount;
+    in.CurrentPage = Album.CurrentPage;
+    in.ObjectClipboardHeld = ObjectClipboard.ObjectClipboardHeld;
+    in.PageCopyHeld = PageCopyHeld;
+    in.UndoAvailable = Undo.UndoAvailable;
+    in.AlbumModified = Album.AlbumModified;
+    in.ToolBarVisible = Settings.ShowToolBar;
+    in.ToolBoxVisible = Settings.ShowToolBox;
+    in.RulerWidth = ScreenMap.RulerWidth;
+    in.FitMode = viewport->View.FitMode;
+    ApplyMenuStates(*this, MenuStates(group, in));
+    if (std::string(group) == "CCP") ApplyPageMenuStates(menus);
 }
 
 void TMountrix::DeselectAll() {
@@ -331,6 +342,7 @@ void TMountrix::DeselectAll() {
 void TMountrix::ShowNewPage() {
     BusyCursor busy;
     Undo.PageShown();
+    editCommands->Editor.PageChanged();
     UpdateTheCaption();
     pageView.SpoilBackDrop();
     Album.UpdatePageMetrics();
@@ -379,6 +391,16 @@ void TMountrix::ForceRulers() {
 void TMountrix::AddToFileList(const std::string& path) {
     if (::AddToFileList(albumSettings.LastFile, path)) SetFileItems(menus, albumSettings.LastFile);
 }
+void TMountrix::ScrollViewBy(int dx, int dy, ScrollReach reach) {
+    using C = ScrollCommand;
+    const int r = static_cast<int>(reach);
+    const C up[] = {C::Up, C::PageUp, C::HomeUp}, down[] = {C::Down, C::PageDown, C::HomeDown};
+    const C left[] = {C::Left, C::PageLeft, C::HomeLeft}, right[] = {C::Right, C::PageRight, C::HomeRight};
+    if (dy != 0) viewport->ScrollCommandClick(dy < 0 ? up[r] : down[r]);
+    if (dx != 0) viewport->ScrollCommandClick(dx < 0 ? left[r] : right[r]);
+}
+
+void TMountrix::AddToFileList(const std::string& path) { ::AddToFileList(albumSettings.LastFile, path); }
 
 void TMountrix::ShowBuffer(const platform::Rect& r) {
     const ScreenMapping& m = ScreenMap;
@@ -387,34 +409,6 @@ void TMountrix::ShowBuffer(const platform::Rect& r) {
 
 void TMountrix::SetBusy(bool busy) {
     busy ? CurrentUserPort().BeginBusyCursor() : CurrentUserPort().EndBusyCursor();
-}
-
-void TMountrix::PageAreaMouseDown(QMouseEvent* event) {
-    const int mode = viewport->Tools.ToolMode;
-    if (mode != 105 && mode != 106) return;
-    if (event->button() == Qt::RightButton) {
-        // A right click leaves the zoom click mode.
-        viewport->Tools.ToolMode = -1;
-        widgets->PageArea->unsetCursor();
-        viewport->UpdatePageHelp();
-    } else if (event->button() == Qt::LeftButton) {
-        const WindowPoint client = TPageViewport::ClientPoint(event->position());
-        viewport->ZoomIO(mode == 105, QPointF(client.X, client.Y));
-    }
-}
-
-void TMountrix::PageAreaMouseMove(QMouseEvent* event) {
-    const WindowPoint client = TPageViewport::ClientPoint(event->position());
-    double x = 0, y = 0;
-    if (!viewport->PagePoint(QPointF(client.X, client.Y), x, y)) {
-        viewport->ClearCoords();
-        return;
-    }
-    // With a tool armed the pointer shows where a click would snap to.
-    if (viewport->Tools.ToolMode >= 0)
-        viewport->UpdateCoords(AlignPixel(client.X, false), AlignPixel(client.Y, true));
-    else
-        viewport->UpdateCoords(Round2(x), Round2(y));
 }
 
 bool TMountrix::event(QEvent* event) {

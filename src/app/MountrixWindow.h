@@ -15,6 +15,8 @@
 
 class AppUserPort;
 class QtStandardDialogs;
+class TArrangeCommands;
+class TEditCommands;
 class TPageViewport;
 struct ViewWidgets;
 
@@ -46,8 +48,10 @@ public:
 
     TPageViewport& Viewport() { return *viewport; }
     TPageView& PageView() override { return pageView; }
+    TEditCommands& EditCommands() { return *editCommands; }
     const TMainMenus& Menus() const { return menus; }
     const AlbumSettings& AlbumDefaults() const { return albumSettings; }
+    TArrangeCommands& Arrange() { return *arrange; }
 
     void UpdateTheCaption();
     void SetAMod(bool modified) override;
@@ -74,8 +78,6 @@ private:
     void OpenCommandLineAlbum(const std::vector<std::string>& parameters);
     void EndRun();
     void DeselectAll() override;
-    void PageAreaMouseDown(QMouseEvent* event);
-    void PageAreaMouseMove(QMouseEvent* event);
 
     // PageViewSink
     void ShowBuffer(const platform::Rect& bufferRect) override;
@@ -89,6 +91,16 @@ private:
     void UpdateBoxSize(double x, double y, double width, double height) override;
     void DrawThumb() override;
     void ForceRulers() override;
+    TPageView* EditorPageView() override { return &pageView; }
+    void ScrollViewBy(int dx, int dy, ScrollReach reach) override;
+    // EditorWindow: the page editor's needs (MountrixEditorHooks.cpp)
+    void SetPageCursor(int cursor) override;
+    void UpdateCoords(double x, double y) override;
+    void ClearCoords() override;
+    void UpdatePageHelp() override;
+    void ZoomIO(bool zoomIn, double x, double y) override;
+    void ShowFeedback(int left, int top, int right, int bottom) override;
+    void ShowPopup(int popup, double x, double y) override;
 
     std::unique_ptr<AppUserPort> port;
     std::unique_ptr<QtStandardDialogs> standardDialogs;
@@ -96,6 +108,8 @@ private:
     TPageView pageView;
     std::unique_ptr<ViewWidgets> widgets;
     std::unique_ptr<TPageViewport> viewport;
+    TEditCommands* editCommands = nullptr;  // a child of the client area
     AlbumSettings albumSettings;
+    TArrangeCommands* arrange = nullptr;  // a child of the window
     QTimer splashTimer;
 };
