@@ -400,7 +400,6 @@ void TMountrix::ScrollViewBy(int dx, int dy, ScrollReach reach) {
     if (dx != 0) viewport->ScrollCommandClick(dx < 0 ? left[r] : right[r]);
 }
 
-void TMountrix::AddToFileList(const std::string& path) { ::AddToFileList(albumSettings.LastFile, path); }
 
 void TMountrix::ShowBuffer(const platform::Rect& r) {
     const ScreenMapping& m = ScreenMap;
