@@ -19,6 +19,7 @@
 #include "editing/UndoStore.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -132,10 +133,24 @@ void TEditCommands::BuildMenus(const TMainMenus& menus) {
     mmLocks = Item(object, "Selection &Locks...", "Selection Locks|Keeps kinds of objects or the selection from being selected.",
                    QKeySequence(Qt::CTRL | Qt::Key_L));
 
-    UndoKey = new QAction(w.Client);
-    UndoKey->setShortcut(Qt::Key_Insert);
-    UndoKey->setShortcutContext(Qt::WindowShortcut);
-    w.Client->addAction(UndoKey);
+    // The items whose states follow the selection and the clipboard carry
+    // their names, by which the menu states find them.
+    for (auto [action, name] : {std::pair{mmPaste, "mmPaste"}, {mmDelete, "mmDelete"}, {mmSendBack, "mmSendBack"},
+                                {mmBringFront, "mmBringFront"}, {mmGroup, "mmGroup"}, {mmUngroup, "mmUngroup"},
+                                {Popups->PPPO, "PPPO"}})
+        action->setObjectName(name);
+
+    // Insert undoes, unless the Undo item already answers to it (two
+    // actions on one key would leave both dead).
+    const QKeySequence insert(Qt::Key_Insert);
+    const auto actions = w.Client->window()->findChildren<QAction*>();
+    if (std::none_of(actions.begin(), actions.end(), [&](QAction* a) { return a->shortcuts().contains(insert); })) {
+        UndoKey = new QAction(w.Client);
+        UndoKey->setShortcut(insert);
+        UndoKey->setShortcutContext(Qt::WindowShortcut);
+        w.Client->addAction(UndoKey);
+        connect(UndoKey, &QAction::triggered, this, [] { Undo.RestoreUndo(); });
+    }
 
     on(mmPaste, [this] { Editor.mmPasteClick(); });
     on(mmDelete, [this] { MP1DeleteClick(pageView); });
@@ -148,7 +163,6 @@ void TEditCommands::BuildMenus(const TMainMenus& menus) {
     on(mmUngroup, [this] { mmUngroupClick(pageView); });
     on(mmUngroupAll, [this] { mmUngroupAllClick(pageView); });
     on(mmLocks, [this] { mmLocksClick(); });
-    on(UndoKey, [] { Undo.RestoreUndo(); });
 }
 
 void TEditCommands::ConnectPopups() {
@@ -192,18 +206,13 @@ void TEditCommands::MouseUp(QMouseEvent* event) {
     Editor.FormMouseUp(ButtonOf(event), KeysOf(event), EditorPoint(event));
 }
 
-// What changed is copied again from the page buffer (the whole box around
-// all outline changes since the last paint, so that one copy covers them),
-// and the paint then inverts the outlines on top.
+// Only the outline's own pixels are copied again from the page buffer; the
+// paint then inverts the outlines that are to show on top.
 void TEditCommands::ShowFeedback(const platform::Rect& pagePixels) {
-    const platform::Rect shown = pagePixels.Intersected(VisibleWindow());
-    if (shown.IsEmpty()) return;
-    feedbackPending = feedbackPending.united(AreaRect(shown));
-    viewport.ShowBuffer(feedbackPending);
+    for (const QRect& piece : OutlinePieces(pagePixels)) viewport.ShowBuffer(piece);
 }
 
 void TEditCommands::PaintFeedback(QPainter& painter) {
-    feedbackPending = QRect();
     std::vector<QRect> pieces;
     if (Editor.FrameShown) pieces = OutlinePieces(Editor.FrameRect);
     if (Editor.BandShown) {

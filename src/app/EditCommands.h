@@ -45,8 +45,8 @@ public:
     QAction* mmUngroup = nullptr;
     QAction* mmUngroupAll = nullptr;
     QAction* mmLocks = nullptr;
-    // Keys without a menu item.
-    QAction* UndoKey = nullptr;  // Insert
+    // Insert for Undo while no menu item has it; else null.
+    QAction* UndoKey = nullptr;
 
     TToolBox* ToolBox = nullptr;
     TPopupMenus* Popups = nullptr;
@@ -77,5 +77,4 @@ private:
     const ViewWidgets& w;
     TPageViewport& viewport;
     TPageView& pageView;
-    QRect feedbackPending;  // page-area pixels announced since the last paint
 };
