@@ -13,7 +13,6 @@
 #include "editing/EditorWindow.h"
 #include "editing/Groups.h"
 #include "editing/ObjectClipboard.h"
-#include "core/DeviceMapping.h"
 #include "editing/PageGeometry.h"
 #include "editing/SelectionCommands.h"
 #include "editing/UndoStore.h"
@@ -24,7 +23,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace {
 
@@ -47,34 +45,6 @@ MouseButton ButtonOf(const QMouseEvent* event) {
 
 KeyState KeysOf(const QMouseEvent* event) {
     return {event->modifiers().testFlag(Qt::ShiftModifier), event->modifiers().testFlag(Qt::ControlModifier)};
-}
-
-// A page-pixel rectangle where the page area shows it: from the view
-// origin, at the page's place inside the area.
-QRect AreaRect(const platform::Rect& r) {
-    const ScreenMapping& m = ScreenMap;
-    return QRect(r.Left, r.Top, r.Width(), r.Height())
-        .translated(m.PageOffsetX - m.OriginPixelX(), m.PageOffsetY - m.OriginPixelY());
-}
-
-// The pixels of an outline one pixel wide inside `r` (page pixels), in
-// pieces that do not overlap, so that an inverting fill changes each pixel
-// once; only what lies on the visible page, in page-area pixels.
-std::vector<QRect> OutlinePieces(const platform::Rect& r) {
-    const platform::Rect page = VisibleWindow();
-    std::vector<QRect> pieces;
-    auto add = [&](int left, int top, int width, int height) {
-        const platform::Rect piece = platform::Rect{left, top, left + width, top + height}.Intersected(page);
-        if (!piece.IsEmpty()) pieces.push_back(AreaRect(piece));
-    };
-    if (r.Width() <= 0 || r.Height() <= 0) return pieces;
-    add(r.Left, r.Top, r.Width(), 1);
-    if (r.Height() > 1) add(r.Left, r.Bottom - 1, r.Width(), 1);
-    if (r.Height() > 2) {
-        add(r.Left, r.Top + 1, 1, r.Height() - 2);
-        if (r.Width() > 1) add(r.Right - 1, r.Top + 1, 1, r.Height() - 2);
-    }
-    return pieces;
 }
 
 }  // namespace
@@ -206,24 +176,11 @@ void TEditCommands::MouseUp(QMouseEvent* event) {
     Editor.FormMouseUp(ButtonOf(event), KeysOf(event), EditorPoint(event));
 }
 
-// Only the outline's own pixels are copied again from the page buffer; the
-// paint then inverts the outlines that are to show on top.
-void TEditCommands::ShowFeedback(const platform::Rect& pagePixels) {
-    for (const QRect& piece : OutlinePieces(pagePixels)) viewport.ShowBuffer(piece);
-}
-
-void TEditCommands::PaintFeedback(QPainter& painter) {
-    std::vector<QRect> pieces;
-    if (Editor.FrameShown) pieces = OutlinePieces(Editor.FrameRect);
-    if (Editor.BandShown) {
-        const auto band = OutlinePieces(Editor.BandShownRect);
-        pieces.insert(pieces.end(), band.begin(), band.end());
-    }
-    if (pieces.empty()) return;
-    painter.save();
-    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    for (const QRect& piece : pieces) painter.fillRect(piece, Qt::black);
-    painter.restore();
+// The view keeps the outlines on screen and inverts them over the page
+// area's picture; the editor's state says which are to show.
+void TEditCommands::ShowFeedback() {
+    viewport.ShowFeedbackFrame(Editor.FrameShown ? Editor.FrameRect : platform::Rect{});
+    viewport.ShowBand(Editor.BandShown ? Editor.BandShownRect : platform::Rect{});
 }
 
 void TEditCommands::SetPageCursor(int cursor) {

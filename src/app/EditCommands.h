@@ -10,7 +10,6 @@
 class QAction;
 class QMenu;
 class QMouseEvent;
-class QPainter;
 class QWidget;
 class TPageView;
 class TPageViewport;
@@ -60,9 +59,8 @@ public:
     void mmLocksClick();
     void UpdateMenuStates();
 
-    // The inverted outlines over the page area's picture.
-    void PaintFeedback(QPainter& painter);
-    void ShowFeedback(const platform::Rect& pagePixels);
+    // Shows the editor's outlines (move, resize, place; rubber band).
+    void ShowFeedback();
     void SetPageCursor(int cursor);
     void ShowPopup(int popup, WindowPoint at);
     void ShowTool();

@@ -7,6 +7,7 @@
 #include "app/Lifecycle.h"
 #include "app/PageAreaWidget.h"
 #include "app/PageViewport.h"
+#include "app/PropertyCommands.h"
 #include "app/RulerWidget.h"
 #include "app/ScrollPanel.h"
 #include "app/Splash.h"
@@ -24,6 +25,7 @@
 #include "document/PageStore.h"
 #include "document/PageTokens.h"
 #include "editing/UndoStore.h"
+#include "platform/QtStandardDialogs.h"
 #include "render/ViewMapping.h"
 
 #include <QAction>
@@ -55,10 +57,13 @@ TMountrix::TMountrix(const StartOptions& options) : pageView(this) {
     if (!options.KeepUserPort) {
         port = std::make_unique<AppUserPort>(this);
         SetUserPort(port.get());
+        standardDialogs = std::make_unique<QtStandardDialogs>(this);
+        SetStandardDialogs(standardDialogs.get());
     }
     SetAlbumWindowHooks(this);
     SetEditorWindow(this);
     menus.Build(menuBar());
+    new TPropertyCommands(this, menuBar());
     BuildWidgets();
     ConnectCommands();
     FormCreate(options);
@@ -69,6 +74,7 @@ TMountrix::~TMountrix() {
     SetEditorWindow(nullptr);
     SetAlbumWindowHooks(nullptr);
     if (port) SetUserPort(nullptr);
+    if (standardDialogs) SetStandardDialogs(nullptr);
 }
 
 void TMountrix::BuildWidgets() {
@@ -106,10 +112,7 @@ void TMountrix::BuildWidgets() {
     toolPanel->installEventFilter(this);
     toolPanel->setMouseTracking(true);
 
-    w.PageArea->OnPaint = [this](QPainter& painter, const QRect& clip) {
-        viewport->PaintPageArea(painter, clip);
-        editCommands->PaintFeedback(painter);
-    };
+    w.PageArea->OnPaint = [this](QPainter& painter, const QRect& clip) { viewport->PaintPageArea(painter, clip); };
     w.PageArea->OnMouseDown = [this](QMouseEvent* e) { editCommands->MouseDown(e); };
     w.PageArea->OnMouseMove = [this](QMouseEvent* e) { editCommands->MouseMove(e); };
     w.PageArea->OnMouseUp = [this](QMouseEvent* e) { editCommands->MouseUp(e); };
@@ -184,7 +187,7 @@ void TMountrix::FormCreate(const StartOptions& options) {
     m.RulerWidth = m.RulerHeight = Settings.ShowRulers ? viewport->ScrollBarSize : 0;
     LayOutWindow();
 
-    m.SetScreenDPI(dpi);
+    viewport->AdoptScreen();
     m.SetZoom(1);
     viewport->View.FitMode = fmFitPage;
     UpdateMenuChecks("SCALE");
@@ -378,6 +381,10 @@ void TMountrix::UpdateBoxSize(double x, double y, double width, double height) {
 }
 
 void TMountrix::DrawThumb() { viewport->DrawThumb(); }
+
+void TMountrix::ForceRulers() {
+    if (!PaintSuspended) viewport->DrawRulers();
+}
 
 void TMountrix::AddToFileList(const std::string& path) { ::AddToFileList(albumSettings.LastFile, path); }
 

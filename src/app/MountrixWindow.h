@@ -14,6 +14,7 @@
 
 class AppUserPort;
 class TEditCommands;
+class QtStandardDialogs;
 class TPageViewport;
 struct ViewWidgets;
 
@@ -43,7 +44,7 @@ public:
     bool PageCopyHeld = false;
 
     TPageViewport& Viewport() { return *viewport; }
-    TPageView& PageView() { return pageView; }
+    TPageView& PageView() override { return pageView; }
     TEditCommands& EditCommands() { return *editCommands; }
     const TMainMenus& Menus() const { return menus; }
     const AlbumSettings& AlbumDefaults() const { return albumSettings; }
@@ -93,8 +94,10 @@ private:
     void ZoomIO(bool zoomIn, double x, double y) override;
     void ShowFeedback(int left, int top, int right, int bottom) override;
     void ShowPopup(int popup, double x, double y) override;
+    void ForceRulers() override;
 
     std::unique_ptr<AppUserPort> port;
+    std::unique_ptr<QtStandardDialogs> standardDialogs;
     TMainMenus menus;
     TPageView pageView;
     std::unique_ptr<ViewWidgets> widgets;

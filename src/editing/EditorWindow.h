@@ -2,6 +2,8 @@
 
 #include <string>
 
+class TPageView;
+
 // What editing commands need of the window that shows the page. The editing
 // layer has no widgets: the main window installs itself as the editor's
 // window, and until then (headless tests, the command-line tool) every call
@@ -36,6 +38,11 @@ public:
     virtual void ShowFeedback(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) {}
     // Opens one of the context menus (EditorPopup) at the window point.
     virtual void ShowPopup(int /*popup*/, double /*windowX*/, double /*windowY*/) {}
+    // The page view whose buffer editing commands redraw; headless, one
+    // that shows nothing.
+    virtual TPageView& PageView();
+    // Redraws the rulers at once (their origin follows BaseZeroAlign).
+    virtual void ForceRulers() {}
 };
 
 // The sizing cursors that SetPageCursor takes besides the numbered ones.

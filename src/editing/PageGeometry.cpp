@@ -18,8 +18,6 @@ bool RectInPage(const platform::Rect& r) {
     return r.Left >= page.Left && r.Top >= page.Top && r.Right <= page.Right && r.Bottom <= page.Bottom;
 }
 
-bool OuterBoxFits(const TAlbumObject& o) { return ObjectFits(o.OuterLeft, o.OuterTop, o.OuterWidth, o.OuterHeight); }
-
 RealRect OuterBox(const TAlbumObject& o) {
     return {o.OuterLeft, o.OuterTop, o.OuterLeft + o.OuterWidth, o.OuterTop + o.OuterHeight};
 }

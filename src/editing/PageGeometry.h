@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/ContentArea.h"
+#include "editing/PageEdits.h"
 #include "platform/Geometry.h"
 #include "render/ViewMapping.h"
 
@@ -15,8 +15,6 @@ bool EqualRealRect(const RealRect& a, const RealRect& b);
 // Whether the page-pixel rectangle lies inside the visible part of the
 // page (edges may touch).
 bool RectInPage(const platform::Rect& r);
-// Whether the object's outer box lies in the content area (ObjectFits).
-bool OuterBoxFits(const TAlbumObject& object);
 RealRect OuterBox(const TAlbumObject& object);
 
 // Hit test of object `index` against a page-pixel rectangle: a point when
