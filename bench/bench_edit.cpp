@@ -17,43 +17,42 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
-// What the main window does for the outline: the box of the changes copied
-// from the page buffer into the page area, and the outline inverted on the
-// picture shown.
+// What the main window does for the outline: the outline's pixels where it
+// was and where it goes copied again from the page buffer into the page
+// area, shown, and the new outline inverted over them.
 class OutlineWindow : public EditorWindow {
 public:
     void ShowFeedback(int left, int top, int right, int bottom) override {
-        const platform::Rect r{left, top, right, bottom};
-        pending = pending.IsEmpty() ? r : pending.United(r);
+        for (const QRect& piece : Pieces({left, top, right, bottom})) pending.push_back(piece);
     }
     void Paint(const TMouseEditor& editor) {
-        if (pending.IsEmpty()) return;
-        const platform::Rect buffer = pending.Intersected(VisibleWindow())
-                                          .Translated(-ScreenMap.OriginPixelX(), -ScreenMap.OriginPixelY());
-        view->CopyBuffer(*target, buffer);
-        const QRect area(buffer.Left + ScreenMap.PageOffsetX, buffer.Top + ScreenMap.PageOffsetY,
-                         buffer.Width() + 1, buffer.Height() + 1);
         QPainter painter(&shown);
-        painter.drawImage(area.topLeft(), platform::CanvasImage(*target), area);
-        if (editor.FrameShown) {
-            const platform::Rect& f = editor.FrameRect;
-            const QRect outline(f.Left - ScreenMap.OriginPixelX() + ScreenMap.PageOffsetX,
-                                f.Top - ScreenMap.OriginPixelY() + ScreenMap.PageOffsetY, f.Width(), f.Height());
-            painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-            painter.fillRect(outline.left(), outline.top(), outline.width(), 1, Qt::black);
-            painter.fillRect(outline.left(), outline.bottom(), outline.width(), 1, Qt::black);
-            painter.fillRect(outline.left(), outline.top() + 1, 1, outline.height() - 2, Qt::black);
-            painter.fillRect(outline.right(), outline.top() + 1, 1, outline.height() - 2, Qt::black);
+        for (const QRect& piece : pending) {
+            view->CopyBuffer(*target, {piece.left() - ScreenMap.PageOffsetX, piece.top() - ScreenMap.PageOffsetY,
+                                       piece.right() + 1 - ScreenMap.PageOffsetX,
+                                       piece.bottom() + 1 - ScreenMap.PageOffsetY});
+            painter.drawImage(piece.topLeft(), platform::CanvasImage(*target), piece);
         }
-        pending = {};
+        pending.clear();
+        if (!editor.FrameShown) return;
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        for (const QRect& piece : Pieces(editor.FrameRect)) painter.fillRect(piece, Qt::black);
     }
     QImage shown{AreaWidth, AreaHeight, QImage::Format_RGB32};
 
 private:
-    platform::Rect pending;
+    // The four edges of an outline in page-area pixels, corners once.
+    static std::vector<QRect> Pieces(const platform::Rect& r) {
+        const int x = r.Left - ScreenMap.OriginPixelX() + ScreenMap.PageOffsetX;
+        const int y = r.Top - ScreenMap.OriginPixelY() + ScreenMap.PageOffsetY;
+        return {QRect(x, y, r.Width(), 1), QRect(x, y + r.Height() - 1, r.Width(), 1),
+                QRect(x, y + 1, 1, r.Height() - 2), QRect(x + r.Width() - 1, y + 1, 1, r.Height() - 2)};
+    }
+    std::vector<QRect> pending;
 };
 
 OutlineWindow outlineWindow;

@@ -13,17 +13,16 @@
 #include "editing/EditorWindow.h"
 #include "editing/Groups.h"
 #include "editing/ObjectClipboard.h"
-#include "core/DeviceMapping.h"
 #include "editing/PageGeometry.h"
 #include "editing/SelectionCommands.h"
 #include "editing/UndoStore.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace {
 
@@ -46,34 +45,6 @@ MouseButton ButtonOf(const QMouseEvent* event) {
 
 KeyState KeysOf(const QMouseEvent* event) {
     return {event->modifiers().testFlag(Qt::ShiftModifier), event->modifiers().testFlag(Qt::ControlModifier)};
-}
-
-// A page-pixel rectangle where the page area shows it: from the view
-// origin, at the page's place inside the area.
-QRect AreaRect(const platform::Rect& r) {
-    const ScreenMapping& m = ScreenMap;
-    return QRect(r.Left, r.Top, r.Width(), r.Height())
-        .translated(m.PageOffsetX - m.OriginPixelX(), m.PageOffsetY - m.OriginPixelY());
-}
-
-// The pixels of an outline one pixel wide inside `r` (page pixels), in
-// pieces that do not overlap, so that an inverting fill changes each pixel
-// once; only what lies on the visible page, in page-area pixels.
-std::vector<QRect> OutlinePieces(const platform::Rect& r) {
-    const platform::Rect page = VisibleWindow();
-    std::vector<QRect> pieces;
-    auto add = [&](int left, int top, int width, int height) {
-        const platform::Rect piece = platform::Rect{left, top, left + width, top + height}.Intersected(page);
-        if (!piece.IsEmpty()) pieces.push_back(AreaRect(piece));
-    };
-    if (r.Width() <= 0 || r.Height() <= 0) return pieces;
-    add(r.Left, r.Top, r.Width(), 1);
-    if (r.Height() > 1) add(r.Left, r.Bottom - 1, r.Width(), 1);
-    if (r.Height() > 2) {
-        add(r.Left, r.Top + 1, 1, r.Height() - 2);
-        if (r.Width() > 1) add(r.Right - 1, r.Top + 1, 1, r.Height() - 2);
-    }
-    return pieces;
 }
 
 }  // namespace
@@ -132,17 +103,24 @@ void TEditCommands::BuildMenus(const TMainMenus& menus) {
     mmLocks = Item(object, "Selection &Locks...", "Selection Locks|Keeps kinds of objects or the selection from being selected.",
                    QKeySequence(Qt::CTRL | Qt::Key_L));
 
-    // The menu groups find these by name.
-    const std::pair<QAction*, const char*> named[] = {{mmPaste, "mmPaste"},           {mmDelete, "mmDelete"},
-                                                      {mmSendBack, "mmSendBack"},     {mmBringFront, "mmBringFront"},
-                                                      {mmGroup, "mmGroup"},           {mmUngroup, "mmUngroup"},
-                                                      {Popups->PPPO, "PPPO"}};
-    for (const auto& [action, name] : named) action->setObjectName(name);
+    // The items whose states follow the selection and the clipboard carry
+    // their names, by which the menu states find them.
+    for (auto [action, name] : {std::pair{mmPaste, "mmPaste"}, {mmDelete, "mmDelete"}, {mmSendBack, "mmSendBack"},
+                                {mmBringFront, "mmBringFront"}, {mmGroup, "mmGroup"}, {mmUngroup, "mmUngroup"},
+                                {Popups->PPPO, "PPPO"}})
+        action->setObjectName(name);
 
-    UndoKey = new QAction(w.Client);
-    UndoKey->setShortcut(Qt::Key_Insert);
-    UndoKey->setShortcutContext(Qt::WindowShortcut);
-    w.Client->addAction(UndoKey);
+    // Insert undoes, unless the Undo item already answers to it (two
+    // actions on one key would leave both dead).
+    const QKeySequence insert(Qt::Key_Insert);
+    const auto actions = w.Client->window()->findChildren<QAction*>();
+    if (std::none_of(actions.begin(), actions.end(), [&](QAction* a) { return a->shortcuts().contains(insert); })) {
+        UndoKey = new QAction(w.Client);
+        UndoKey->setShortcut(insert);
+        UndoKey->setShortcutContext(Qt::WindowShortcut);
+        w.Client->addAction(UndoKey);
+        connect(UndoKey, &QAction::triggered, this, [] { Undo.RestoreUndo(); });
+    }
 
     on(mmPaste, [this] { Editor.mmPasteClick(); });
     on(mmDelete, [this] { MP1DeleteClick(pageView); });
@@ -155,7 +133,6 @@ void TEditCommands::BuildMenus(const TMainMenus& menus) {
     on(mmUngroup, [this] { mmUngroupClick(pageView); });
     on(mmUngroupAll, [this] { mmUngroupAllClick(pageView); });
     on(mmLocks, [this] { mmLocksClick(); });
-    on(UndoKey, [] { Undo.RestoreUndo(); });
 }
 
 void TEditCommands::ConnectPopups() {
@@ -189,29 +166,11 @@ void TEditCommands::MouseUp(QMouseEvent* event) {
     Editor.FormMouseUp(ButtonOf(event), KeysOf(event), EditorPoint(event));
 }
 
-// What changed is copied again from the page buffer (the whole box around
-// all outline changes since the last paint, so that one copy covers them),
-// and the paint then inverts the outlines on top.
-void TEditCommands::ShowFeedback(const platform::Rect& pagePixels) {
-    const platform::Rect shown = pagePixels.Intersected(VisibleWindow());
-    if (shown.IsEmpty()) return;
-    feedbackPending = feedbackPending.united(AreaRect(shown));
-    viewport.ShowBuffer(feedbackPending);
-}
-
-void TEditCommands::PaintFeedback(QPainter& painter) {
-    feedbackPending = QRect();
-    std::vector<QRect> pieces;
-    if (Editor.FrameShown) pieces = OutlinePieces(Editor.FrameRect);
-    if (Editor.BandShown) {
-        const auto band = OutlinePieces(Editor.BandShownRect);
-        pieces.insert(pieces.end(), band.begin(), band.end());
-    }
-    if (pieces.empty()) return;
-    painter.save();
-    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    for (const QRect& piece : pieces) painter.fillRect(piece, Qt::black);
-    painter.restore();
+// The view keeps the outlines on screen and inverts them over the page
+// area's picture; the editor's state says which are to show.
+void TEditCommands::ShowFeedback() {
+    viewport.ShowFeedbackFrame(Editor.FrameShown ? Editor.FrameRect : platform::Rect{});
+    viewport.ShowBand(Editor.BandShown ? Editor.BandShownRect : platform::Rect{});
 }
 
 void TEditCommands::SetPageCursor(int cursor) {

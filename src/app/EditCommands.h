@@ -10,7 +10,6 @@
 class QAction;
 class QMenu;
 class QMouseEvent;
-class QPainter;
 class QWidget;
 class TPageView;
 class TPageViewport;
@@ -45,8 +44,8 @@ public:
     QAction* mmUngroup = nullptr;
     QAction* mmUngroupAll = nullptr;
     QAction* mmLocks = nullptr;
-    // Keys without a menu item.
-    QAction* UndoKey = nullptr;  // Insert
+    // Insert for Undo while no menu item has it; else null.
+    QAction* UndoKey = nullptr;
 
     TToolBox* ToolBox = nullptr;
     TPopupMenus* Popups = nullptr;
@@ -59,9 +58,8 @@ public:
 
     void mmLocksClick();
 
-    // The inverted outlines over the page area's picture.
-    void PaintFeedback(QPainter& painter);
-    void ShowFeedback(const platform::Rect& pagePixels);
+    // Shows the editor's outlines (move, resize, place; rubber band).
+    void ShowFeedback();
     void SetPageCursor(int cursor);
     void ShowPopup(int popup, WindowPoint at);
     void ShowTool();
@@ -76,5 +74,4 @@ private:
     const ViewWidgets& w;
     TPageViewport& viewport;
     TPageView& pageView;
-    QRect feedbackPending;  // page-area pixels announced since the last paint
 };

@@ -17,8 +17,6 @@ void TMountrix::UpdatePageHelp() {
 
 void TMountrix::ZoomIO(bool zoomIn, double x, double y) { viewport->ZoomIO(zoomIn, QPointF(x, y)); }
 
-void TMountrix::ShowFeedback(int left, int top, int right, int bottom) {
-    editCommands->ShowFeedback({left, top, right, bottom});
-}
+void TMountrix::ShowFeedback(int, int, int, int) { editCommands->ShowFeedback(); }
 
 void TMountrix::ShowPopup(int popup, double x, double y) { editCommands->ShowPopup(popup, {x, y}); }

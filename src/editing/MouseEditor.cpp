@@ -447,8 +447,7 @@ void TMouseEditor::ReleaseResize() {
     // The object and whatever lay under its old place are drawn again, in
     // drawing order.
     view.SetRedrawFlag(o->ListIndex);
-    for (auto& other : Album.PageObjects)
-        if (other.get() != o && other->PixelRect.Intersects(ActiveObjectOldRect)) view.SetRedrawFlag(other->ListIndex);
+    AssignIntersect(view, ActiveObjectOldRect, o->ListIndex);
     view.RedrawList(false);
     Window().UpdateBoxSize(o->OuterLeft, o->OuterTop, o->OuterWidth, o->OuterHeight);
     Window().DrawThumb();

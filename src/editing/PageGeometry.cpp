@@ -18,17 +18,6 @@ bool RectInPage(const platform::Rect& r) {
     return r.Left >= page.Left && r.Top >= page.Top && r.Right <= page.Right && r.Bottom <= page.Bottom;
 }
 
-// Stored positions carry two decimals; the sums are rounded the same way so
-// that a box ending exactly on the content edge fits.
-bool ObjectFits(double left, double top, double width, double height) {
-    const AlbumState& a = Album;
-    return left >= a.ContentLeft && top >= a.ContentTop &&
-           Round2(left + width) <= Round2(a.ContentLeft + a.ContentWidth) &&
-           Round2(top + height) <= Round2(a.ContentTop + a.ContentHeight);
-}
-
-bool OuterBoxFits(const TAlbumObject& o) { return ObjectFits(o.OuterLeft, o.OuterTop, o.OuterWidth, o.OuterHeight); }
-
 RealRect OuterBox(const TAlbumObject& o) {
     return {o.OuterLeft, o.OuterTop, o.OuterLeft + o.OuterWidth, o.OuterTop + o.OuterHeight};
 }

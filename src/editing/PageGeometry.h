@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editing/PageEdits.h"
 #include "platform/Geometry.h"
 #include "render/ViewMapping.h"
 
@@ -14,9 +15,6 @@ bool EqualRealRect(const RealRect& a, const RealRect& b);
 // Whether the page-pixel rectangle lies inside the visible part of the
 // page (edges may touch).
 bool RectInPage(const platform::Rect& r);
-// Whether a box lies in the content area (edges may touch).
-bool ObjectFits(double left, double top, double width, double height);
-bool OuterBoxFits(const TAlbumObject& object);
 RealRect OuterBox(const TAlbumObject& object);
 
 // Hit test of object `index` against a page-pixel rectangle: a point when

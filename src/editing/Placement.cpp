@@ -4,15 +4,14 @@
 #include "core/Rounding.h"
 #include "core/UserPort.h"
 #include "document/AlbumState.h"
-#include "document/TextObjectMeasure.h"
 #include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
 #include "editing/Groups.h"
 #include "editing/MouseEditor.h"
 #include "editing/ObjectClipboard.h"
+#include "editing/PageEdits.h"
 #include "editing/PageGeometry.h"
 #include "editing/UndoStore.h"
-#include "platform/TextPrimitives.h"
 #include "render/ObjectDrawing.h"
 #include "render/PageView.h"
 
@@ -113,11 +112,7 @@ void TMouseEditor::PlaceTextObject(std::unique_ptr<TAlbumObject> object, bool ad
     o.SetBlobText("<New Text Object>\t");
     o.SetOuterLeft(DragStartRect.Left);
     o.SetOuterTop(DragStartRect.Top);
-    double widest = 0;
-    const double width = MeasureTextObject(o, MeasuringCanvas(), false, widest);
-    const double height = MeasureTextObject(o, MeasuringCanvas(), true, widest);
-    o.SetOuterWidth(Round2(1.1 * width));
-    o.SetOuterHeight(Round2(1.1 * height));
+    FitTextObjectBox(o);
     Tools.Placing = false;
     ActiveObject = nullptr;
     TAlbumObject* placed = object.get();
