@@ -23,7 +23,7 @@ IniFile IniFile::FromBytes(std::string_view bytes) {
     IniFile ini;
     Section* current = nullptr; // lines before the first section belong nowhere
     for (const auto& raw : SplitTextLines(bytes)) {
-        const std::string line = Trim(Utf8FromCp1252(raw));
+        const std::string line = Trim(TextFromFile(raw));
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == '[') {
             const auto close = line.find(']');

@@ -10,7 +10,7 @@
 // A classic INI document: "[Section]" lines open sections, "Key=Value" lines
 // follow. Section and key names match without regard to case. On disk the
 // text is Windows-1252 with CR LF line ends, so files from Windows read back
-// unchanged; in memory it is UTF-8.
+// unchanged; a line beyond Windows-1252 is UTF-8. In memory it is UTF-8.
 //
 // Reading never fails: lines without '=', keys before the first section and
 // anything else it cannot use are skipped, and of two equal keys in a section

@@ -42,7 +42,7 @@ void TakeOver(const AlbumLayout& layout) {
     Album.PageCount = layout.PageCount;
     Album.CurrentPage = layout.CurrentPage;
     Album.AlbumPassword = Utf8FromCp1252(layout.Password);
-    const AlbumProperties p = SplitProperties(Utf8FromCp1252(layout.Properties));
+    const AlbumProperties p = SplitProperties(TextFromFile(layout.Properties));
     Album.AlbumTitle = p.Title;
     Album.AlbumAuthor = p.Author;
     Album.AlbumCompany = p.Company;
@@ -68,11 +68,9 @@ bool WritePageFile(ReplacingFile& out, const std::string& stem, const char* ext,
 std::string PropertiesText() {
     AlbumProperties p{Album.AlbumTitle, Album.AlbumAuthor, Album.AlbumCompany, Album.AlbumEMail,
                       Album.AlbumComments};
-    std::string text = Cp1252FromUtf8(JoinProperties(p));
     // The length field has four digits; what does not fit is the end of
     // the comments.
-    if (text.size() > MaxProperties) text.resize(MaxProperties);
-    return text;
+    return FileText(JoinProperties(p), MaxProperties);
 }
 
 bool WriteAlbum(const std::string& path) {

@@ -379,6 +379,27 @@ TEST_F(AlbumFileTest, TheWindowHearsOfEveryLoadAndSave) {
     EXPECT_TRUE(window.calls.empty());
 }
 
+// Names and texts beyond Windows-1252 survive save and open (as UTF-8).
+TEST_F(AlbumFileTest, ACyrillicFolderPictureAndTitleSurviveSaveAndOpen) {
+    const std::string folder = work.file("albums/Марки");
+    fs::create_directory(folder);
+    auto stamp = TAlbumObject::Create(okRectangle);
+    stamp->ImagePath = folder + "/Россия 1857.bmp";
+    Album.PageObjects.push_back(std::move(stamp));
+    Album.AlbumTitle = "Марки России";
+    Album.AlbumComments = "Grüße";
+    SetAlbumPath(folder + "/a.mxa");
+    ASSERT_TRUE(SaveAlbumFile());
+
+    ASSERT_TRUE(Load(folder + "/a.mxa"));
+    EXPECT_EQ(Album.AlbumFolder, folder + "/");
+    EXPECT_EQ(Album.AlbumTitle, "Марки России");
+    EXPECT_EQ(Album.AlbumComments, "Grüße");
+    ASSERT_EQ(Album.PageObjects.size(), 1u);
+    EXPECT_EQ(Album.PageObjects[0]->ImagePath, folder + "/Россия 1857.bmp");
+    EXPECT_TRUE(port.messages.empty());
+}
+
 TEST_F(AlbumFileTest, AnUpperCaseExtensionFindsItsFile) {
     const std::string bytes = Save("OLD");
     fs::rename(work.file("albums/OLD.mxa"), work.file("albums/OLD.MXA"));
