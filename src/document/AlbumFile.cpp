@@ -96,19 +96,18 @@ bool WriteAlbum(const std::string& path) {
 
 } // namespace
 
-std::string AlbumFilePath() {
-    const std::string base = Album.AlbumFolder + Album.AlbumName;
-    if (!FileExists(base + ".mxa") && FileExists(base + ".MXA")) return base + ".MXA";
-    return base + ".mxa";
-}
+std::string AlbumFilePath() { return Album.AlbumFolder + Album.AlbumName + Album.AlbumExtension; }
 
 void SetAlbumPath(const std::string& file) {
     std::error_code ec;
     std::filesystem::path p = std::filesystem::absolute(file, ec);
     if (ec) p = file;
     std::string name = p.filename().string();
-    if (name.size() > 4 && EqualsNoCase(name.substr(name.size() - 4), ".mxa"))
+    Album.AlbumExtension = ".mxa";
+    if (name.size() > 4 && EqualsNoCase(name.substr(name.size() - 4), ".mxa")) {
+        Album.AlbumExtension = name.substr(name.size() - 4);
         name.resize(name.size() - 4);
+    }
     Album.AlbumFolder = p.parent_path().string();
     EnsureFolderSeparator();
     Album.AlbumName = name;

@@ -400,13 +400,26 @@ TEST_F(AlbumFileTest, ACyrillicFolderPictureAndTitleSurviveSaveAndOpen) {
     EXPECT_TRUE(port.messages.empty());
 }
 
-TEST_F(AlbumFileTest, AnUpperCaseExtensionFindsItsFile) {
-    const std::string bytes = Save("OLD");
-    fs::rename(work.file("albums/OLD.mxa"), work.file("albums/OLD.MXA"));
-    SetAlbumPath(work.file("albums/OLD.MXA"));
-    EXPECT_EQ(Album.AlbumName, "OLD");
-    EXPECT_EQ(AlbumFilePath(), work.file("albums/OLD.MXA"));
-    EXPECT_TRUE(Load(work.file("albums/OLD.MXA")));
+// Names are case-sensitive here: the file opens and saves as spelt.
+TEST_F(AlbumFileTest, TheExtensionKeepsItsLetterCase) {
+    for (const std::string extension : {".MXA", ".Mxa", ".mxA"}) {
+        SCOPED_TRACE(extension);
+        const std::string bytes = Save("OLD");
+        const std::string file = work.file("albums/OLD" + extension);
+        fs::rename(work.file("albums/OLD.mxa"), file);
+        SetAlbumPath(file);
+        EXPECT_EQ(Album.AlbumName, "OLD");
+        EXPECT_EQ(AlbumFilePath(), file);
+        EXPECT_TRUE(Load(file));
+
+        const std::string typed = work.file("albums/New" + extension); // Save As
+        SetAlbumPath(typed);
+        ASSERT_TRUE(SaveAlbumFile());
+        EXPECT_EQ(*ReadFileBytes(typed), bytes);
+        EXPECT_FALSE(FileExists(work.file("albums/New.mxa")));
+        fs::remove(file);
+        fs::remove(typed);
+    }
 }
 
 TEST(TrailerScrambler, ThreePrintableCharactersPerCharacterAndBack) {
