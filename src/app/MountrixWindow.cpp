@@ -363,6 +363,7 @@ void TMountrix::StartNewAlbum() {
     pageView.SpoilBackDrop();
     viewport->UpdateBoxSize(0, 0, 0, 0);
     Album.AlbumName = "Untitled";
+    Album.AlbumExtension = ".mxa";
     Album.AlbumFolder = Album.WorkDir + "/";
     Album.CurrentPage = 0;
     Album.PageCount = 1;

@@ -21,10 +21,22 @@ std::string OneLine(std::string_view value) {
 
 IniFile IniFile::FromBytes(std::string_view bytes) {
     IniFile ini;
-    Section* current = nullptr; // lines before the first section belong nowhere
+    Section* current = nullptr; // lines before the first section belong to no section
+    // Comments and other lines that hold no key are kept where they stand,
+    // so that rewriting the file loses nothing a person wrote into it.
+    auto keep = [&](const std::string& line) {
+        if (current)
+            current->entries.push_back(Entry{"", "", line});
+        else
+            ini.preamble.push_back(line);
+    };
     for (const auto& raw : SplitTextLines(bytes)) {
-        const std::string line = Trim(Utf8FromCp1252(raw));
-        if (line.empty() || line[0] == ';') continue;
+        const std::string line = Trim(TextFromFile(raw));
+        if (line.empty()) continue;
+        if (line[0] == ';') {
+            keep(line);
+            continue;
+        }
         if (line[0] == '[') {
             const auto close = line.find(']');
             const std::string name =
@@ -33,9 +45,11 @@ IniFile IniFile::FromBytes(std::string_view bytes) {
             continue;
         }
         const auto equals = line.find('=');
-        if (!current || equals == std::string::npos) continue;
-        const std::string key = Trim(line.substr(0, equals));
-        if (key.empty()) continue;
+        const std::string key = equals == std::string::npos ? "" : Trim(line.substr(0, equals));
+        if (!current || key.empty()) {
+            keep(line);
+            continue;
+        }
         Put(*current, key, Trim(line.substr(equals + 1)), false);
     }
     return ini;
@@ -60,7 +74,7 @@ IniFile::Section& IniFile::SectionFor(std::string_view name) {
 void IniFile::Put(Section& section, std::string_view key, std::string_view value, bool replace) {
     const auto [it, added] = section.index.emplace(UpperAscii(key), section.entries.size());
     if (added)
-        section.entries.push_back(Entry{std::string(key), std::string(value)});
+        section.entries.push_back(Entry{std::string(key), std::string(value), {}});
     else if (replace)
         section.entries[it->second].value = value;
 }
@@ -95,12 +109,12 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, std::
 }
 
 std::string IniFile::ToBytes() const {
-    std::vector<std::string> lines;
+    std::vector<std::string> lines = preamble;
     for (const auto& section : sections) {
         if (!lines.empty()) lines.emplace_back();
         lines.push_back("[" + section.name + "]");
         for (const auto& entry : section.entries)
-            lines.push_back(entry.key + "=" + entry.value);
+            lines.push_back(entry.key.empty() ? entry.kept : entry.key + "=" + entry.value);
     }
     return JoinTextLines(lines);
 }

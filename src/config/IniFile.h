@@ -10,11 +10,12 @@
 // A classic INI document: "[Section]" lines open sections, "Key=Value" lines
 // follow. Section and key names match without regard to case. On disk the
 // text is Windows-1252 with CR LF line ends, so files from Windows read back
-// unchanged; in memory it is UTF-8.
+// unchanged; a line beyond Windows-1252 is UTF-8. In memory it is UTF-8.
 //
 // Reading never fails: lines without '=', keys before the first section and
-// anything else it cannot use are skipped, and of two equal keys in a section
-// the first counts, as the Windows profile functions do. Writing updates a key
+// anything else it cannot use are ignored, and of two equal keys in a section
+// the first counts, as the Windows profile functions do. Comment lines (";")
+// and the other ignored lines are kept in their place and written back. Writing updates a key
 // in place or appends it to its section (the section is appended when new), so
 // a fresh document lists sections and keys in the order they were written.
 class IniFile {
@@ -40,8 +41,9 @@ public:
 
 private:
     struct Entry {
-        std::string key;
+        std::string key; // empty for a kept line
         std::string value;
+        std::string kept; // a comment or other line without a key, as read
     };
     struct Section {
         std::string name;
@@ -53,6 +55,7 @@ private:
     Section& SectionFor(std::string_view name);
     static void Put(Section& section, std::string_view key, std::string_view value, bool replace);
 
+    std::vector<std::string> preamble; // kept lines before the first section
     std::vector<Section> sections;
     std::unordered_map<std::string, size_t> sectionIndex; // upper-case name -> section
 };

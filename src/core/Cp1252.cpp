@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -62,19 +63,83 @@ std::string Utf8FromCp1252(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
+// The Windows-1252 byte of a character, or nothing.
+std::optional<char> Cp1252Byte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp < 0x100)) return static_cast<char>(cp);
+    for (size_t k = 0; k < HighControls.size(); ++k)
+        if (HighControls[k] == cp) return static_cast<char>(0x80 + k);
+    return std::nullopt;
+}
+
+// The length of the valid UTF-8 sequence at `i` (no overlong forms, no
+// surrogates, nothing beyond U+10FFFF), or 0.
+size_t Utf8SequenceLength(std::string_view s, size_t i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    if (lead < 0x80) return 1;
+    const size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                          : lead >= 0xF0 && lead <= 0xF4                  ? 4
+                                                                          : 0;
+    if (length == 0 || i + length > s.size()) return 0;
+    for (size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+    const auto second = static_cast<unsigned char>(s[i + 1]);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
+        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90))
+        return 0;
+    return length;
+}
+
+// The longest start of valid UTF-8 `text` of at most `maxBytes` bytes that
+// ends between characters.
+std::string_view Utf8Prefix(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
+}  // namespace
+
 std::string Cp1252FromUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) out += Cp1252Byte(DecodeUtf8(utf8, i)).value_or('?');
+    return out;
+}
+
+std::optional<std::string> ExactCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
-        const char32_t cp = DecodeUtf8(utf8, i);
-        if (cp < 0x80 || (cp >= 0xA0 && cp < 0x100)) {
-            out += static_cast<char>(cp);
-            continue;
-        }
-        char mapped = '?';
-        for (size_t k = 0; k < HighControls.size(); ++k)
-            if (HighControls[k] == cp) mapped = static_cast<char>(0x80 + k);
-        out += mapped;
+        // A malformed sequence decodes to U+FFFD, which has no byte either.
+        const auto byte = Cp1252Byte(DecodeUtf8(utf8, i));
+        if (!byte) return std::nullopt;
+        out += *byte;
     }
     return out;
+}
+
+bool IsMultiByteUtf8(std::string_view bytes) {
+    bool multiByte = false;
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t length = Utf8SequenceLength(bytes, i);
+        if (length == 0) return false;
+        multiByte |= length > 1;
+        i += length;
+    }
+    return multiByte;
+}
+
+std::string FileText(std::string_view utf8, size_t maxBytes) {
+    if (auto single = ExactCp1252(utf8)) {
+        if (single->size() > maxBytes) single->resize(maxBytes);
+        if (!IsMultiByteUtf8(*single)) return *single;
+    }
+    return std::string(Utf8Prefix(utf8, maxBytes));
+}
+
+std::string TextFromFile(std::string_view bytes) {
+    return IsMultiByteUtf8(bytes) ? std::string(bytes) : Utf8FromCp1252(bytes);
 }

@@ -24,3 +24,13 @@ char EditKeyFilter(std::string_view editText, char ch, bool noNegative) {
     if (ch == Backspace || ch == '-' || ch == '.' || IsDigit(ch) || ch == Delete) return ch;
     return 0;
 }
+
+std::string FilterPastedText(std::string_view editText, std::string_view pasted, bool noNegative) {
+    std::string text(editText), kept;
+    for (const char ch : pasted) {
+        if (ch == Backspace || ch == Delete || EditKeyFilter(text, ch, noNegative) == 0) continue;
+        text += ch;
+        kept += ch;
+    }
+    return kept;
+}

@@ -42,14 +42,14 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
     auto bytes = ReadFileBytes(path);
     if (!bytes) return std::nullopt;
     auto lines = SplitTextLines(*bytes);
-    for (auto& line : lines) line = Utf8FromCp1252(line);
+    for (auto& line : lines) line = TextFromFile(line);
     return lines;
 }
 
 std::string JoinTextLines(const std::vector<std::string>& lines) {
     std::string bytes;
     for (const auto& line : lines) {
-        bytes += Cp1252FromUtf8(line);
+        bytes += FileText(line);
         bytes += "\r\n";
     }
     return bytes;

@@ -6,7 +6,8 @@
 #include <vector>
 
 // Whole-file byte access and the line-oriented text files of the program
-// (Windows-1252 on disk, CR LF line ends, UTF-8 in memory).
+// (Windows-1252 on disk, or UTF-8 for a line beyond it; CR LF line ends;
+// UTF-8 in memory).
 
 std::optional<std::string> ReadFileBytes(const std::string& path);
 bool WriteFileBytes(const std::string& path, std::string_view bytes);
@@ -15,10 +16,10 @@ bool WriteFileBytes(const std::string& path, std::string_view bytes);
 // too; a last line without a line end counts when it is not empty.
 std::vector<std::string> SplitTextLines(std::string_view bytes);
 
-// Reads a Windows-1252 text file into UTF-8 lines.
+// Reads a text file into UTF-8 lines, each line as TextFromFile takes it.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 
-// The Windows-1252 bytes of the lines, each ended by CR LF.
+// The lines as FileText writes them, each ended by CR LF.
 std::string JoinTextLines(const std::vector<std::string>& lines);
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 

@@ -4,14 +4,27 @@
 #include "core/Text.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QValidator>
 
 namespace {
 constexpr int ClientWidth = 320;
 constexpr int Margin = 16;
+
+// Whatever reaches the field (a paste from the context menu, the middle
+// button or a drop) must be text the keys could have typed.
+class TypedTextValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        const std::string text = input.toStdString();
+        return FilterPastedText("", text, true) == text ? Acceptable : Invalid;
+    }
+};
 }  // namespace
 
 TInputBox::TInputBox(const QString& caption, const QString& message, QWidget* parent)
@@ -20,6 +33,7 @@ TInputBox::TInputBox(const QString& caption, const QString& message, QWidget* pa
     setModal(true);
     label->setWordWrap(true);
     edit->installEventFilter(this);
+    edit->setValidator(new TypedTextValidator(edit));
     LayOut(message);
 }
 
@@ -49,9 +63,22 @@ void TInputBox::Accept() {
     result ? accept() : reject();
 }
 
+// Ctrl+V and Shift+Insert paste what the key filter keeps of the clipboard
+// text, into the field as it will be without the selection.
+void TInputBox::PasteFiltered() {
+    QString current = edit->text();
+    if (edit->hasSelectedText()) current.remove(edit->selectionStart(), edit->selectedText().size());
+    const std::string pasted = QGuiApplication::clipboard()->text().toStdString();
+    edit->insert(QString::fromStdString(FilterPastedText(current.toStdString(), pasted, true)));
+}
+
 bool TInputBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched != edit || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Paste)) {
+        PasteFiltered();
+        return true;
+    }
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: Accept(); return true;

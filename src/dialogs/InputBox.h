@@ -8,8 +8,8 @@ class QLabel;
 class QLineEdit;
 
 // The small modal prompt for one number: the message in a word-wrapped
-// label, one entry field that takes only digits and one full stop. Enter
-// closes with the trimmed text, Escape with none.
+// label, one entry field that takes only digits and one full stop, typed or
+// pasted. Enter closes with the trimmed text, Escape with none.
 class TInputBox : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +28,7 @@ protected:
 private:
     void LayOut(const QString& message);
     void Accept();
+    void PasteFiltered();
 
     QLabel* label;
     QLineEdit* edit;

@@ -1,5 +1,7 @@
 #include "dialogs/PasswordDialog.h"
 
+#include "dialogs/SingleByteField.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,7 +9,7 @@
 #include <QVBoxLayout>
 
 TdlgPassword::TdlgPassword(const QString& storedPassword, QWidget* parent)
-    : QDialog(parent), ebPassword(new QLineEdit(this)), btOkay(new QPushButton("OK", this)),
+    : QDialog(parent), ebPassword(new QLineEdit(this)), lblRefused(new QLabel(this)), btOkay(new QPushButton("OK", this)),
       btCancel(new QPushButton("Cancel", this)), stored(storedPassword) {
     setWindowTitle("Confirm Password");
     setModal(true);
@@ -17,6 +19,7 @@ TdlgPassword::TdlgPassword(const QString& storedPassword, QWidget* parent)
     text->setWordWrap(true);
     ebPassword->setMaxLength(16);
     ebPassword->setEchoMode(QLineEdit::Password);
+    KeepSingleByte(ebPassword, lblRefused);
     btOkay->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
@@ -26,6 +29,7 @@ TdlgPassword::TdlgPassword(const QString& storedPassword, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(ebPassword);
+    layout->addWidget(lblRefused);
     layout->addLayout(buttons);
     setFixedWidth(360);
 
@@ -43,6 +47,7 @@ void TdlgPassword::ebPasswordChange(const QString& text) {
 void TdlgPassword::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     ebPassword->clear();
+    lblRefused->hide();
     ebPassword->setFocus();
 }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -15,6 +16,7 @@ public:
     explicit TdlgPassword(const QString& storedPassword, QWidget* parent = nullptr);
 
     QLineEdit* ebPassword;
+    QLabel* lblRefused; // why a typed character was not taken
     QPushButton* btOkay;
     QPushButton* btCancel;
 

@@ -42,7 +42,7 @@ void TakeOver(const AlbumLayout& layout) {
     Album.PageCount = layout.PageCount;
     Album.CurrentPage = layout.CurrentPage;
     Album.AlbumPassword = Utf8FromCp1252(layout.Password);
-    const AlbumProperties p = SplitProperties(Utf8FromCp1252(layout.Properties));
+    const AlbumProperties p = SplitProperties(TextFromFile(layout.Properties));
     Album.AlbumTitle = p.Title;
     Album.AlbumAuthor = p.Author;
     Album.AlbumCompany = p.Company;
@@ -68,11 +68,9 @@ bool WritePageFile(ReplacingFile& out, const std::string& stem, const char* ext,
 std::string PropertiesText() {
     AlbumProperties p{Album.AlbumTitle, Album.AlbumAuthor, Album.AlbumCompany, Album.AlbumEMail,
                       Album.AlbumComments};
-    std::string text = Cp1252FromUtf8(JoinProperties(p));
     // The length field has four digits; what does not fit is the end of
     // the comments.
-    if (text.size() > MaxProperties) text.resize(MaxProperties);
-    return text;
+    return FileText(JoinProperties(p), MaxProperties);
 }
 
 bool WriteAlbum(const std::string& path) {
@@ -98,19 +96,18 @@ bool WriteAlbum(const std::string& path) {
 
 } // namespace
 
-std::string AlbumFilePath() {
-    const std::string base = Album.AlbumFolder + Album.AlbumName;
-    if (!FileExists(base + ".mxa") && FileExists(base + ".MXA")) return base + ".MXA";
-    return base + ".mxa";
-}
+std::string AlbumFilePath() { return Album.AlbumFolder + Album.AlbumName + Album.AlbumExtension; }
 
 void SetAlbumPath(const std::string& file) {
     std::error_code ec;
     std::filesystem::path p = std::filesystem::absolute(file, ec);
     if (ec) p = file;
     std::string name = p.filename().string();
-    if (name.size() > 4 && EqualsNoCase(name.substr(name.size() - 4), ".mxa"))
+    Album.AlbumExtension = ".mxa";
+    if (name.size() > 4 && EqualsNoCase(name.substr(name.size() - 4), ".mxa")) {
+        Album.AlbumExtension = name.substr(name.size() - 4);
         name.resize(name.size() - 4);
+    }
     Album.AlbumFolder = p.parent_path().string();
     EnsureFolderSeparator();
     Album.AlbumName = name;

@@ -6,7 +6,7 @@
 // two page files byte for byte, a scrambled trailer with checksum and
 // password, and the album properties.
 
-// Reads AlbumFolder + AlbumName + ".mxa": unpacks its page files into the
+// Reads AlbumFilePath(): unpacks its page files into the
 // DATA folder, loads the current page and shows it. The whole structure is
 // checked before any page file is written, so a damaged file changes
 // nothing. Failures are told to the user; a cancelled password dialog ends
@@ -16,15 +16,15 @@ bool LoadAlbumFile();
 // replaced when the load failed; until then the open album is untouched.
 bool LoadAlbumFile(bool& pagesReplaced);
 
-// Writes the album to AlbumFolder + AlbumName + ".mxa" through a temporary
+// Writes the album to AlbumFilePath() through a temporary
 // file, so that a failure leaves the last saved copy intact (and the album
 // marked modified).
 bool SaveAlbumFile();
 
-// AlbumFolder + AlbumName + ".mxa"; an album that came from Windows with an
-// upper-case ".MXA" keeps its file.
+// AlbumFolder + AlbumName + AlbumExtension: an album named "Stamps.Mxa"
+// opens and saves as that file.
 std::string AlbumFilePath();
 
-// Takes the album's folder and name from a file path; a ".mxa" extension
-// in any letter case is not part of the name.
+// Takes the album's folder, name and extension from a file path; a ".mxa"
+// extension in any letter case is not part of the name and is kept as spelt.
 void SetAlbumPath(const std::string& file);

@@ -16,6 +16,9 @@ struct AlbumState {
     std::string WorkDir;      // without a trailing separator
     std::string AlbumFolder;  // with a trailing separator
     std::string AlbumName = "Untitled";
+    // The album file's extension as the user or the command line spelt it
+    // (".mxa", ".MXA", ".Mxa"): names are case-sensitive here.
+    std::string AlbumExtension = ".mxa";
     std::vector<std::string> PageNames;  // file name stems in album order
     int PageCount = 1;
     int CurrentPage = 0;  // 0-based

@@ -14,11 +14,11 @@ namespace {
 // and letting it through would overflow the pixel arithmetic of drawing.
 constexpr double MaxStoredLength = 1e6;
 
-// The Windows-1252 form of a text, at most `maxChars` characters. A line
+// The file form of a text (see FileText), at most `maxBytes` bytes. A line
 // break inside a value would shift every line after it and lose the page on
 // the next load, so any that slipped into a text becomes a blank.
-std::string LineBytes(const std::string& utf8, size_t maxChars = std::string::npos) {
-    std::string bytes = Cp1252FromUtf8(utf8).substr(0, maxChars);
+std::string LineBytes(const std::string& utf8, size_t maxBytes = std::string::npos) {
+    std::string bytes = FileText(utf8, maxBytes);
     std::replace_if(
         bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return bytes;
@@ -125,11 +125,11 @@ void PageFileReader::Color(ColorRef& value) {
 }
 
 void PageFileReader::String(std::string& value) {
-    if (const std::string* line = Take()) value = Utf8FromCp1252(*line);
+    if (const std::string* line = Take()) value = TextFromFile(*line);
 }
 
 void PageFileReader::Style(std::string& value) {
-    if (const std::string* line = Take()) value = Utf8FromCp1252(line->substr(0, 3));
+    if (const std::string* line = Take()) value = TextFromFile(line->substr(0, 3));
 }
 
 // The program writes only L, R and C; anything else reads as left.

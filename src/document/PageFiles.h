@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-// The line codecs of the page files: one value per line, CR LF, Windows-1252
-// on disk. Reals are written with a full stop and read with either separator,
+// The line codecs of the page files: one value per line, CR LF, texts as
+// FileText writes them (Windows-1252, or UTF-8 beyond it). Reals are written with a full stop and read with either separator,
 // so pages move between machines whatever their locale.
 
 class PageFileWriter {

@@ -88,7 +88,7 @@ FontFace::FontFace(const QString& family, int cellHeight, bool bold, bool italic
     for (int c = 0; c < 128; ++c)
         ascii[c] = QChar(c);
     const QList<quint32> glyphs = raw.glyphIndexesForString(ascii);
-    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
     for (int c = 0; c < 128 && c < glyphs.size(); ++c) {
         asciiGlyph[c] = glyphs[c];
         asciiAdvance[c] = static_cast<int>(std::lround(advances[c].x()));
@@ -103,8 +103,7 @@ template <typename Visit> void FontFace::ForEachGlyph(std::string_view utf8, Vis
             continue;
         }
         const QList<quint32> glyphs = raw.glyphIndexesForString(QString::fromUcs4(&cp, 1));
-        const QList<QPointF> advances =
-            raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
         for (qsizetype g = 0; g < glyphs.size(); ++g)
             visit(glyphs[g], static_cast<int>(std::lround(advances[g].x())));
     }

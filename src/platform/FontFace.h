@@ -22,9 +22,11 @@ struct ShapedText {
 
 // One font at one cell height. The face is scaled so that its ascent plus
 // descent is exactly the cell height, which whole-pixel font sizes cannot
-// promise. Advances are the font's design advances at that scale, each
-// rounded to a whole pixel as the GDI text functions report them, without
-// kerning; hinting then only shapes the glyphs and never moves them.
+// promise. Advances are the hinted advances at that scale, whole pixels as
+// the GDI text functions report them, without kerning: the glyphs are fitted
+// to the pixel grid together with their advances, so placing hinted shapes
+// at rounded design advances would open gaps inside small words ("Ins ide").
+// Measuring and drawing use the same advances.
 class FontFace {
 public:
     FontFace(const QString& family, int cellHeight, bool bold, bool italic);

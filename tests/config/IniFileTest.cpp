@@ -61,6 +61,18 @@ TEST(IniFile, WritesSectionsAndKeysInTheOrderWrittenAsWindows1252WithCrLf) {
     EXPECT_FALSE(ini.SaveToFile(dir.file("no/such/dir/t.ini")));
 }
 
+// A rewrite keeps what a person wrote into the file besides keys.
+TEST(IniFile, CommentsAndOtherLinesStayInTheirPlace) {
+    const std::string bytes = "; Mountrix settings\r\n[A]\r\n; the grid, in mm\r\nGrid=5\r\n"
+                              "not a key\r\n=no name\r\n[B]\r\nX=1\r\n; last\r\n";
+    IniFile ini = IniFile::FromBytes(bytes);
+    EXPECT_EQ(ini.ReadString("A", "Grid", ""), "5");
+    ini.WriteString("A", "Grid", "2.5");
+    ini.WriteString("A", "New", "n");
+    EXPECT_EQ(ini.ToBytes(), "; Mountrix settings\r\n\r\n[A]\r\n; the grid, in mm\r\nGrid=2.5\r\n"
+                             "not a key\r\n=no name\r\nNew=n\r\n\r\n[B]\r\nX=1\r\n; last\r\n");
+}
+
 TEST(IniFile, MissingFileIsEmpty) {
     TempDir dir;
     EXPECT_EQ(IniFile::FromFile(dir.file("absent.ini")).ToBytes(), "");

@@ -137,7 +137,7 @@ void Customise(str_ini& s, AlbumSettings& a) {
     a.AlbumAuthor = "J\xC3\xBCrgen M\xC3\xBCller";
     a.AlbumCompany = ""; // stays empty: the owner only stands in when the key is missing or empty
     a.AlbumEMail = "jm@example.org";
-    a.LastFile = {"/albums/a.mxa", "/albums/b.mxa", "", ""};
+    a.LastFile = {"/albums/a.mxa", "/home/ivan/Марки/a.mxa", "", ""};
     s.PreviewX = 2;
     s.PreviewY = 7;
     s.PreviewFM = 14;
@@ -194,6 +194,7 @@ TEST(SettingsFile, CustomSettingsReadBackUnderEitherDecimalSeparator) {
         EXPECT_TRUE(has(separator == ',' ? "LeftMargin=25,4" : "LeftMargin=25.4"));
         EXPECT_TRUE(has("SZ_Rectangle=45.5,30.25")); // a full stop in any locale
         EXPECT_TRUE(has("OT_Below_Style=BIU"));
+        EXPECT_TRUE(has("LastFile1=/home/ivan/Марки/a.mxa"));
         EXPECT_TRUE(has("OT_Below_Align=R"));
 
         const ReadResult back = ReadFrom(path, SettingsContext{"/elsewhere", "Someone", "Else"});

@@ -37,4 +37,22 @@ TEST(EditKeyFilter, SwallowsASecondFullStopAndUnwantedMinus) {
     EXPECT_EQ(EditKeyFilter("35", 'x', true), 0);
 }
 
+TEST(FilterPastedText, KeepsWhatTheKeysCouldHaveTyped) {
+    struct Case {
+        const char* edit;
+        const char* pasted;
+        bool noNegative;
+        const char* kept;
+    } cases[] = {
+        {"", "1,234.5", true, "1234.5"},
+        {"", "-12.5.3", true, "12.53"},  // a second full stop is dropped too
+        {"3.", "1.5", true, "15"},       // the field already has its full stop
+        {"", "-4", false, "-4"},
+        {"", "abc\x7f\x08", true, ""},
+        {"", "12\xC2\xBD", true, "12"},  // "½" is no digit
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FilterPastedText(c.edit, c.pasted, c.noNegative), c.kept) << c.pasted;
+}
+
 }  // namespace

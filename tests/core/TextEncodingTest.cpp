@@ -40,6 +40,47 @@ TEST(LowerText, LowersEveryWindowsLetterAndKeepsBytePositions) {
     }
 }
 
+// Files keep Windows-1252 for every text it can hold; a text beyond it is
+// written as UTF-8 instead of losing its characters to '?'.
+TEST(FileText, Windows1252WhereItFitsUtf8BeyondIt) {
+    struct Case {
+        const char* text;
+        const char* bytes;
+    } cases[] = {
+        {"plain", "plain"},
+        {"\u00DCnited \u20AC", "\xDCnited \x80"},
+        {"/home/ivan/\u041C\u0430\u0440\u043A\u0438/a.mxa", "/home/ivan/\u041C\u0430\u0440\u043A\u0438/a.mxa"},
+        {"\u00C9 \u4E2D", "\u00C9 \u4E2D"},  // one character beyond makes the whole text UTF-8
+        {"\u00C3\u00A9", "\u00C3\u00A9"},     // its Windows-1252 bytes C3 A9 would read as UTF-8
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileText(c.text), c.bytes) << c.text;
+        EXPECT_EQ(TextFromFile(FileText(c.text)), c.text) << c.text;
+    }
+}
+
+TEST(FileText, ReadsUtf8OnlyWhenTheBytesAreValidMultiByteUtf8) {
+    struct Case {
+        const char* bytes;
+        const char* text;
+    } cases[] = {
+        {"caf\xC3\xA9", "caf\u00E9"},            // UTF-8
+        {"caf\xE9", "caf\u00E9"},                // Windows-1252
+        {"\xC3\xA9\xFF", "\u00C3\u00A9\u00FF"},  // not valid UTF-8 as a whole
+        {"\xC0\xAF", "\u00C0\u00AF"},            // an overlong form is no UTF-8
+        {"\xED\xA0\x80", "\u00ED\u00A0\u20AC"},  // nor is a surrogate
+        {"abc", "abc"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextFromFile(c.bytes), c.text) << c.bytes;
+}
+
+TEST(FileText, ACutNeverSplitsACharacter) {
+    EXPECT_EQ(FileText("\u00E9\u00E9\u00E9", 2), "\xE9\xE9");
+    EXPECT_EQ(FileText("a\u041C\u0430", 4), "a\u041C");  // the fourth byte would split the last letter
+    EXPECT_EQ(FileText("a\u041C\u0430", 5), "a\u041C\u0430");
+}
+
 TEST(TextFile, WritesCrLfWindows1252AndReadsEitherLineEnd) {
     TempDir dir;
     ASSERT_TRUE(WriteTextLines(dir.file("a.txt"), {"Timbres \u00E0 1\u20AC", "", "x"}));

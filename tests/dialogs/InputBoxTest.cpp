@@ -1,6 +1,7 @@
 #include "dialogs/InputBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,27 @@ TEST(InputBox, TakesOnlyDigitsAndOneFullStop) {
     TInputBox box("Custom Page Scale", "Please enter a value between 25 and 300 percent");
     TypeText(box.Edit(), "1a2.-5.x");
     EXPECT_EQ(box.Edit()->text(), "12.5");
+}
+
+// Go to page, truncate, grid and nudge read the field as a number: a paste
+// goes through the key filter's rule as well.
+TEST(InputBox, PastedTextKeepsOnlyWhatTheKeysCouldType) {
+    TInputBox box("Go to a page", "Page?");
+    QGuiApplication::clipboard()->setText("-1,2.5x.7");
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
+    QApplication::sendEvent(box.Edit(), &paste);
+    EXPECT_EQ(box.Edit()->text(), "12.57");
+    box.Edit()->selectAll();
+    QGuiApplication::clipboard()->setText("3.25");
+    QApplication::sendEvent(box.Edit(), &paste); // the selection goes with its full stop
+    EXPECT_EQ(box.Edit()->text(), "3.25");
+    box.Edit()->clear();
+    QGuiApplication::clipboard()->setText("a-5"); // the context menu's paste
+    box.Edit()->paste();
+    EXPECT_EQ(box.Edit()->text(), "");
+    QGuiApplication::clipboard()->setText("45");
+    box.Edit()->paste();
+    EXPECT_EQ(box.Edit()->text(), "45");
 }
 
 TEST(InputBox, TheLabelGrowsByALineForEveryHalvingOfTheMessage) {

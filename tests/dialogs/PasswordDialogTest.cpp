@@ -1,6 +1,9 @@
 #include "dialogs/PasswordDialog.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -45,6 +48,31 @@ TEST(PasswordDialog, ShowsAnEmptyMaskedFieldOfSixteenCharacters) {
     EXPECT_FALSE(dialog.btOkay->isEnabled());
     dialog.ebPassword->setText(QString(20, 'x'));
     EXPECT_EQ(dialog.ebPassword->text().size(), 16);
+}
+
+// A password is stored one byte per character: a character Windows-1252
+// lacks is refused with a word why, typed or pasted, never kept as "?".
+TEST(PasswordDialog, RefusesCharactersAPasswordCannotStore) {
+    TdlgPassword dialog("\u00E9t\u00E9");
+    dialog.show();
+    auto type = [&](const QString& text) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(dialog.ebPassword, &key);
+    };
+    type("\u0416");
+    EXPECT_EQ(dialog.ebPassword->text(), "");
+    EXPECT_TRUE(dialog.lblRefused->isVisible());
+    EXPECT_FALSE(dialog.lblRefused->text().isEmpty());
+    type("\u00E9");
+    EXPECT_EQ(dialog.ebPassword->text(), "\u00E9");
+    EXPECT_FALSE(dialog.lblRefused->isVisible());
+    QGuiApplication::clipboard()->setText("t\u0416");
+    dialog.ebPassword->paste();
+    EXPECT_EQ(dialog.ebPassword->text(), "\u00E9");
+    EXPECT_TRUE(dialog.lblRefused->isVisible());
+    QGuiApplication::clipboard()->setText("t\u00E9");
+    dialog.ebPassword->paste();
+    EXPECT_TRUE(dialog.btOkay->isEnabled());
 }
 
 // The modal dialog answered from the event loop: type and press a button.

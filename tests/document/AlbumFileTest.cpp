@@ -379,13 +379,47 @@ TEST_F(AlbumFileTest, TheWindowHearsOfEveryLoadAndSave) {
     EXPECT_TRUE(window.calls.empty());
 }
 
-TEST_F(AlbumFileTest, AnUpperCaseExtensionFindsItsFile) {
-    const std::string bytes = Save("OLD");
-    fs::rename(work.file("albums/OLD.mxa"), work.file("albums/OLD.MXA"));
-    SetAlbumPath(work.file("albums/OLD.MXA"));
-    EXPECT_EQ(Album.AlbumName, "OLD");
-    EXPECT_EQ(AlbumFilePath(), work.file("albums/OLD.MXA"));
-    EXPECT_TRUE(Load(work.file("albums/OLD.MXA")));
+// Names and texts beyond Windows-1252 survive save and open (as UTF-8).
+TEST_F(AlbumFileTest, ACyrillicFolderPictureAndTitleSurviveSaveAndOpen) {
+    const std::string folder = work.file("albums/Марки");
+    fs::create_directory(folder);
+    auto stamp = TAlbumObject::Create(okRectangle);
+    stamp->ImagePath = folder + "/Россия 1857.bmp";
+    Album.PageObjects.push_back(std::move(stamp));
+    Album.AlbumTitle = "Марки России";
+    Album.AlbumComments = "Grüße";
+    SetAlbumPath(folder + "/a.mxa");
+    ASSERT_TRUE(SaveAlbumFile());
+
+    ASSERT_TRUE(Load(folder + "/a.mxa"));
+    EXPECT_EQ(Album.AlbumFolder, folder + "/");
+    EXPECT_EQ(Album.AlbumTitle, "Марки России");
+    EXPECT_EQ(Album.AlbumComments, "Grüße");
+    ASSERT_EQ(Album.PageObjects.size(), 1u);
+    EXPECT_EQ(Album.PageObjects[0]->ImagePath, folder + "/Россия 1857.bmp");
+    EXPECT_TRUE(port.messages.empty());
+}
+
+// Names are case-sensitive here: the file opens and saves as spelt.
+TEST_F(AlbumFileTest, TheExtensionKeepsItsLetterCase) {
+    for (const std::string extension : {".MXA", ".Mxa", ".mxA"}) {
+        SCOPED_TRACE(extension);
+        const std::string bytes = Save("OLD");
+        const std::string file = work.file("albums/OLD" + extension);
+        fs::rename(work.file("albums/OLD.mxa"), file);
+        SetAlbumPath(file);
+        EXPECT_EQ(Album.AlbumName, "OLD");
+        EXPECT_EQ(AlbumFilePath(), file);
+        EXPECT_TRUE(Load(file));
+
+        const std::string typed = work.file("albums/New" + extension); // Save As
+        SetAlbumPath(typed);
+        ASSERT_TRUE(SaveAlbumFile());
+        EXPECT_EQ(*ReadFileBytes(typed), bytes);
+        EXPECT_FALSE(FileExists(work.file("albums/New.mxa")));
+        fs::remove(file);
+        fs::remove(typed);
+    }
 }
 
 TEST(TrailerScrambler, ThreePrintableCharactersPerCharacterAndBack) {

@@ -130,13 +130,23 @@ TEST_F(PageStoreTest, TextsKeepTheirCharactersAndStayOnTheirLine) {
     o->Bookmark = "first\r\nsecond";
     o->ImagePath = "/scans/Brasil ß.bmp";
     Album.PageObjects.push_back(std::move(o));
+    auto russian = TAlbumObject::Create(okRectangle);
+    russian->ImagePath = "/home/ivan/Марки/1857.bmp";
+    russian->TextBlocks[0].Text = "<Россия €>\t";
+    Album.PageObjects.push_back(std::move(russian));
     SavePage();
+    // Texts Windows-1252 can hold keep its bytes; the others are UTF-8.
+    const auto lines = FileLines(DataFile("T0000000.OBJ"));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "/scans/Brasil \xDF.bmp"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "/home/ivan/Марки/1857.bmp"), lines.end());
     ASSERT_TRUE(LoadPage());
     const TAlbumObject& back = *Album.PageObjects[0];
     EXPECT_EQ(back.TextBlob.Style, "ÉIU");
     EXPECT_EQ(back.TextBlob.Text, "<Ünited € Kingdom>\t");
     EXPECT_EQ(back.Bookmark, "first  second");
     EXPECT_EQ(back.ImagePath, "/scans/Brasil ß.bmp");
+    EXPECT_EQ(Album.PageObjects[1]->ImagePath, "/home/ivan/Марки/1857.bmp");
+    EXPECT_EQ(Album.PageObjects[1]->TextBlocks[0].Text, "<Россия €>\t");
 }
 
 TEST_F(PageStoreTest, NewPageNameTakesTheFirstGap) {

@@ -162,4 +162,35 @@ TEST(TextOut, EscapementTurnsTheLineAboutTheCellCorner) {
     }
 }
 
+TEST(TextMeasure, SmallWordsHoldTogether) {
+    // Glyphs are hinted with their advances; placed at rounded design
+    // advances instead, small text fell apart ("Ins ide", "wmk . crown").
+    // Drawn letter by letter at the measured advances, no two letters of a
+    // word overlap and none stands more than two blank columns off.
+    const std::string words[] = {"Inside", "second", "wmk.", "crown", "picture", "missing"};
+    for (int height = 8; height <= 16; ++height) {
+        FontSpec font = Font("Arial", height);
+        font.Color = clBlack;
+        for (const std::string& word : words) {
+            auto measure = Canvas::CreateBitmap(10, 10);
+            measure->SetFont(font);
+            int x = 2, lastRight = -1;
+            for (const char ch : word) {
+                auto c = Canvas::CreateBitmap(200, 30);
+                c->SetFont(font);
+                c->SetBrushStyle(BrushStyle::Clear);
+                c->TextOut(x, 2, std::string(1, ch));
+                const Rect ink = Extent(*c, clBlack);
+                if (lastRight >= 0) {
+                    EXPECT_GE(ink.Left - lastRight, 0) << word << " at " << height << " before " << ch;
+                    EXPECT_LE(ink.Left - lastRight, 2) << word << " at " << height << " before " << ch;
+                }
+                lastRight = ink.Right;
+                x += measure->TextWidth(std::string(1, ch));
+            }
+            EXPECT_EQ(x - 2, measure->TextWidth(word)) << "measured as drawn";
+        }
+    }
+}
+
 } // namespace
