@@ -3,6 +3,7 @@
 #include "app/AlbumFileCommands.h"
 #include "app/AppUserPort.h"
 #include "app/Cursors.h"
+#include "app/HelpCommands.h"
 #include "app/Lifecycle.h"
 #include "app/PageAreaWidget.h"
 #include "app/PageViewport.h"
@@ -129,6 +130,11 @@ void TMountrix::ConnectCommands() {
     on(menus.miViewToolBox, [this] { viewport->miViewToolBoxClick(); });
     on(menus.miViewRulers, [this] { viewport->miViewRulersClick(); });
     on(menus.RestoreDefaultSettings1, [this] { RestoreDefaultSettings1Click(); });
+    on(menus.mmHelp, [] { mmHelpClick(Album.WorkDir); });
+    on(menus.mmKeys, [this] { mmKeysClick(Album.WorkDir, this); });
+    on(menus.mmMouse, [] { mmMouseClick(Album.WorkDir); });
+    on(menus.mmVisit, [] { mmVisitClick(); });
+    on(menus.mmAbout, [this] { mmAboutClick(this); });
 
     for (TScrollPanel* panel : {widgets->SBH, widgets->SBV}) {
         connect(panel, &TScrollPanel::StepPressed, this, [this](ScrollCommand c) { viewport->StartRepeat(c); });
