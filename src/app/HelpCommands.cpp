@@ -14,7 +14,9 @@ const char* const MouseRefFileName = "mouseref.txt";
 
 namespace {
 
-std::string InWorkDir(const std::string& workDir, const char* name) { return workDir + "/" + name; }
+std::string InWorkDir(const std::string& workDir, const char* name) {
+    return workDir + "/" + name;
+}
 
 } // namespace
 
@@ -42,7 +44,9 @@ void mmMouseClick(const std::string& workDir) {
         InfoMessage("Sorry, no mouse reference is available.");
 }
 
-void mmVisitClick() { VisitWebSite(); }
+void mmVisitClick() {
+    VisitWebSite();
+}
 
 void mmAboutClick(QWidget* parent) {
     TAboutBox about(TASplash::Icon().pixmap(64, 64), parent);

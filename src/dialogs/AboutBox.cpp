@@ -24,7 +24,9 @@ const char* const Blurb =
 
 } // namespace
 
-QString TAboutBox::VersionText() { return QStringLiteral("Version " MOUNTRIX_VERSION); }
+QString TAboutBox::VersionText() {
+    return QStringLiteral("Version " MOUNTRIX_VERSION);
+}
 
 TAboutBox::TAboutBox(const QPixmap& picture, QWidget* parent) : QDialog(parent) {
     setWindowTitle("About Mountrix");
@@ -36,7 +38,8 @@ TAboutBox::TAboutBox(const QPixmap& picture, QWidget* parent) : QDialog(parent) 
     image->setAlignment(Qt::AlignTop);
     lblProduct = new QLabel("Mountrix", this);
     lblVersion = new QLabel(VersionText(), this);
-    auto* lblQt = new QLabel(QString("Built with Qt %1, running on Qt %2").arg(QT_VERSION_STR, qVersion()), this);
+    auto* lblQt = new QLabel(
+        QString("Built with Qt %1, running on Qt %2").arg(QT_VERSION_STR, qVersion()), this);
     auto* lblLicence = new QLabel(Licence, this);
     lblLicence->setWordWrap(true);
     lblWeb = new QLabel(QString("<a href=\"%1\">%1</a>").arg(WebAddress), this);
@@ -60,14 +63,16 @@ TAboutBox::TAboutBox(const QPixmap& picture, QWidget* parent) : QDialog(parent) 
     // keeps its proportions.
     if (logicalDpiX() > 96) {
         QFont small("Arial", 6);
-        for (QLabel* label : labels) label->setFont(small);
+        for (QLabel* label : labels)
+            label->setFont(small);
         nameFont = QFont("Arial", 8, QFont::Bold);
     }
     lblProduct->setFont(nameFont);
 
     auto* details = new QVBoxLayout;
     details->addWidget(lblProduct);
-    for (QLabel* label : labels) details->addWidget(label);
+    for (QLabel* label : labels)
+        details->addWidget(label);
     details->addStretch();
     auto* top = new QHBoxLayout;
     top->addWidget(image);

@@ -8,7 +8,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TKeyHelp::TKeyHelp(std::vector<KeyRefRow> list, QWidget* parent) : QDialog(parent), rows(std::move(list)) {
+TKeyHelp::TKeyHelp(std::vector<KeyRefRow> list, QWidget* parent)
+    : QDialog(parent), rows(std::move(list)) {
     setWindowTitle("Mountrix Keyboard Reference");
     LV1 = new QTableWidget(0, 4, this);
     LV1->setHorizontalHeaderLabels({"Operation", "Menu", "Menu Keys", "Shortcut Key"});
@@ -20,7 +21,8 @@ TKeyHelp::TKeyHelp(std::vector<KeyRefRow> list, QWidget* parent) : QDialog(paren
     LV1->horizontalHeader()->setSectionsClickable(true);
     LV1->horizontalHeader()->setStretchLastSection(true);
     const int widths[] = {210, 64, 78, 110};
-    for (int column = 0; column < 4; ++column) LV1->setColumnWidth(column, widths[column]);
+    for (int column = 0; column < 4; ++column)
+        LV1->setColumnWidth(column, widths[column]);
     connect(LV1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TKeyHelp::SortBy);
 
     btExit = new QPushButton("Exit", this);

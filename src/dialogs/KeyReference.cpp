@@ -59,6 +59,7 @@ bool KeyRefLess(const KeyRefRow& a, const KeyRefRow& b, int column) {
 }
 
 void SortKeyReference(std::vector<KeyRefRow>& rows, int column) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [column](const KeyRefRow& a, const KeyRefRow& b) { return KeyRefLess(a, b, column); });
+    std::stable_sort(rows.begin(), rows.end(), [column](const KeyRefRow& a, const KeyRefRow& b) {
+        return KeyRefLess(a, b, column);
+    });
 }

@@ -28,10 +28,12 @@ bool QtShell::OpenDocument(const std::string& path) {
 BrowserLaunch QtShell::OpenWebAddress(const std::string& address) {
     if (!BrowserAvailable()) return BrowserLaunch::NoBrowser;
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(address))) ? BrowserLaunch::Started
-                                                                             : BrowserLaunch::Failed;
+                                                                            : BrowserLaunch::Failed;
 }
 
-void SetShell(Shell* shell) { installed = shell; }
+void SetShell(Shell* shell) {
+    installed = shell;
+}
 
 Shell& CurrentShell() {
     static QtShell desktop;

@@ -1,6 +1,6 @@
-#include "MainWindowFixture.h"
-
 #include "app/HelpCommands.h"
+
+#include "MainWindowFixture.h"
 #include "core/TextFile.h"
 #include "dialogs/KeyReference.h"
 #include "support/RecordingShell.h"
@@ -57,7 +57,8 @@ std::map<QString, std::string> ReferenceShortcuts(const std::vector<KeyRefRow>& 
     for (const KeyRefRow& row : rows) {
         if (row.Shortcut.empty()) continue;
         const QKeySequence key = QKeySequence::fromString(QString::fromStdString(row.Shortcut));
-        if (key.isEmpty() || key.toString().contains("\xEF\xBF\xBD") || key[0].key() == Qt::Key_unknown)
+        if (key.isEmpty() || key.toString().contains("\xEF\xBF\xBD") ||
+            key[0].key() == Qt::Key_unknown)
             unreadable.push_back(row.Shortcut);
         else
             keys[key.toString(QKeySequence::PortableText)] = row.Operation;
@@ -73,8 +74,8 @@ TEST_F(HelpCommandsTest, TheKeyboardReferenceListsEveryMenuShortcutAndNoOther) {
     std::map<QString, QString> menuLines;
     for (QAction* top : w.menuBar()->actions())
         if (top->menu())
-            CollectShortcuts(top->menu(), WithoutMnemonic(top->text()), "Alt+" + Mnemonic(top->text()),
-                             menuLines);
+            CollectShortcuts(top->menu(), WithoutMnemonic(top->text()),
+                             "Alt+" + Mnemonic(top->text()), menuLines);
 
     const auto rows = ReadKeyReference(DataPath(KeyRefFileName));
     ASSERT_TRUE(rows) << "data/keyref.txt cannot be read";
@@ -86,8 +87,10 @@ TEST_F(HelpCommandsTest, TheKeyboardReferenceListsEveryMenuShortcutAndNoOther) {
         if (!listed.count(key)) missing += "\n    " + line.toStdString();
     for (const auto& [key, operation] : listed)
         if (!menuLines.count(key)) extra += "\n    " + operation + " (" + key.toStdString() + ")";
-    for (const std::string& text : unreadable) extra += "\n    unreadable shortcut \"" + text + "\"";
-    EXPECT_TRUE(missing.empty()) << "Menu shortcuts missing from data/keyref.txt; add lines like:" << missing;
+    for (const std::string& text : unreadable)
+        extra += "\n    unreadable shortcut \"" + text + "\"";
+    EXPECT_TRUE(missing.empty()) << "Menu shortcuts missing from data/keyref.txt; add lines like:"
+                                 << missing;
     EXPECT_TRUE(extra.empty()) << "data/keyref.txt lists shortcuts that no menu carries:" << extra;
     EXPECT_FALSE(menuLines.empty());
 }
@@ -129,7 +132,8 @@ TEST_F(HelpCommandsTest, DocumentsThatAreMissingOrDoNotOpenAreReported) {
         fs::remove(work.file(c.file));
         if (c.present) WriteFileBytes(work.file(c.file), "x");
         c.command(work.path());
-        EXPECT_EQ(port.messages, c.messages) << c.file << " present " << c.present << " opens " << c.opens;
+        EXPECT_EQ(port.messages, c.messages)
+            << c.file << " present " << c.present << " opens " << c.opens;
         ASSERT_EQ(shell.documents.size(), c.requests) << c.file;
         if (c.requests) {
             EXPECT_EQ(shell.documents[0], work.file(c.file));

@@ -1,4 +1,5 @@
 #include "dialogs/AboutBox.h"
+
 #include "dialogs/WebSite.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedUserPort.h"
@@ -16,7 +17,8 @@ TEST(AboutBox, ShowsTheProjectVersionQtAndTheLicence) {
     EXPECT_EQ(about.windowTitle(), "About Mountrix");
     EXPECT_EQ(about.lblVersion->text(), "Version " MOUNTRIX_PROJECT_VERSION);
     QStringList texts;
-    for (const QLabel* label : about.findChildren<QLabel*>()) texts << label->text();
+    for (const QLabel* label : about.findChildren<QLabel*>())
+        texts << label->text();
     const QString all = texts.join('\n');
     EXPECT_TRUE(all.contains(qVersion())) << all.toStdString();
     EXPECT_TRUE(all.contains("License")) << all.toStdString();
@@ -39,7 +41,8 @@ TEST(WebSite, ABrowserThatIsMissingOrDoesNotStartIsReported) {
         std::vector<std::string> messages;
     } cases[] = {
         {platform::BrowserLaunch::Started, {}},
-        {platform::BrowserLaunch::NoBrowser, {"You do not a valid Internet browser registered on your system."}},
+        {platform::BrowserLaunch::NoBrowser,
+         {"You do not a valid Internet browser registered on your system."}},
         {platform::BrowserLaunch::Failed, {"Unable to launch your web browser application."}},
     };
     for (const Case& c : cases) {

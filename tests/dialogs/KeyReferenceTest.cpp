@@ -1,5 +1,6 @@
-#include "dialogs/KeyHelp.h"
 #include "dialogs/KeyReference.h"
+
+#include "dialogs/KeyHelp.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -10,7 +11,10 @@ namespace {
 std::vector<std::string> Column(const std::vector<KeyRefRow>& rows, int column) {
     std::vector<std::string> texts;
     for (const KeyRefRow& r : rows)
-        texts.push_back(column == 0 ? r.Operation : column == 1 ? r.Menu : column == 2 ? r.MenuKeys : r.Shortcut);
+        texts.push_back(column == 0   ? r.Operation
+                        : column == 1 ? r.Menu
+                        : column == 2 ? r.MenuKeys
+                                      : r.Shortcut);
     return texts;
 }
 
@@ -20,10 +24,11 @@ TEST(KeyReference, LinesSplitIntoFourFields) {
         KeyRefRow row;
     } cases[] = {
         {"Save,File,Alt+F S,Ctrl+S", {"Save", "File", "Alt+F S", "Ctrl+S"}},
-        {"  Save As,File,Alt+F A,*  ", {"Save As", "File", "Alt+F A", ""}},     // "*" is no shortcut
-        {"Revert,File,Alt+F E", {"Revert", "File", "Alt+F E", ""}},              // three fields
-        {"Odd, Menu ,keys,Ctrl+,", {"Odd", " Menu ", "keys", "Ctrl+,"}},         // the last field is the rest
-        {"Star,File,keys,**", {"Star", "File", "keys", "**"}},                   // only a lone star is empty
+        {"  Save As,File,Alt+F A,*  ", {"Save As", "File", "Alt+F A", ""}}, // "*" is no shortcut
+        {"Revert,File,Alt+F E", {"Revert", "File", "Alt+F E", ""}},         // three fields
+        {"Odd, Menu ,keys,Ctrl+,",
+         {"Odd", " Menu ", "keys", "Ctrl+,"}},                 // the last field is the rest
+        {"Star,File,keys,**", {"Star", "File", "keys", "**"}}, // only a lone star is empty
         {"Alone", {"Alone", "", "", ""}},
     };
     for (const Case& c : cases) {
@@ -42,10 +47,8 @@ TEST(KeyReference, LinesSplitIntoFourFields) {
 // the menu keys.
 TEST(KeyReference, SortingByEachColumn) {
     const std::vector<KeyRefRow> file = {
-        {"paste", "Edit", "Alt+E P", "Ctrl+V"},
-        {"Copy", "Edit", "Alt+E C", "Ctrl+C"},
-        {"Next Page", "Page", "Alt+P N", "Page Down"},
-        {"Cut", "edit", "Alt+E C", ""},
+        {"paste", "Edit", "Alt+E P", "Ctrl+V"},        {"Copy", "Edit", "Alt+E C", "Ctrl+C"},
+        {"Next Page", "Page", "Alt+P N", "Page Down"}, {"Cut", "edit", "Alt+E C", ""},
         {"About", "Help", "Alt+H A", "Ctrl+C"},
     };
     struct Case {
@@ -92,7 +95,7 @@ TEST(KeyHelp, ShowsTheFileInOrderAndSortsOnAHeaderClick) {
     emit help.LV1->horizontalHeader()->sectionClicked(0);
     EXPECT_EQ(help.SortColumn, 0);
     EXPECT_EQ(help.LV1->item(0, 0)->text(), "About Mountrix");
-    EXPECT_EQ(help.LV1->item(0, 2)->text(), "Alt+H A");  // the row moves as a whole
+    EXPECT_EQ(help.LV1->item(0, 2)->text(), "Alt+H A"); // the row moves as a whole
 }
 
 } // namespace

@@ -45,7 +45,8 @@ bool FitPictures(QTextDocument& doc, const QString& pictureDir, qreal width, qre
                 Fail("cannot read picture", format.name());
                 return false;
             }
-            const qreal w = std::min<qreal>({width, qreal(image.width()), height * image.width() / image.height()});
+            const qreal w = std::min<qreal>(
+                {width, qreal(image.width()), height * image.width() / image.height()});
             format.setWidth(w);
             format.setHeight(w * image.height() / image.width());
             doc.addResource(QTextDocument::ImageResource, QUrl(format.name()), image);
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: build_manual MANUAL.md PICTURE_DIR VERSION OUT.pdf\n");
         return 2;
     }
-    const QString source = QString::fromLocal8Bit(argv[1]), pictureDir = QString::fromLocal8Bit(argv[2]),
+    const QString source = QString::fromLocal8Bit(argv[1]),
+                  pictureDir = QString::fromLocal8Bit(argv[2]),
                   version = QString::fromLocal8Bit(argv[3]), out = QString::fromLocal8Bit(argv[4]);
 
     QFile file(source);
@@ -84,8 +86,8 @@ int main(int argc, char** argv) {
     writer.setCreator("Mountrix " + version);
     // The printable area starts 2 mm in; the document's own frame adds its
     // 2 cm margins and the page numbers.
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(2, 2, 2, 2),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter));
     writer.setResolution(300);
 
     QTextDocument doc;
@@ -96,7 +98,8 @@ int main(int argc, char** argv) {
     const QRectF page = writer.pageLayout().paintRect(QPageLayout::Inch);
     const int frameMargin = int(2 / 2.54 * dpi);
     // Half a page at most, so that a picture keeps its text on its page.
-    if (!FitPictures(doc, pictureDir, page.width() * dpi - 2 * frameMargin, (page.height() * dpi - 2 * frameMargin) / 2))
+    if (!FitPictures(doc, pictureDir, page.width() * dpi - 2 * frameMargin,
+                     (page.height() * dpi - 2 * frameMargin) / 2))
         return 1;
 
     doc.print(&writer);
