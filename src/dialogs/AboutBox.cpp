@@ -20,7 +20,9 @@ const char* const Licence =
 const char* const Blurb =
     "Mountrix lays out stamp-album pages: mounts sized to your stamps in five shapes, with "
     "borders, pictures and captions; free texts and rules; page borders and titles. Pages "
-    "print at their exact size, so the stamps fit the mounts.";
+    "print at their exact size, so the stamps fit the mounts.\n\n"
+    "Press F1 for the user manual. Help > Keyboard Reference lists every command with its "
+    "menu keys and shortcut; Help > Mouse Reference tells what the mouse does where.";
 
 } // namespace
 

@@ -18,6 +18,7 @@ TKeyHelp::TKeyHelp(std::vector<KeyRefRow> list, QWidget* parent)
     LV1->setSelectionBehavior(QAbstractItemView::SelectRows);
     LV1->setSelectionMode(QAbstractItemView::SingleSelection);
     LV1->verticalHeader()->hide();
+    LV1->verticalHeader()->setDefaultSectionSize(LV1->fontMetrics().height() + 6);
     LV1->horizontalHeader()->setSectionsClickable(true);
     LV1->horizontalHeader()->setStretchLastSection(true);
     const int widths[] = {210, 64, 78, 110};

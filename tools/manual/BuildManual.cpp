@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
 #include <algorithm>
 #include <cstdio>
@@ -62,6 +63,19 @@ bool FitPictures(QTextDocument& doc, const QString& pictureDir, qreal width, qre
     return true;
 }
 
+// Tables across the text width, with a little air in their cells.
+void WidenTables(QTextDocument& doc) {
+    for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        QTextTableFormat format = table->format();
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        format.setCellPadding(3);
+        format.setBorderCollapse(true);
+        table->setFormat(format);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -102,6 +116,7 @@ int main(int argc, char** argv) {
                      (page.height() * dpi - 2 * frameMargin) / 2))
         return 1;
 
+    WidenTables(doc);
     doc.print(&writer);
     return 0;
 }
