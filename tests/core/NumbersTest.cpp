@@ -1,5 +1,6 @@
 #include "core/Parsing.h"
 #include "core/Rounding.h"
+#include "support/LocaleScope.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,9 @@ TEST(Round2, LeavesValuesAloneWhileDrawingForThePrinter) {
 
 TEST(RoundUp, TruncatesAndAddsOneForAnyFraction) {
     const std::pair<double, int> cases[] = {
-        {2.0, 2}, {2.0001, 3}, {-0.5, 0}, {-3.2, -2}, {-1.5, 0}, {-2.0, -2}, {0.0, 0}, {38.17, 39}};
+        {2.0, 2}, {2.0001, 3}, {-0.5, 0}, {-3.2, -2}, {-1.5, 0}, {-2.0, -2}, {0.0, 0}, {38.17, 39},
+        // products that stand for whole numbers: 127 mm and 215.9 mm x 3 at 96 dpi
+        {127 * (96 / 25.4), 480}, {3 * 96 * 215.9 / 25.4, 2448}, {480.000001, 481}};
     for (auto [x, expected] : cases) EXPECT_EQ(RoundUp(x), expected) << x;
 }
 
@@ -130,16 +133,19 @@ TEST(FormatReal, ShortestGeneralForm) {
     const std::pair<double, const char*> cases[] = {
         {25.4, "25.4"}, {5, "5"}, {0, "0"}, {-0.0, "0"}, {0.1, "0.1"}, {215.9, "215.9"},
         {-4.25, "-4.25"}, {1e-6, "1E-6"}, {1e20, "1E20"}, {1.0 / 3, "0.333333333333333"}};
-    for (auto [value, text] : cases) EXPECT_EQ(FormatReal(value), text);
-    EXPECT_EQ(FormatReal(25.4, ','), "25,4");
+    for (const char machine : {'.', ','}) {
+        LocaleScope locale(machine); // the machine's locale never shows
+        for (auto [value, text] : cases) EXPECT_EQ(FormatReal(value), text) << machine;
+        EXPECT_EQ(FormatReal(25.4, ','), "25,4");
+    }
 }
 
 TEST(FormatReal, ReadsBackToTheSameValue) {
     for (double v : {0.59, 41.18, 279.4, 1.8685, 12345.678901, -0.01}) {
         EXPECT_DOUBLE_EQ(*ParseReal(FormatReal(v)), v);
-        SetDecimalSeparator(',');
+        LocaleScope german(',');
+        EXPECT_DOUBLE_EQ(*ParseReal(FormatReal(v)), v);
         EXPECT_DOUBLE_EQ(*ParseReal(FormatReal(v, ',')), v);
-        SetDecimalSeparator('.');
     }
 }
 
