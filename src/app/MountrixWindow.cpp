@@ -7,6 +7,7 @@
 #include "app/Lifecycle.h"
 #include "app/PageAreaWidget.h"
 #include "app/PageViewport.h"
+#include "app/PropertyCommands.h"
 #include "app/RulerWidget.h"
 #include "app/ScrollPanel.h"
 #include "app/Splash.h"
@@ -24,6 +25,7 @@
 #include "document/PageStore.h"
 #include "document/PageTokens.h"
 #include "editing/UndoStore.h"
+#include "platform/QtStandardDialogs.h"
 #include "render/ViewMapping.h"
 
 #include <QAction>
@@ -55,10 +57,13 @@ TMountrix::TMountrix(const StartOptions& options) : pageView(this) {
     if (!options.KeepUserPort) {
         port = std::make_unique<AppUserPort>(this);
         SetUserPort(port.get());
+        standardDialogs = std::make_unique<QtStandardDialogs>(this);
+        SetStandardDialogs(standardDialogs.get());
     }
     SetAlbumWindowHooks(this);
     SetEditorWindow(this);
     menus.Build(menuBar());
+    new TPropertyCommands(this, menuBar());
     BuildWidgets();
     ConnectCommands();
     FormCreate(options);
@@ -69,6 +74,7 @@ TMountrix::~TMountrix() {
     SetEditorWindow(nullptr);
     SetAlbumWindowHooks(nullptr);
     if (port) SetUserPort(nullptr);
+    if (standardDialogs) SetStandardDialogs(nullptr);
 }
 
 void TMountrix::BuildWidgets() {
@@ -376,6 +382,10 @@ void TMountrix::UpdateBoxSize(double x, double y, double width, double height) {
 }
 
 void TMountrix::DrawThumb() { viewport->DrawThumb(); }
+
+void TMountrix::ForceRulers() {
+    if (!PaintSuspended) viewport->DrawRulers();
+}
 
 void TMountrix::AddToFileList(const std::string& path) { ::AddToFileList(albumSettings.LastFile, path); }
 

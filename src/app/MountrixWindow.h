@@ -13,6 +13,7 @@
 #include <vector>
 
 class AppUserPort;
+class QtStandardDialogs;
 class TPageViewport;
 struct ViewWidgets;
 
@@ -42,7 +43,7 @@ public:
     bool PageCopyHeld = false;
 
     TPageViewport& Viewport() { return *viewport; }
-    TPageView& PageView() { return pageView; }
+    TPageView& PageView() override { return pageView; }
     const TMainMenus& Menus() const { return menus; }
     const AlbumSettings& AlbumDefaults() const { return albumSettings; }
 
@@ -85,8 +86,10 @@ private:
     void UpdateMenuChecks(const std::string& group) override { UpdateMenuChecks(group.c_str()); }
     void UpdateBoxSize(double x, double y, double width, double height) override;
     void DrawThumb() override;
+    void ForceRulers() override;
 
     std::unique_ptr<AppUserPort> port;
+    std::unique_ptr<QtStandardDialogs> standardDialogs;
     TMainMenus menus;
     TPageView pageView;
     std::unique_ptr<ViewWidgets> widgets;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+class TPageView;
+
 // What editing commands need of the window that shows the page. The editing
 // layer has no widgets: the main window installs itself as the editor's
 // window, and until then (headless tests, the command-line tool) every call
@@ -19,6 +21,11 @@ public:
     // Sets or clears the album's modified mark (and what depends on it).
     virtual void SetAMod(bool /*modified*/) {}
     virtual void DrawThumb() {}
+    // The page view whose buffer editing commands redraw; headless, one
+    // that shows nothing.
+    virtual TPageView& PageView();
+    // Redraws the rulers at once (their origin follows BaseZeroAlign).
+    virtual void ForceRulers() {}
 };
 
 // Installs the window; nullptr restores the one that does nothing.
