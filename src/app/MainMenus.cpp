@@ -1,5 +1,7 @@
 #include "app/MainMenus.h"
 
+#include "dialogs/WebSite.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -196,6 +198,12 @@ void TMainMenus::Build(QMenuBar* bar) {
     mmAligner->setCheckable(true);
 
     QMenu* help = bar->addMenu("&Help");
+    mmHelp = Item(help, "&Contents", "Contents|Opens the Mountrix user manual.", Qt::Key_F1);
+    mmKeys = Item(help, "&Keyboard Reference", "Keyboard Reference|Lists every command with its menu keys and shortcut.");
+    mmMouse = Item(help, "&Mouse Reference", "Mouse Reference|Shows what the mouse does where.");
+    help->addSeparator();
+    mmVisit = Item(help, "Visit our &web site", QString("Web Site|") + WebAddress);
+    help->addSeparator();
     RestoreDefaultSettings1 = Item(help, "&Restore Default Settings",
                                    "Restore Default Settings|Throws away your settings; the next start uses the defaults.");
 
@@ -207,4 +215,6 @@ void TMainMenus::Build(QMenuBar* bar) {
         {mmSameW, "mmSameW"},       {mmSameH, "mmSameH"},         {PageAlign1->menuAction(), "PageAlign1"},
         {ObjectAlign1->menuAction(), "ObjectAlign1"}, {mmAligner, "mmAligner"}};
     for (const auto& [action, name] : named) action->setObjectName(name);
+    help->addSeparator();
+    mmAbout = Item(help, "&About Mountrix...", "About|Shows the version of Mountrix and of Qt, and the licence.");
 }

@@ -60,7 +60,12 @@ struct TMainMenus {
     QAction* miViewRulers = nullptr;
     QAction* mmAligner = nullptr;
 
+    QAction* mmHelp = nullptr;
+    QAction* mmKeys = nullptr;
+    QAction* mmMouse = nullptr;
+    QAction* mmVisit = nullptr;
     QAction* RestoreDefaultSettings1 = nullptr;
+    QAction* mmAbout = nullptr;
 
     QMenu* ZoomPop = nullptr;  // the zoom level box's pop-up
 

@@ -5,6 +5,7 @@
 #include "app/ArrangeCommands.h"
 #include "app/Cursors.h"
 #include "app/EditCommands.h"
+#include "app/HelpCommands.h"
 #include "app/Lifecycle.h"
 #include "app/MenuChecks.h"
 #include "app/PageAreaWidget.h"
@@ -147,6 +148,11 @@ void TMountrix::ConnectCommands() {
     on(menus.RestoreDefaultSettings1, [this] { RestoreDefaultSettings1Click(); });
     ConnectPageCommands(menus, this);
     arrange = new TArrangeCommands(*this, menus, *widgets, *editCommands);
+    on(menus.mmHelp, [] { mmHelpClick(Album.WorkDir); });
+    on(menus.mmKeys, [this] { mmKeysClick(Album.WorkDir, this); });
+    on(menus.mmMouse, [] { mmMouseClick(Album.WorkDir); });
+    on(menus.mmVisit, [] { mmVisitClick(); });
+    on(menus.mmAbout, [this] { mmAboutClick(this); });
 
     for (TScrollPanel* panel : {widgets->SBH, widgets->SBV}) {
         connect(panel, &TScrollPanel::StepPressed, this, [this](ScrollCommand c) { viewport->StartRepeat(c); });
