@@ -18,6 +18,13 @@ constexpr CliCommand Commands[] = {
      "render ALBUM.mxa --page N --zoom Z [--dpi 96] --out PAGE.png [--password PW] [--workdir DIR]"
      "   one page as the editor shows it",
      RunRender},
+    {"export-pdf",
+     "export-pdf ALBUM.mxa OUT.pdf [--pages A-B] [--dpi 600] [--password PW] [--workdir DIR]"
+     "   the pages printed into a PDF at their exact size",
+     RunExportPdf},
+    {"calibrate",
+     "calibrate OUT.pdf [--paper A4|Letter|WxH]   rulers and a square to measure a printer by",
+     RunCalibrate},
 };
 
 int Usage() {
