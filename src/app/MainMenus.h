@@ -12,6 +12,8 @@ struct TMainMenus {
     QAction* mmSave = nullptr;
     QAction* mmSaveAs = nullptr;
     QAction* Revert1 = nullptr;
+    QAction* mmPrint = nullptr;
+    QAction* mmPreview = nullptr;
     QAction* mmExit = nullptr;
 
     QAction* mmNext = nullptr;
@@ -28,6 +30,10 @@ struct TMainMenus {
     QAction* miViewToolBar = nullptr;
     QAction* miViewToolBox = nullptr;
     QAction* miViewRulers = nullptr;
+
+    QAction* OnePage1 = nullptr;  // page preview: one page, side by side, tiled
+    QAction* mmSideBy = nullptr;
+    QAction* mmTiled = nullptr;
 
     QAction* RestoreDefaultSettings1 = nullptr;
 

@@ -6,6 +6,7 @@
 #include "app/Lifecycle.h"
 #include "app/PageAreaWidget.h"
 #include "app/PageViewport.h"
+#include "app/PrintCommands.h"
 #include "app/RulerWidget.h"
 #include "app/ScrollPanel.h"
 #include "app/Splash.h"
@@ -58,6 +59,7 @@ TMountrix::TMountrix(const StartOptions& options) : pageView(this) {
     menus.Build(menuBar());
     BuildWidgets();
     ConnectCommands();
+    printCommands = std::make_unique<TPrintCommands>(this, menus, *widgets->ToolBar);
     FormCreate(options);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 class AppUserPort;
+class TPrintCommands;
 class TPageViewport;
 struct ViewWidgets;
 
@@ -87,6 +88,7 @@ private:
     TPageView pageView;
     std::unique_ptr<ViewWidgets> widgets;
     std::unique_ptr<TPageViewport> viewport;
+    std::unique_ptr<TPrintCommands> printCommands;
     AlbumSettings albumSettings;
     QTimer splashTimer;
 };

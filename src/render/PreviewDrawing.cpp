@@ -4,8 +4,10 @@
 #include "core/Rounding.h"
 #include "document/AlbumObject.h"
 #include "document/AlbumState.h"
+#include "document/PageStore.h"
 #include "render/BorderPatterns.h"
 #include "render/ObjectDrawing.h"
+#include "render/PreviewGrid.h"
 
 namespace {
 
@@ -79,4 +81,19 @@ void DrawPreviewPage(platform::Canvas& canvas, const platform::Rect& cell) {
     RescaleBorders();
     for (auto& object : Album.PageObjects)
         DrawPreview(*object, canvas, sheet.Left, sheet.Top);
+}
+
+void DrawPreviewCells(platform::Canvas& canvas, const PreviewGrid& grid, int firstPage,
+                      ColorRef face) {
+    for (int i = 0; i < grid.Cells(); ++i) {
+        const platform::Rect cell = grid.Cell(i);
+        canvas.SetBrushStyle(platform::BrushStyle::Solid);
+        canvas.SetBrushColor(face);
+        canvas.FillRect(cell);
+        const int page = firstPage + i;
+        if (page >= Album.PageCount || Album.FatalError) continue;
+        Album.CurrentPage = page;
+        if (!LoadPage()) return;
+        DrawPreviewPage(canvas, cell);
+    }
 }

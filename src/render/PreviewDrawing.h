@@ -2,6 +2,8 @@
 
 #include "platform/Canvas.h"
 
+struct PreviewGrid;
+
 class TAlbumObject;
 
 // Whole pages drawn small in the preview windows, with the screen drawing at
@@ -26,3 +28,9 @@ PreviewFit FitPage(double pageW, double pageH, int cellW, int cellH, double dpi)
 // frame, and every object in list order. Leaves the screen mapping and the
 // border patterns at the preview's zoom; the caller restores the editor's.
 void DrawPreviewPage(platform::Canvas& canvas, const platform::Rect& cell);
+
+// Every cell of the grid filled with `face`, and pages from `firstPage` on
+// loaded from the page store one by one and drawn into them while there
+// are pages. CurrentPage is left at the last page drawn.
+void DrawPreviewCells(platform::Canvas& canvas, const PreviewGrid& grid, int firstPage,
+                      ColorRef face);
