@@ -71,8 +71,7 @@ void TPrintCommands::mmPreviewClick() {
     AroundPreview([this] {
         PreviewSession session;
         TPPrev preview(window, Album.CurrentPage, [this] { tbPrintClick(); });
-        preview.showMaximized();
-        preview.exec();
+        preview.ExecMaximised();
         return -1;
     });
 }

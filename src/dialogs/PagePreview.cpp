@@ -89,8 +89,7 @@ TPrevu::TPrevu(QWidget* parent, int mode, int firstPage)
 int TPrevu::Run(QWidget* parent, int mode, int firstPage) {
     PreviewSession session;
     TPrevu window(parent, mode, firstPage);
-    window.showMaximized();
-    window.exec();
+    window.ExecMaximised();
     return window.SelectedPage;
 }
 

@@ -4,7 +4,9 @@
 #include "dialogs/DigitsOnly.h"
 #include "document/AlbumState.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -22,6 +24,14 @@ TPreviewWindow::TPreviewWindow(QWidget* parent, bool gaps, int firstPage)
     // Installed after the digit filter, so it sees the keys first.
     ebPage->installEventFilter(this);
     panel->setContentsMargins(4, 4, 4, 4);
+}
+
+int TPreviewWindow::ExecMaximised() {
+    // Without a window manager maximising does nothing: take the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
+    return exec();
 }
 
 void TPreviewWindow::PlacePanel(bool onTop) {

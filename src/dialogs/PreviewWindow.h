@@ -16,6 +16,8 @@ public:
     TPreviewWindow(QWidget* parent, bool gaps, int firstPage);
 
     TPreviewArea* Area() const { return area; }
+    // Shows the window over the whole screen, maximised, and waits for it.
+    int ExecMaximised();
     QLineEdit* ebPage;
     PreviewPages Pages;
 
