@@ -23,6 +23,7 @@
 #include "document/AlbumState.h"
 #include "document/PageStore.h"
 #include "document/PageTokens.h"
+#include "editing/UndoStore.h"
 #include "render/ViewMapping.h"
 
 #include <QAction>
@@ -56,6 +57,7 @@ TMountrix::TMountrix(const StartOptions& options) : pageView(this) {
         SetUserPort(port.get());
     }
     SetAlbumWindowHooks(this);
+    SetEditorWindow(this);
     menus.Build(menuBar());
     BuildWidgets();
     ConnectCommands();
@@ -65,6 +67,7 @@ TMountrix::TMountrix(const StartOptions& options) : pageView(this) {
 
 TMountrix::~TMountrix() {
     FormDestroy();
+    SetEditorWindow(nullptr);
     SetAlbumWindowHooks(nullptr);
     if (port) SetUserPort(nullptr);
 }
@@ -144,7 +147,7 @@ void TMountrix::FormCreate(const StartOptions& options) {
     PrepareDataFolder(options.WorkDir);
     PaintSuspended = true;
     DeviceRendering = false;
-    FormReady = PageCopyHeld = ObjectClipboardHeld = false;
+    FormReady = PageCopyHeld = false;
     ResetAlbumState(options.WorkDir);
     SetAMod(false);
     ClearTokenCaches();
@@ -332,6 +335,7 @@ void TMountrix::SwitchToPage(int page) {
 
 void TMountrix::ShowNewPage() {
     BusyCursor busy;
+    Undo.PageShown();
     UpdateTheCaption();
     pageView.SpoilBackDrop();
     Album.UpdatePageMetrics();
@@ -363,6 +367,12 @@ void TMountrix::StartNewAlbum() {
     ShowNewPage();  // borders, titles, caption and the page's menu states
 }
 
+void TMountrix::UpdateBoxSize(double x, double y, double width, double height) {
+    viewport->UpdateBoxSize(x, y, width, height);
+}
+
+void TMountrix::DrawThumb() { viewport->DrawThumb(); }
+
 void TMountrix::AddToFileList(const std::string& path) { ::AddToFileList(albumSettings.LastFile, path); }
 
 void TMountrix::ShowBuffer(const platform::Rect& r) {
@@ -383,20 +393,21 @@ void TMountrix::PageAreaMouseDown(QMouseEvent* event) {
         widgets->PageArea->unsetCursor();
         viewport->UpdatePageHelp();
     } else if (event->button() == Qt::LeftButton) {
-        viewport->ZoomIO(mode == 105, widgets->PageArea->mapTo(widgets->Client, event->position().toPoint()));
+        const WindowPoint client = TPageViewport::ClientPoint(event->position());
+        viewport->ZoomIO(mode == 105, QPointF(client.X, client.Y));
     }
 }
 
 void TMountrix::PageAreaMouseMove(QMouseEvent* event) {
-    const QPoint client = widgets->PageArea->mapTo(widgets->Client, event->position().toPoint());
+    const WindowPoint client = TPageViewport::ClientPoint(event->position());
     double x = 0, y = 0;
-    if (!viewport->PagePoint(client, x, y)) {
+    if (!viewport->PagePoint(QPointF(client.X, client.Y), x, y)) {
         viewport->ClearCoords();
         return;
     }
     // With a tool armed the pointer shows where a click would snap to.
     if (viewport->Tools.ToolMode >= 0)
-        viewport->UpdateCoords(AlignPixel(client.x(), false), AlignPixel(client.y(), true));
+        viewport->UpdateCoords(AlignPixel(client.X, false), AlignPixel(client.Y, true));
     else
         viewport->UpdateCoords(Round2(x), Round2(y));
 }

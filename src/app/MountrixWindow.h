@@ -3,6 +3,7 @@
 #include "app/MainMenus.h"
 #include "config/SettingsFile.h"
 #include "document/AlbumHooks.h"
+#include "editing/EditorWindow.h"
 #include "render/PageView.h"
 
 #include <QMainWindow>
@@ -31,7 +32,7 @@ struct StartOptions {
 // album and page commands. The page view (scaling, scrolling, rulers,
 // thumbnail, status bar) is its TPageViewport; the painting of the page is
 // the page view's.
-class TMountrix : public QMainWindow, private PageViewSink, private AlbumWindowHooks {
+class TMountrix : public QMainWindow, private PageViewSink, private AlbumWindowHooks, private EditorWindow {
     Q_OBJECT
 public:
     explicit TMountrix(const StartOptions& options);
@@ -40,7 +41,6 @@ public:
     bool FormReady = false;
     bool SaveSettingsOnExit = false;
     bool PageCopyHeld = false;
-    bool ObjectClipboardHeld = false;
 
     TPageViewport& Viewport() { return *viewport; }
     TPageView& PageView() { return pageView; }
@@ -48,7 +48,7 @@ public:
     const AlbumSettings& AlbumDefaults() const { return albumSettings; }
 
     void UpdateTheCaption();
-    void SetAMod(bool modified);
+    void SetAMod(bool modified) override;
     void UpdateMenuChecks(const char* group);
     void RestoreDefaultSettings1Click();
     void mmExitClick();
@@ -82,6 +82,10 @@ private:
     void RefreshCaption() override { UpdateTheCaption(); }
     void AddToFileList(const std::string& path) override;
     void UpdateClipboardMenus() override { UpdateMenuChecks("CCP"); }
+    // EditorWindow
+    void UpdateMenuChecks(const std::string& group) override { UpdateMenuChecks(group.c_str()); }
+    void UpdateBoxSize(double x, double y, double width, double height) override;
+    void DrawThumb() override;
 
     std::unique_ptr<AppUserPort> port;
     TMainMenus menus;

@@ -132,11 +132,15 @@ void TPageViewport::ShowBuffer(const QRect& areaRect) {
     w.PageArea->update(areaRect);
 }
 
-bool TPageViewport::PagePoint(QPoint client, double& x, double& y) const {
-    const ScreenMapping& m = ScreenMap;
-    x = (client.x() - m.ToolPanelWidth - m.RulerWidth - m.PageOffsetX) * m.MMPerPixel + m.ViewOriginX;
-    y = (client.y() - m.ToolBarHeight - m.RulerHeight - m.PageOffsetY) * m.MMPerPixel + m.ViewOriginY;
+bool TPageViewport::PagePoint(QPointF client, double& x, double& y) const {
+    const RealPoint mm = PageMMAt({client.x(), client.y()});
+    x = mm.X;
+    y = mm.Y;
     return x >= 0 && y >= 0 && x <= PageWidth() && y <= PageHeight();
+}
+
+WindowPoint TPageViewport::ClientPoint(QPointF pageAreaPosition) {
+    return {pageAreaPosition.x() + ScreenMap.PageAreaLeft(), pageAreaPosition.y() + ScreenMap.PageAreaTop()};
 }
 
 void TPageViewport::ApplyZoom(double zoom) {
@@ -188,9 +192,9 @@ void TPageViewport::ZoomerWidthClick() {
     FormResize();
 }
 
-void TPageViewport::MaximumZoom1Click() { DetailToggleAt(w.Client->mapFromGlobal(QCursor::pos())); }
+void TPageViewport::MaximumZoom1Click() { DetailToggleAt(w.Client->mapFromGlobal(QPointF(QCursor::pos()))); }
 
-void TPageViewport::DetailToggleAt(QPoint client) {
+void TPageViewport::DetailToggleAt(QPointF client) {
     if (Tools.ToolMode == 105 || Tools.ToolMode == 106) {
         w.PageArea->unsetCursor();
         Tools.ToolMode = -1;
@@ -223,7 +227,7 @@ void TPageViewport::DetailToggleAt(QPoint client) {
     FormResize();
 }
 
-void TPageViewport::ZoomIO(bool zoomIn, QPoint client) {
+void TPageViewport::ZoomIO(bool zoomIn, QPointF client) {
     double x = 0, y = 0;
     if (!PagePoint(client, x, y)) return;
     const double zoom = zoomIn ? ZoomStepIn(ScreenMap.Zoom) : ZoomStepOut(ScreenMap.Zoom);

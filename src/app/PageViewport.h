@@ -2,9 +2,10 @@
 
 #include "app/StatusTexts.h"
 #include "app/ViewLayout.h"
+#include "render/ViewMapping.h"
 
 #include <QObject>
-#include <QPoint>
+#include <QPointF>
 #include <QRegion>
 #include <QTimer>
 #include <functional>
@@ -74,8 +75,8 @@ public:
     // The detail toggle: leaves a zoom click mode, or zooms to 300 % on the
     // point under the mouse, or goes back to the zoom and place before.
     void MaximumZoom1Click();
-    void DetailToggleAt(QPoint client);
-    void ZoomIO(bool zoomIn, QPoint client);
+    void DetailToggleAt(QPointF client);
+    void ZoomIO(bool zoomIn, QPointF client);
 
     // Scrolling, once or with the auto-repeat of a held button.
     void ScrollCommandClick(ScrollCommand command);
@@ -103,8 +104,11 @@ public:
     void ShowBuffer(const QRect& areaRect);
     void RepaintView();
 
-    // A window point as page mm; false when it lies off the page.
-    bool PagePoint(QPoint client, double& x, double& y) const;
+    // A client point (window pixels) as page mm, through the view's one
+    // conversion between window and page pixels; false when it lies off the page.
+    bool PagePoint(QPointF client, double& x, double& y) const;
+    // The client point of a position on the page area widget.
+    static WindowPoint ClientPoint(QPointF pageAreaPosition);
 
     QTimer Timer1;
 

@@ -143,6 +143,7 @@ std::optional<ColorRef> ParseColor(std::string_view text) {
 }
 
 std::string FormatColor(ColorRef color) {
+    // Hexadecimal digits do not depend on the locale.
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "$%08X", static_cast<unsigned>(color));
     return buffer;
@@ -150,11 +151,13 @@ std::string FormatColor(ColorRef color) {
 
 std::string FormatReal(double value, char separator) {
     if (value == 0) return "0";  // also folds negative zero
+    // to_chars ignores the C library's locale, which Qt sets from the
+    // environment: a German desktop would otherwise write "45,5" here.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    std::string s = buffer;
-    // The exponent is written without a plus sign or leading zeros: 1E20, 1E-6.
-    if (auto e = s.find('E'); e != std::string::npos) {
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    std::string s = ec == std::errc() ? std::string(buffer, end) : "0";
+    // The exponent is written in capitals without a plus sign or leading zeros: 1E20, 1E-6.
+    if (auto e = s.find('e'); e != std::string::npos) {
         std::string mantissa = s.substr(0, e), exponent = s.substr(e + 1);
         std::string sign;
         if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) {

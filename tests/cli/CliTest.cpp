@@ -21,11 +21,13 @@ struct CliRun {
     QByteArray out, err;
 };
 
-// mountrix-cli with its own temporary folder, so that what it leaves behind shows.
-CliRun Cli(const QStringList& args, const std::string& tmp) {
+// mountrix-cli with its own temporary folder, so that what it leaves behind
+// shows, and the given locale.
+CliRun Cli(const QStringList& args, const std::string& tmp, const char* locale = "C.UTF-8") {
     QProcess process;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("TMPDIR", QString::fromStdString(tmp));
+    env.insert("LC_ALL", locale);
     process.setProcessEnvironment(env);
     process.start(MOUNTRIX_CLI, args);
     process.waitForFinished(120000);
@@ -74,9 +76,12 @@ protected:
 };
 
 TEST_F(CliTest, InfoDescribesTheAlbumPageByPage) {
-    const CliRun run = Cli({"info", QString::fromStdString(album), "--password", "Pw"}, tmp);
+    // A German locale must not turn numbers into "40,5", which is no JSON.
+    const CliRun run = Cli({"info", QString::fromStdString(album), "--password", "Pw"}, tmp, "de_DE.UTF-8");
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QJsonObject info = QJsonDocument::fromJson(run.out).object();
+    QJsonParseError error;
+    const QJsonObject info = QJsonDocument::fromJson(run.out, &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     EXPECT_EQ(info["title"].toString(), "Great Britain");
     EXPECT_TRUE(info["passwordProtected"].toBool());
     EXPECT_EQ(info["pageCount"].toInt(), 2);

@@ -176,7 +176,7 @@ void Customise(str_ini& s, AlbumSettings& a) {
 
 TEST(SettingsFile, CustomSettingsReadBackUnderEitherDecimalSeparator) {
     for (const char separator : {'.', ','}) {
-        DecimalSeparatorScope locale(separator);
+        LocaleScope locale(separator);
         str_ini settings = DefaultSettings(Context);
         AlbumSettings album;
         Customise(settings, album);
@@ -216,7 +216,7 @@ TEST(SettingsFile, ReadsAFileWrittenOnWindows) {
                               "OT_Above_Name=Times New Roman\r\nOT_Above_Color=$000000FF\r\n"
                               "[Spacings]\r\nGridSpacing=5,0\r\nNudgeAmount=0,5\r\n";
     for (const char separator : {'.', ','}) {
-        DecimalSeparatorScope locale(separator);
+        LocaleScope locale(separator);
         const ReadResult r = ReadBytes(bytes);
         ASSERT_TRUE(r.ok);
         EXPECT_EQ(r.album.AlbumAuthor, "M\xC3\xBCller");

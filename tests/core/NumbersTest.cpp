@@ -1,5 +1,6 @@
 #include "core/Parsing.h"
 #include "core/Rounding.h"
+#include "support/LocaleScope.h"
 
 #include <gtest/gtest.h>
 
@@ -130,16 +131,19 @@ TEST(FormatReal, ShortestGeneralForm) {
     const std::pair<double, const char*> cases[] = {
         {25.4, "25.4"}, {5, "5"}, {0, "0"}, {-0.0, "0"}, {0.1, "0.1"}, {215.9, "215.9"},
         {-4.25, "-4.25"}, {1e-6, "1E-6"}, {1e20, "1E20"}, {1.0 / 3, "0.333333333333333"}};
-    for (auto [value, text] : cases) EXPECT_EQ(FormatReal(value), text);
-    EXPECT_EQ(FormatReal(25.4, ','), "25,4");
+    for (const char machine : {'.', ','}) {
+        LocaleScope locale(machine); // the machine's locale never shows
+        for (auto [value, text] : cases) EXPECT_EQ(FormatReal(value), text) << machine;
+        EXPECT_EQ(FormatReal(25.4, ','), "25,4");
+    }
 }
 
 TEST(FormatReal, ReadsBackToTheSameValue) {
     for (double v : {0.59, 41.18, 279.4, 1.8685, 12345.678901, -0.01}) {
         EXPECT_DOUBLE_EQ(*ParseReal(FormatReal(v)), v);
-        SetDecimalSeparator(',');
+        LocaleScope german(',');
+        EXPECT_DOUBLE_EQ(*ParseReal(FormatReal(v)), v);
         EXPECT_DOUBLE_EQ(*ParseReal(FormatReal(v, ',')), v);
-        SetDecimalSeparator('.');
     }
 }
 

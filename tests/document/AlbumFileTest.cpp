@@ -7,6 +7,7 @@
 #include "document/PageStore.h"
 #include "document/ReplacingFile.h"
 #include "document/TrailerScrambler.h"
+#include "support/LocaleScope.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -157,6 +158,7 @@ TEST_F(AlbumFileTest, RandomAlbumsRoundTripAndSaveToTheSameBytes) {
         SavePage();
         Album.CurrentPage = current;
         LoadPage();
+        LocaleScope german(','); // a German desktop saves the same bytes
         EXPECT_EQ(Save("second"), first);
     }
     EXPECT_TRUE(port.messages.empty());

@@ -3,6 +3,7 @@
 #include "AlbumTestSupport.h"
 #include "core/Parsing.h"
 #include "core/TextFile.h"
+#include "support/LocaleScope.h"
 
 #include <filesystem>
 #include <functional>
@@ -104,7 +105,7 @@ TEST_F(PageStoreTest, RealsReadWithEitherSeparatorOnEitherMachine) {
     for (char fileSeparator : {'.', ','}) {
         for (char machine : {'.', ','}) {
             SCOPED_TRACE(std::string("file ") + fileSeparator + " machine " + machine);
-            SetDecimalSeparator(machine);
+            LocaleScope locale(machine);
             for (const char* name : {"T0000000.PAG", "T0000000.OBJ"}) {
                 auto lines = FileLines(DataFile(name));
                 for (auto& l : lines)
@@ -120,7 +121,6 @@ TEST_F(PageStoreTest, RealsReadWithEitherSeparatorOnEitherMachine) {
             EXPECT_EQ(FileLines(DataFile("T0000000.PAG"))[0], "215.9");
         }
     }
-    SetDecimalSeparator('.');
 }
 
 TEST_F(PageStoreTest, TextsKeepTheirCharactersAndStayOnTheirLine) {
