@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // PNG pages are few: every render runs a process that opens the album.
-constexpr int PngPages = 10;
+constexpr int PngPages = 3;
 constexpr const char* Dpi = "600";
 
 struct Fixture {
@@ -102,11 +102,12 @@ int main(int argc, char** argv) {
     const double pngPerPage = (t["BM_RenderPng"] - PngPages * open) / PngPages;
     std::printf("\nAlbum of %d pages x %d objects at %s dpi\n", Pages, ObjectsPerPage, Dpi);
     if (t[all] > 0 && t["BM_RenderPng"] > 0) {
-        std::printf("export-pdf: %.1f pages/s (%.1f pages/s after opening the album)\n",
+        std::printf("export-pdf: %.3f pages/s (%.3f pages/s after opening the album)\n",
                     Pages / t[all], 1 / pdfPerPage);
-        std::printf("render PNG: %.1f pages/s (%.1f pages/s after opening the album)\n",
+        std::printf("render PNG: %.3f pages/s (%.3f pages/s after opening the album)\n",
                     PngPages / t["BM_RenderPng"], 1 / pngPerPage);
     }
+    std::printf("seconds per page: PDF %.4f, PNG %.4f\n", pdfPerPage, pngPerPage);
     PrintRatio("PDF time per page / PNG time per page", pdfPerPage / pngPerPage, 1.0);
     std::printf("peak memory exporting %d pages: %ld kB, one page: %ld kB\n", Pages, data.peakAll,
                 data.peakOne);

@@ -28,6 +28,9 @@ void TPreviewArea::ShowFrom(int page) {
 
 void TPreviewArea::Redraw() {
     BusyCursor busy;
+    // The cells are drawn in window pixels: one device pixel each while the
+    // preview draws (the editor's mapping comes back when the preview ends).
+    ScreenMap.SetScreenDPI(ScreenMap.WindowDPI());
     auto canvas = platform::Canvas::CreateBitmap(std::max(width(), 1), std::max(height(), 1),
                                                  ScreenMap.ScreenDPI);
     const QColor face = palette().color(QPalette::Button);

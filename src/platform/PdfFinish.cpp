@@ -4,9 +4,8 @@
 #include <charconv>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
+#include <string>
 #include <optional>
-#include <sstream>
 
 namespace platform {
 
@@ -41,38 +40,70 @@ std::optional<double> ReadNumber(const std::string& s, size_t& at) {
     return v;
 }
 
+// Positions of `key` in the file, read a chunk at a time (a PDF of many
+// pages is far larger than anything else the export holds).
+std::vector<size_t> Find(std::ifstream& in, const std::string& key) {
+    constexpr size_t Chunk = 1 << 20;
+    std::vector<size_t> found;
+    std::string window;
+    size_t windowStart = 0;
+    in.clear();
+    in.seekg(0);
+    std::string chunk(Chunk, '\0');
+    while (in.read(chunk.data(), Chunk) || in.gcount() > 0) {
+        window.append(chunk, 0, static_cast<size_t>(in.gcount()));
+        for (size_t at = window.find(key); at != std::string::npos; at = window.find(key, at + 1))
+            found.push_back(windowStart + at);
+        // Keep what could start a key cut at the chunk's end.
+        const size_t keep = std::min(window.size(), key.size() - 1);
+        windowStart += window.size() - keep;
+        window.erase(0, window.size() - keep);
+    }
+    in.clear();
+    return found;
+}
+
+std::string ReadAt(std::ifstream& in, size_t at, size_t length) {
+    std::string bytes(length, '\0');
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(at));
+    in.read(bytes.data(), static_cast<std::streamsize>(length));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    in.clear();
+    return bytes;
+}
+
 // The page boxes, top-left corners kept: the writer draws each page from
 // the top of its own (whole-point) box down.
-bool BoxEdits(const std::string& pdf, const std::vector<PdfPageBox>& pages,
-              std::vector<Edit>& edits) {
+bool BoxEdits(std::ifstream& in, const std::vector<PdfPageBox>& pages, std::vector<Edit>& edits) {
     const std::string key = "/MediaBox [";
-    size_t page = 0;
-    for (size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at + 1), ++page) {
-        if (page == pages.size()) return false;
-        size_t p = at + key.size();
+    const std::vector<size_t> found = Find(in, key);
+    if (found.size() != pages.size()) return false;
+    for (size_t page = 0; page < found.size(); ++page) {
+        const std::string text = ReadAt(in, found[page], 160);
+        size_t p = key.size();
         double box[4];
         for (double& v : box) {
-            const auto n = ReadNumber(pdf, p);
+            const auto n = ReadNumber(text, p);
             if (!n) return false;
             v = *n;
         }
-        while (p < pdf.size() && pdf[p] == ' ')
+        while (p < text.size() && text[p] == ' ')
             ++p;
-        if (p == pdf.size() || pdf[p] != ']') return false;
+        if (p == text.size() || text[p] != ']') return false;
         const double w = pages[page].WidthMM * PointsPerMM, h = pages[page].HeightMM * PointsPerMM;
-        edits.push_back({at, p + 1 - at,
+        edits.push_back({found[page], p + 1,
                          key + Number(box[0]) + " " + Number(box[3] - h) + " " +
                              Number(box[0] + w) + " " + Number(box[3]) + "]"});
     }
-    return page == pages.size();
+    return true;
 }
 
-bool CatalogEdit(const std::string& pdf, std::vector<Edit>& edits) {
+bool CatalogEdit(std::ifstream& in, std::vector<Edit>& edits) {
     const std::string key = "/Type /Catalog";
-    const size_t at = pdf.rfind(key);
-    if (at == std::string::npos || pdf.find("/ViewerPreferences") != std::string::npos)
-        return false;
-    edits.push_back({at + key.size(), 0, "\n/ViewerPreferences << /PrintScaling /None >>"});
+    const std::vector<size_t> found = Find(in, key);
+    if (found.empty() || !Find(in, "/ViewerPreferences").empty()) return false;
+    edits.push_back({found.back() + key.size(), 0, "\n/ViewerPreferences << /PrintScaling /None >>"});
     return true;
 }
 
@@ -85,94 +116,116 @@ size_t Moved(size_t offset, const std::vector<Edit>& edits) {
     return static_cast<size_t>(static_cast<long long>(offset) + shift);
 }
 
-// Rewrites the offsets of the cross-reference table (fixed-width entries)
-// and the startxref figure of `out` for the edits.
-bool MoveReferences(std::string& out, const std::vector<Edit>& edits) {
-    const size_t start = out.rfind("startxref");
-    if (start == std::string::npos) return false;
+// The file's end from its cross-reference table on, with the offsets of the
+// table's fixed-width entries and the startxref figure moved for the edits.
+// Nothing when the table is not where the file says.
+std::optional<std::string> MovedTail(std::ifstream& in, size_t fileSize,
+                                     const std::vector<Edit>& edits, size_t& oldXref) {
+    const size_t lastPart = std::min<size_t>(fileSize, 1024);
+    const std::string end = ReadAt(in, fileSize - lastPart, lastPart);
+    const size_t start = end.rfind("startxref");
+    if (start == std::string::npos) return std::nullopt;
     size_t p = start + 9;
-    while (p < out.size() && (out[p] == '\r' || out[p] == '\n'))
+    while (p < end.size() && (end[p] == '\r' || end[p] == '\n'))
         ++p;
-    size_t oldXref = 0;
-    const auto parsed = std::from_chars(out.data() + p, out.data() + out.size(), oldXref);
-    if (parsed.ec != std::errc()) return false;
-    const size_t numberEnd = static_cast<size_t>(parsed.ptr - out.data());
-    const size_t xref = Moved(oldXref, edits);
-    if (out.compare(xref, 4, "xref") != 0) return false;
+    oldXref = 0;
+    if (std::from_chars(end.data() + p, end.data() + end.size(), oldXref).ec != std::errc() ||
+        oldXref >= fileSize)
+        return std::nullopt;
+    for (const Edit& e : edits)
+        if (e.at + e.length > oldXref) return std::nullopt;
+    std::string tail = ReadAt(in, oldXref, fileSize - oldXref);
+    if (tail.compare(0, 4, "xref") != 0) return std::nullopt;
 
-    size_t q = xref + 4;
-    while (q < out.size() && (out[q] == '\r' || out[q] == '\n'))
+    size_t q = 4;
+    while (q < tail.size() && (tail[q] == '\r' || tail[q] == '\n'))
         ++q;
     // Subsections: "first count" then count entries of 20 bytes.
-    while (q < out.size() && out.compare(q, 7, "trailer") != 0) {
+    while (q < tail.size() && tail.compare(q, 7, "trailer") != 0) {
         size_t first = 0, count = 0;
-        auto r = std::from_chars(out.data() + q, out.data() + out.size(), first);
-        if (r.ec != std::errc()) return false;
-        q = static_cast<size_t>(r.ptr - out.data()) + 1;
-        r = std::from_chars(out.data() + q, out.data() + out.size(), count);
-        if (r.ec != std::errc()) return false;
-        q = static_cast<size_t>(r.ptr - out.data());
-        while (q < out.size() && (out[q] == '\r' || out[q] == '\n' || out[q] == ' '))
+        auto r = std::from_chars(tail.data() + q, tail.data() + tail.size(), first);
+        if (r.ec != std::errc()) return std::nullopt;
+        q = static_cast<size_t>(r.ptr - tail.data()) + 1;
+        r = std::from_chars(tail.data() + q, tail.data() + tail.size(), count);
+        if (r.ec != std::errc()) return std::nullopt;
+        q = static_cast<size_t>(r.ptr - tail.data());
+        while (q < tail.size() && (tail[q] == '\r' || tail[q] == '\n' || tail[q] == ' '))
             ++q;
         for (size_t i = 0; i < count; ++i, q += 20) {
-            if (q + 20 > out.size()) return false;
-            if (out[q + 17] != 'n') continue;
+            if (q + 20 > tail.size()) return std::nullopt;
+            if (tail[q + 17] != 'n') continue;
             size_t offset = 0;
-            if (std::from_chars(out.data() + q, out.data() + q + 10, offset).ec != std::errc())
-                return false;
+            if (std::from_chars(tail.data() + q, tail.data() + q + 10, offset).ec != std::errc())
+                return std::nullopt;
             char digits[16];
             std::snprintf(digits, sizeof digits, "%010zu", Moved(offset, edits));
-            out.replace(q, 10, digits);
+            tail.replace(q, 10, digits);
         }
     }
-    out.replace(p, numberEnd - p, std::to_string(xref));
-    return true;
+    const size_t figure = tail.rfind("startxref");
+    size_t f = figure + 9;
+    while (f < tail.size() && (tail[f] == '\r' || tail[f] == '\n'))
+        ++f;
+    size_t digitsEnd = f;
+    while (digitsEnd < tail.size() && tail[digitsEnd] >= '0' && tail[digitsEnd] <= '9')
+        ++digitsEnd;
+    tail.replace(f, digitsEnd - f, std::to_string(Moved(oldXref, edits)));
+    return tail;
+}
+
+// Copies [from, to) of the input to the output.
+bool CopyRange(std::ifstream& in, std::ofstream& out, size_t from, size_t to) {
+    constexpr size_t Chunk = 1 << 20;
+    std::string buffer(Chunk, '\0');
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(from));
+    while (from < to) {
+        const size_t n = std::min(Chunk, to - from);
+        if (!in.read(buffer.data(), static_cast<std::streamsize>(n))) return false;
+        out.write(buffer.data(), static_cast<std::streamsize>(n));
+        from += n;
+    }
+    return static_cast<bool>(out);
 }
 
 } // namespace
 
 bool FinishPdf(const std::string& path, const std::vector<PdfPageBox>& pages, std::string& error) {
-    std::string pdf;
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            error = "cannot read " + path;
-            return false;
-        }
-        pdf.assign(std::istreambuf_iterator<char>(in), {});
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
     }
+    const size_t size = static_cast<size_t>(in.tellg());
     std::vector<Edit> edits;
-    if (!BoxEdits(pdf, pages, edits) || !CatalogEdit(pdf, edits)) {
+    if (!BoxEdits(in, pages, edits) || !CatalogEdit(in, edits)) {
         error = path + " is not laid out as expected";
         return false;
     }
     std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.at < b.at; });
-
-    std::string out;
-    out.reserve(pdf.size() + 64 * edits.size());
-    size_t from = 0;
-    for (const Edit& e : edits) {
-        out.append(pdf, from, e.at - from);
-        out += e.text;
-        from = e.at + e.length;
-    }
-    out.append(pdf, from, std::string::npos);
-    if (!MoveReferences(out, edits)) {
+    size_t xref = 0;
+    const std::optional<std::string> tail = MovedTail(in, size, edits, xref);
+    if (!tail) {
         error = path + " has no cross-reference table where expected";
         return false;
     }
 
     const std::string temporary = path + ".part";
+    bool written = false;
     {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file.write(out.data(), static_cast<std::streamsize>(out.size()));
-        if (!file.flush()) {
-            error = "cannot write " + path;
-            std::remove(temporary.c_str());
-            return false;
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        size_t from = 0;
+        written = static_cast<bool>(out);
+        for (const Edit& e : edits) {
+            written = written && CopyRange(in, out, from, e.at);
+            out << e.text;
+            from = e.at + e.length;
         }
+        written = written && CopyRange(in, out, from, xref) &&
+                  out.write(tail->data(), static_cast<std::streamsize>(tail->size())) &&
+                  out.flush();
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
         error = "cannot write " + path;
         std::remove(temporary.c_str());
         return false;
