@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int Dpi = 600;
+constexpr int Dpi = 1200;
 constexpr double Origin = 15;      // mm from the sheet's top-left corner to both rulers' zero
 constexpr double RulerLength = 150;
 constexpr double SquareAt = 70;    // mm, top-left corner of the square
@@ -19,15 +19,22 @@ int Px(double mm) {
     return static_cast<int>(RoundHalfEven(mm * Dpi / 25.4));
 }
 
-// Strokes three pixels wide centred on their exact positions, so every
-// mark's middle is where its millimetres say.
+// Strokes five pixels (0.1 mm) wide centred on their exact positions, so
+// every mark's middle is where its millimetres say.
 void Across(platform::Canvas& c, double xMM, double y0MM, double y1MM) {
     const int x = Px(xMM);
-    c.FillRect({x - 1, Px(y0MM), x + 2, Px(y1MM)});
+    c.FillRect({x - 2, Px(y0MM), x + 3, Px(y1MM)});
 }
 void Along(platform::Canvas& c, double yMM, double x0MM, double x1MM) {
     const int y = Px(yMM);
-    c.FillRect({Px(x0MM), y - 1, Px(x1MM), y + 2});
+    c.FillRect({Px(x0MM), y - 2, Px(x1MM), y + 3});
+}
+
+// Text on the paper, without a box behind it.
+void Label(platform::Canvas& c, int x, int y, const std::string& text) {
+    c.SetBrushStyle(platform::BrushStyle::Clear);
+    c.TextOut(x, y, text);
+    c.SetBrushStyle(platform::BrushStyle::Solid);
 }
 
 double TickLength(int mm) {
@@ -46,8 +53,8 @@ void Rulers(platform::Canvas& c) {
         const std::string label = mm == 100 || mm == 150 ? std::to_string(mm) + " mm"
                                                          : std::to_string(mm);
         const int w = c.TextWidth(label);
-        c.TextOut(Px(at) - w / 2, Px(Origin + tick + 0.8), label);
-        c.TextOut(Px(Origin + tick + 1), Px(at) - c.TextHeight(label) / 2, label);
+        Label(c, Px(at) - w / 2, Px(Origin + tick + 0.8), label);
+        Label(c, Px(Origin + tick + 1), Px(at) - c.TextHeight(label) / 2, label);
     }
 }
 
@@ -58,7 +65,7 @@ void Square(platform::Canvas& c) {
     Across(c, l, t, b);
     Across(c, r, t, b);
     const std::string label = "50 x 50 mm";
-    c.TextOut(Px(l + SquareSide / 2) - c.TextWidth(label) / 2, Px(t + SquareSide / 2), label);
+    Label(c, Px(l + SquareSide / 2) - c.TextWidth(label) / 2, Px(t + SquareSide / 2), label);
 }
 
 void Notes(platform::Canvas& c) {
@@ -70,7 +77,7 @@ void Notes(platform::Canvas& c) {
     };
     int y = Px(RulerLength + Origin + 15);
     for (const char* line : lines) {
-        c.TextOut(Px(Origin), y, line);
+        Label(c, Px(Origin), y, line);
         y += c.TextHeight(line) * 3 / 2;
     }
 }
@@ -97,7 +104,6 @@ bool WriteCalibrationSheet(const std::string& path, double widthMM, double heigh
     c.SetFont(font);
     Rulers(c);
     Square(c);
-    c.SetBrushStyle(platform::BrushStyle::Clear);
     Notes(c);
     printer->EndDoc();
     return platform::FinishPdf(path, {{widthMM, heightMM}}, error);
