@@ -180,7 +180,7 @@ void TMountrix::FormCreate(const StartOptions& options) {
     m.RulerWidth = m.RulerHeight = Settings.ShowRulers ? viewport->ScrollBarSize : 0;
     LayOutWindow();
 
-    m.SetScreenDPI(dpi);
+    viewport->AdoptScreen();
     m.SetZoom(1);
     viewport->View.FitMode = fmFitPage;
     UpdateMenuChecks("SCALE");

@@ -64,7 +64,7 @@ double MeasureBlock(platform::Canvas& canvas, const str_text& text, bool width) 
     font.Underline = StyleUnderline(text.Style);
     font.Color = text.Color;
     // A size no page could hold is clamped before it becomes a pixel count.
-    font.Height = static_cast<int>(std::trunc(std::clamp(text.Size / 72.0 * dpi, 0.0, 10000.0)));
+    font.Height = Trunc(std::clamp(text.Size / 72.0 * dpi, 0.0, 10000.0));
     if (font.Height <= 0) return 0;
     canvas.SetFont(font);
 

@@ -16,9 +16,9 @@ constexpr double DeviceSlack = 1e-6;
 // One axis of the conversion: where the page area starts in the window, and
 // where PageBuffer and the view origin lie in device pixels.
 struct Axis {
-    int areaStart;  // window pixels
-    int offset;     // PageBuffer inside the page area, device pixels
-    int origin;     // page pixel of buffer pixel 0
+    int areaStart; // window pixels
+    int offset;    // PageBuffer inside the page area, device pixels
+    int origin;    // page pixel of buffer pixel 0
     double originMM;
 };
 
@@ -66,7 +66,9 @@ RealPoint PageMMAt(WindowPoint window) {
     return {PageMMAlong(window.X, false), PageMMAlong(window.Y, true)};
 }
 
-bool OnVisiblePage(WindowPoint window) { return VisibleWindow().Contains(PagePixelAt(window)); }
+bool OnVisiblePage(WindowPoint window) {
+    return VisibleWindow().Contains(PagePixelAt(window));
+}
 
 double AlignPixel(double window, bool vertical) {
     const double mm = PageMMAlong(window, vertical);
@@ -84,8 +86,12 @@ platform::Rect PixelRectFromRealRect(const RealRect& mm) {
     // Counted from the view origin, as the pointer is, so that an outline
     // drawn here covers the pixels the pointer passed.
     const ScreenMapping& m = ScreenMap;
-    auto x = [&](double v) { return RoundUp((v - m.ViewOriginX) * m.PixelsPerMM) + m.OriginPixelX(); };
-    auto y = [&](double v) { return RoundUp((v - m.ViewOriginY) * m.PixelsPerMM) + m.OriginPixelY(); };
+    auto x = [&](double v) {
+        return RoundUp((v - m.ViewOriginX) * m.PixelsPerMM) + m.OriginPixelX();
+    };
+    auto y = [&](double v) {
+        return RoundUp((v - m.ViewOriginY) * m.PixelsPerMM) + m.OriginPixelY();
+    };
     return {x(mm.Left), y(mm.Top), x(mm.Right), y(mm.Bottom)};
 }
 

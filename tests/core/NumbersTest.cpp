@@ -26,7 +26,9 @@ TEST(Round2, LeavesValuesAloneWhileDrawingForThePrinter) {
 
 TEST(RoundUp, TruncatesAndAddsOneForAnyFraction) {
     const std::pair<double, int> cases[] = {
-        {2.0, 2}, {2.0001, 3}, {-0.5, 0}, {-3.2, -2}, {-1.5, 0}, {-2.0, -2}, {0.0, 0}, {38.17, 39}};
+        {2.0, 2}, {2.0001, 3}, {-0.5, 0}, {-3.2, -2}, {-1.5, 0}, {-2.0, -2}, {0.0, 0}, {38.17, 39},
+        // products that stand for whole numbers: 127 mm and 215.9 mm x 3 at 96 dpi
+        {127 * (96 / 25.4), 480}, {3 * 96 * 215.9 / 25.4, 2448}, {480.000001, 481}};
     for (auto [x, expected] : cases) EXPECT_EQ(RoundUp(x), expected) << x;
 }
 
