@@ -31,8 +31,6 @@ public:
     // The pop-up below the tool-bar button, its items enabled by page count.
     void tbOnePageMouseUp();
 
-    QMenu* PrevPop() const { return prevPop; }
-
 private:
     // Deselects, saves the page, runs `show` and goes to the page it
     // returns (or back to the page that was current).
