@@ -4,6 +4,7 @@
 //   bench_album                      the benchmarks, then the ratios
 //   bench_album --open ALBUM.mxa     (child) opens the album and ends
 
+#include "BenchRun.h"
 #include "BenchRatios.h"
 #include "SampleAlbum.h"
 #include "config/BuiltInPageDesc.h"
@@ -36,18 +37,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int Pages = 500;
-
-void RunTool(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid;
-    int status = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
-        waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::abort();
-}
 
 // Peak resident memory in kB of a child that opens the album.
 long PeakOfOpening(const std::string& album) {

@@ -59,6 +59,8 @@ void TMainMenus::Build(QMenuBar* bar) {
     Revert1 = Item(file, "R&evert", "Revert|Goes back to the last saved copy of the album.");
     file->addSeparator();
     mmTrunc = Item(file, "Tr&uncate Album", "Truncate Album|Deletes every page from the page you give to the end.");
+    mmPrint = Item(file, "&Print", "Print|Print pages from the current album.", QKeySequence(Qt::CTRL | Qt::Key_P));
+    mmPreview = Item(file, "Print Pre&view...", "Print Preview|Shows the pages as they will be printed.");
     file->addSeparator();
     mmExit = Item(file, "E&xit", "Exit|Ends Mountrix.");
 
@@ -188,6 +190,10 @@ void TMainMenus::Build(QMenuBar* bar) {
     ZoomPop->addActions(select->actions());
     MaximumZoom1 = Item(view, "&Detail Scale Toggle", "Detail Scale|Zooms in on the point under the mouse, and back.",
                         Qt::Key_Escape);
+    QMenu* preview = view->addMenu("Page Pre&view");
+    OnePage1 = Item(preview, "&One Page", "One Page|Previews one page at a time.", QKeySequence(Qt::CTRL | Qt::Key_1));
+    mmSideBy = Item(preview, "&Side by Side", "Side by Side|Previews two pages side by side.", QKeySequence(Qt::CTRL | Qt::Key_2));
+    mmTiled = Item(preview, "&Tiled", "Tiled|Previews many pages at once.", QKeySequence(Qt::CTRL | Qt::Key_3));
     view->addSeparator();
     miViewToolBar = Item(view, "Tool &Bar", "Tool Bar|Shows or hides the tool bar.", QKeySequence(Qt::SHIFT | Qt::Key_F6));
     miViewToolBox = Item(view, "Tool Bo&x", "Tool Box|Shows or hides the tool box.", QKeySequence(Qt::SHIFT | Qt::Key_F7));

@@ -19,6 +19,8 @@ struct TMainMenus {
     QAction* mmSave = nullptr;
     QAction* mmSaveAs = nullptr;
     QAction* Revert1 = nullptr;
+    QAction* mmPrint = nullptr;
+    QAction* mmPreview = nullptr;
     QAction* mmExit = nullptr;
 
     QAction* mmUndo = nullptr;
@@ -64,6 +66,10 @@ struct TMainMenus {
     QAction* mmKeys = nullptr;
     QAction* mmMouse = nullptr;
     QAction* mmVisit = nullptr;
+    QAction* OnePage1 = nullptr;  // page preview: one page, side by side, tiled
+    QAction* mmSideBy = nullptr;
+    QAction* mmTiled = nullptr;
+
     QAction* RestoreDefaultSettings1 = nullptr;
     QAction* mmAbout = nullptr;
 

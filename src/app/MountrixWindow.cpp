@@ -13,6 +13,7 @@
 #include "app/PageViewport.h"
 #include "app/PropertyCommands.h"
 #include "app/RecentFiles.h"
+#include "app/PrintCommands.h"
 #include "app/RulerWidget.h"
 #include "app/ScrollPanel.h"
 #include "app/Splash.h"
@@ -75,6 +76,7 @@ TMountrix::TMountrix(const StartOptions& options) : PageCopyHeld(PageCopy.PageCo
     new TPropertyCommands(this, menuBar());
     BuildWidgets();
     ConnectCommands();
+    printCommands = std::make_unique<TPrintCommands>(this, menus, *widgets->ToolBar);
     FormCreate(options);
 }
 

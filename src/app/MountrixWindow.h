@@ -17,6 +17,7 @@ class AppUserPort;
 class QtStandardDialogs;
 class TArrangeCommands;
 class TEditCommands;
+class TPrintCommands;
 class TPageViewport;
 struct ViewWidgets;
 
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<ViewWidgets> widgets;
     std::unique_ptr<TPageViewport> viewport;
     TEditCommands* editCommands = nullptr;  // a child of the client area
+    std::unique_ptr<TPrintCommands> printCommands;
     AlbumSettings albumSettings;
     TArrangeCommands* arrange = nullptr;  // a child of the window
     QTimer splashTimer;

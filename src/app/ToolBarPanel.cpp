@@ -28,6 +28,20 @@ QIcon MagnifierIcon(bool zoomIn) {
     return QIcon(pixmap);
 }
 
+QIcon PrinterIcon() {
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(QColor(40, 40, 40));
+    p.setBrush(Qt::white);
+    p.drawRect(5, 2, 10, 7);  // the sheet going in
+    p.setBrush(QColor(150, 150, 150));
+    p.drawRect(1, 8, 18, 7);  // the body
+    p.setBrush(Qt::white);
+    p.drawRect(5, 13, 10, 6);  // the sheet coming out
+    return QIcon(pixmap);
+}
+
 QToolButton* Button(QWidget* parent, QAction* action, const QIcon& icon) {
     action->setIcon(icon);
     auto* button = new QToolButton(parent);
@@ -55,6 +69,15 @@ TToolBarPanel::TToolBarPanel(const TMainMenus& menus, QWidget* parent) : QFrame(
     row->addWidget(tbOpen);
     row->addWidget(Button(this, menus.mmSave, s->standardIcon(QStyle::SP_DialogSaveButton)));
     commandsAt = row->count();
+    tbPrint = Button(this, menus.mmPrint, PrinterIcon());
+    row->addWidget(tbPrint);
+    tbOnePage = new QToolButton(this);
+    tbOnePage->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
+    tbOnePage->setAutoRaise(true);
+    tbOnePage->setIconSize(QSize(20, 20));
+    tbOnePage->setToolTip("Page Preview");
+    tbOnePage->setStatusTip("View one or more pages in preview mode.");
+    row->addWidget(tbOnePage);
     row->addSpacing(8);
     tbPrevPage = Button(this, menus.mmPrevious, s->standardIcon(QStyle::SP_ArrowLeft));
     tbNextPage = Button(this, menus.mmNext, s->standardIcon(QStyle::SP_ArrowRight));

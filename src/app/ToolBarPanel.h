@@ -35,6 +35,8 @@ public:
     QToolButton* tbPrevPage = nullptr;
     QToolButton* tbZoomIn = nullptr;
     QToolButton* tbZoomOut = nullptr;
+    QToolButton* tbPrint = nullptr;
+    QToolButton* tbOnePage = nullptr;  // pops up the page preview's modes
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -22,3 +22,5 @@ int RunResave(const std::vector<std::string>& args);
 int RunRender(const std::vector<std::string>& args);
 int RunCheck(const std::vector<std::string>& args);
 int RunSearch(const std::vector<std::string>& args);
+int RunExportPdf(const std::vector<std::string>& args);
+int RunCalibrate(const std::vector<std::string>& args);

@@ -26,6 +26,13 @@ constexpr CliCommand Commands[] = {
      "search ALBUM.mxa TEXT [--in text,image,title,bookmark,above,below,inside,ontop] [--pages A-B] "
      "[--password PW] [--workdir DIR]   the objects holding TEXT as page, place and object",
      RunSearch},
+    {"export-pdf",
+     "export-pdf ALBUM.mxa OUT.pdf [--pages A-B] [--dpi 600] [--password PW] [--workdir DIR]"
+     "   the pages printed into a PDF at their exact size",
+     RunExportPdf},
+    {"calibrate",
+     "calibrate OUT.pdf [--paper A4|Letter|WxH]   rulers and a square to measure a printer by",
+     RunCalibrate},
 };
 
 int Usage() {

@@ -36,6 +36,14 @@ public:
     virtual void Abort() = 0;
     virtual bool Printing() const = 0;
     virtual Canvas& GetCanvas() = 0;
+
+    // A printer that writes a file (PDF) rather than sending jobs to a
+    // spooler: it can change orientation and paper between pages of one
+    // document, and a second document would replace the first.
+    virtual bool WritesFile() const { return false; }
+    // The paper of the next page, portrait side up; false when the printer
+    // cannot take it.
+    virtual bool SetPaperSize(double /*widthMM*/, double /*heightMM*/) { return false; }
 };
 
 // A PDF file at `dpi` on paper of the given size (rounded to whole points,

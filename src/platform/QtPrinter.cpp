@@ -31,8 +31,9 @@ public:
         return printer.pageLayout().orientation() == QPageLayout::Portrait ? Orientation::Portrait
                                                                            : Orientation::Landscape;
     }
+    // A document's name is fixed once it has begun.
     void SetTitle(const std::string& title) override {
-        printer.setDocName(QString::fromUtf8(title));
+        if (!canvas) printer.setDocName(QString::fromUtf8(title));
     }
     std::string Title() const override { return printer.docName().toStdString(); }
 
@@ -56,6 +57,11 @@ public:
         canvas.reset();
     }
     bool Printing() const override { return canvas != nullptr; }
+    bool WritesFile() const override { return printer.outputFormat() == QPrinter::PdfFormat; }
+    bool SetPaperSize(double widthMM, double heightMM) override {
+        return printer.setPageSize(QPageSize(QSizeF(widthMM, heightMM), QPageSize::Millimeter,
+                                             QString(), QPageSize::ExactMatch));
+    }
     Canvas& GetCanvas() override { return *canvas; }
 
 private:

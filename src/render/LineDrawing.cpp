@@ -1,12 +1,14 @@
 #include "config/Settings.h"
 #include "document/AlbumObject.h"
 #include "render/KindDrawing.h"
+#include "render/ObjectDrawing.h"
 #include "render/ViewMapping.h"
 
 // A line object: one full-length line per inked pattern pixel, from the
 // edge of its box that SubKind names.
 void DrawLine(const TAlbumObject& object, platform::Canvas& canvas, const VisiblePart& part) {
-    std::string pattern = StyleAt(Settings.LineStyles, object.BorderRec.Style).BorderPattern;
+    const int style = PreviewDrawing ? Settings.LineStyle : object.BorderRec.Style;
+    std::string pattern = StyleAt(Settings.LineStyles, style).BorderPattern;
     if (pattern.empty()) pattern.assign(1, '1');
     if (pattern.find('1') == std::string::npos) pattern[0] = '1';
 
@@ -16,7 +18,7 @@ void DrawLine(const TAlbumObject& object, platform::Canvas& canvas, const Visibl
     const platform::Rect window = VisibleWindow();
     const platform::Rect box = object.PixelRect.Translated(-window.Left, -window.Top);
     const platform::Rect& dst = part.dst;
-    canvas.SetPenColor(object.BorderRec.Color);
+    canvas.SetPenColor(PreviewDrawing ? Settings.LineColor : object.BorderRec.Color);
     canvas.SetPenWidth(1);
     for (int k = 0; k < static_cast<int>(pattern.size()); ++k) {
         if (pattern[static_cast<size_t>(k)] != '1') continue;

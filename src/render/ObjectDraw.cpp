@@ -5,6 +5,8 @@
 #include "render/Titles.h"
 #include "render/ViewMapping.h"
 
+bool PreviewDrawing = false;
+
 void Draw(TAlbumObject& object, platform::Canvas& canvas) {
     if (Album.FatalError) return;
     object.Dirty = false;

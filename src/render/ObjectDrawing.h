@@ -6,6 +6,11 @@ class TAlbumObject;
 
 // Drawing page objects into the editor's PageBuffer at the current zoom.
 
+// Set while a page preview draws: lines take the default line style and
+// colour, page corners are always the plain lines, and the centre titles
+// are centred on the page rather than between the margins.
+extern bool PreviewDrawing;
+
 // Draws the object (any kind) into `canvas`, a bitmap of the visible part of
 // the page in buffer pixels. Clears Dirty; sets Visible. Nothing is drawn
 // while the album has met a fatal error.

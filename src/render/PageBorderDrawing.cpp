@@ -3,6 +3,7 @@
 #include "document/AlbumObject.h"
 #include "document/AlbumState.h"
 #include "render/KindDrawing.h"
+#include "render/ObjectDrawing.h"
 #include "render/PageCorner.h"
 
 #include <algorithm>
@@ -25,25 +26,6 @@ void Fill(platform::Canvas& c, const platform::Rect& r, ColorRef color) {
     c.FillRect(r);
 }
 
-// Lines with both ends drawn.
-void HLine(platform::Canvas& c, int x0, int x1, int y) {
-    c.MoveTo(std::min(x0, x1), y);
-    c.LineTo(std::max(x0, x1) + 1, y);
-}
-void VLine(platform::Canvas& c, int x, int y0, int y1) {
-    c.MoveTo(x, std::min(y0, y1));
-    c.LineTo(x, std::max(y0, y1) + 1);
-}
-
-// The L-shape of pattern pixel k: it continues the two edge lines of pixel
-// k that meet in this corner, out to the corner's sides.
-void CornerLines(platform::Canvas& c, int piece, int k, int W, int H) {
-    const bool right = piece == 2 || piece == 3, bottom = piece == 3 || piece == 4;
-    const int x = right ? W - k - 1 : k, y = bottom ? H - k - 1 : k;
-    HLine(c, x, right ? 0 : W - 1, y);
-    VLine(c, x, y, bottom ? 0 : H - 1);
-}
-
 } // namespace
 
 void DrawPageEdge(const TAlbumObject& object, platform::Canvas& canvas, const VisiblePart& part) {
@@ -53,25 +35,8 @@ void DrawPageEdge(const TAlbumObject& object, platform::Canvas& canvas, const Vi
     c.SetPenColor(Album.PageDesc.Border.Color);
     const std::string& pattern = PageBorderStyle().BorderPattern;
     const int W = part.W, H = part.H;
-    for (int k = 0; k < static_cast<int>(pattern.size()); ++k) {
-        if (pattern[static_cast<size_t>(k)] != '1') continue;
-        switch (object.SubKind) {
-        case 1:
-            HLine(c, 0, W - 1, k);
-            break;
-        case 2:
-            VLine(c, W - k - 1, 0, H - 1);
-            break;
-        case 3:
-            HLine(c, 0, W - 1, H - k - 1);
-            break;
-        case 4:
-            VLine(c, k, 0, H - 1);
-            break;
-        default:
-            break;
-        }
-    }
+    for (int k = 0; k < static_cast<int>(pattern.size()); ++k)
+        if (pattern[static_cast<size_t>(k)] == '1') EdgeLine(c, object.SubKind, k, W, H);
     bitmap.PutBack(canvas);
 }
 
@@ -80,7 +45,7 @@ void DrawPageCorner(const TAlbumObject& object, platform::Canvas& canvas, const 
     platform::Canvas& c = bitmap.Canvas();
     const str_border_style& style = PageBorderStyle();
     const bool plain = style.Corner == "R";
-    if (plain || ScreenMap.Zoom < 3.0) {
+    if (plain || ScreenMap.Zoom < 3.0 || PreviewDrawing) {
         Fill(c, bitmap.Part(), plain ? EdgeBackground : OrnamentBackground);
         c.SetPenColor(Album.PageDesc.Border.Color);
         const std::string& pattern = style.BorderPattern;

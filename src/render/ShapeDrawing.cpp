@@ -8,6 +8,7 @@
 #include "render/PictureCache.h"
 #include "render/ShapeFigure.h"
 #include "render/ShapePicture.h"
+#include "render/ShapeParts.h"
 
 namespace {
 
@@ -86,24 +87,32 @@ void DrawPicture(TAlbumObject& object, platform::Canvas& canvas) {
 }
 
 void DrawTextBlocks(const TAlbumObject& object, platform::Canvas& canvas) {
+    DrawTextBlocksAt(object, canvas, ScreenMap.PixelsPerMM, ScreenMap.PixelsPerMM);
+}
+
+void DrawTextBlocksAt(const TAlbumObject& object, platform::Canvas& canvas, double ppmX,
+                      double ppmY) {
+    const auto nearX = [ppmX](double mm) { return static_cast<int>(RoundHalfEven(mm * ppmX)); };
+    const auto nearY = [ppmY](double mm) { return static_cast<int>(RoundHalfEven(mm * ppmY)); };
     const auto& blocks = object.TextBlocks;
     canvas.SetBrushStyle(platform::BrushStyle::Clear);
-    const int width = Near(object.OuterWidth);
+    const int width = nearX(object.OuterWidth);
     if (!blocks[0].Text.empty()) DrawBlock(canvas, blocks[0], 0, width, 0);
     if (!blocks[1].Text.empty())
         DrawBlock(canvas, blocks[1], 0, width,
-                  Near(object.OuterHeight - object.BelowHeight + object.BelowGap));
+                  nearY(object.OuterHeight - object.BelowHeight + object.BelowGap));
 
     const double room = object.OuterHeight - object.BelowHeight - object.AboveHeight -
                         object.TopInset - object.BottomInset - object.PictureTopInset -
                         object.PictureBottomInset;
     if (!blocks[2].Text.empty() && object.InsideHeight <= room) {
         const int y = object.PictureWidth != 0
-                          ? Near(object.PictureTop + object.PictureHeight + object.ImageGap)
-                          : Near((room - object.InsideHeight) / 2 + object.AboveHeight +
-                                 object.TopInset + object.PictureTopInset + object.InsideGap);
-        DrawBlock(canvas, blocks[2], Near(object.SideInset + object.PictureSideInset),
-                  Near(object.OuterWidth - 2 * object.SideInset - 2 * object.PictureSideInset), y);
+                          ? nearY(object.PictureTop + object.PictureHeight + object.ImageGap)
+                          : nearY((room - object.InsideHeight) / 2 + object.AboveHeight +
+                                  object.TopInset + object.PictureTopInset + object.InsideGap);
+        DrawBlock(canvas, blocks[2], nearX(object.SideInset + object.PictureSideInset),
+                  nearX(object.OuterWidth - 2 * object.SideInset - 2 * object.PictureSideInset),
+                  y);
     }
 
     // Over the picture every line sits on its own white box.
@@ -111,7 +120,7 @@ void DrawTextBlocks(const TAlbumObject& object, platform::Canvas& canvas) {
         object.PictureHeight >= object.OverHeight) {
         canvas.SetBrushStyle(platform::BrushStyle::Solid);
         canvas.SetBrushColor(clWhite);
-        DrawBlock(canvas, blocks[3], Near(object.PictureLeft), Near(object.PictureWidth),
-                  Near((object.PictureHeight - object.OverHeight) / 2 + object.PictureTop));
+        DrawBlock(canvas, blocks[3], nearX(object.PictureLeft), nearX(object.PictureWidth),
+                  nearY((object.PictureHeight - object.OverHeight) / 2 + object.PictureTop));
     }
 }

@@ -51,6 +51,21 @@ platform::Point AlignOffset(int orient, int align, int along, int F) {
 
 } // namespace
 
+void DrawTextObjectLines(platform::Canvas& canvas, const str_textblob& blob, int W, int H) {
+    Layout at = LayoutFor(blob.Orient, W, H, LineAdvance(canvas));
+    std::string rest = blob.Text;
+    while (!rest.empty()) {
+        const std::string line = SubstituteTokens(NextTextLine(rest));
+        if (!line.empty()) {
+            const platform::Point shift =
+                AlignOffset(blob.Orient, blob.Align, at.along, MeasureTextWidth(canvas, line));
+            canvas.TextOut(at.x + shift.x, at.y + shift.y, line);
+        }
+        at.x += at.dx;
+        at.y += at.dy;
+    }
+}
+
 void DrawTextObject(const TAlbumObject& object, platform::Canvas& canvas, const VisiblePart& part) {
     const str_textblob& blob = object.TextBlob;
     if (blob.Text.empty()) return;
@@ -60,19 +75,8 @@ void DrawTextObject(const TAlbumObject& object, platform::Canvas& canvas, const 
     std::optional<RotatedFont> rotated;
     if (blob.Orient != 0) rotated.emplace(c, blob.Orient);
 
-    Layout at = LayoutFor(blob.Orient, part.W, part.H, LineAdvance(c));
     bitmap.TakeBackground(canvas);
     c.SetBrushStyle(platform::BrushStyle::Clear);
-    std::string rest = blob.Text;
-    while (!rest.empty()) {
-        const std::string line = SubstituteTokens(NextTextLine(rest));
-        if (!line.empty()) {
-            const platform::Point shift =
-                AlignOffset(blob.Orient, blob.Align, at.along, MeasureTextWidth(c, line));
-            c.TextOut(at.x + shift.x, at.y + shift.y, line);
-        }
-        at.x += at.dx;
-        at.y += at.dy;
-    }
+    DrawTextObjectLines(c, blob, part.W, part.H);
     bitmap.PutBack(canvas);
 }

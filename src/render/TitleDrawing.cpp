@@ -5,6 +5,7 @@
 #include "document/PageTokens.h"
 #include "platform/TextPrimitives.h"
 #include "render/KindDrawing.h"
+#include "render/ObjectDrawing.h"
 #include "render/Titles.h"
 
 #include <algorithm>
@@ -58,13 +59,17 @@ void PlaceTitle(TAlbumObject& title, platform::Canvas& canvas) {
     title.SetOuterWidth(width);
     title.SetOuterHeight(height);
 
-    // Centre slots are centred between the margins here.
+    // Centre slots are centred between the margins here, on the whole page
+    // in the previews.
     const double pw = Album.PageWidthMM, ph = Album.PageHeightMM;
     const int column = SlotOf(title) % 3;
-    const double left =
-        column == 0   ? page.LeftMargin
-        : column == 1 ? (pw - page.RightMargin - page.LeftMargin - width) / 2 + page.LeftMargin
-                      : pw - page.RightMargin - width;
+    const double centred = PreviewDrawing
+                               ? (pw - width) / 2
+                               : (pw - page.RightMargin - page.LeftMargin - width) / 2 +
+                                     page.LeftMargin;
+    const double left = column == 0   ? page.LeftMargin
+                        : column == 1 ? centred
+                                      : pw - page.RightMargin - width;
     const double top = SlotOf(title) >= 3
                            ? ph - page.BottomMargin + (page.Footer - height) + slot.VAdjust
                            : page.TopMargin - page.Header + slot.VAdjust;

@@ -1,0 +1,55 @@
+#include "dialogs/NumberOfImages.h"
+
+#include "config/Settings.h"
+#include "core/Parsing.h"
+#include "dialogs/DigitsOnly.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+bool ApplyImageCounts(const std::string& across, const std::string& down) {
+    const int x = ParseInt(across, false, Settings.PreviewX);
+    const int y = ParseInt(down, false, Settings.PreviewY);
+    if (x < 1 || x > 10 || y < 1 || y > 10 || x * y > 64) return false;
+    Settings.PreviewX = x;
+    Settings.PreviewY = y;
+    return true;
+}
+
+TNumi::TNumi(QWidget* parent)
+    : QDialog(parent), ebAcross(new QLineEdit(QString::number(Settings.PreviewX), this)),
+      ebDown(new QLineEdit(QString::number(Settings.PreviewY), this)),
+      Button1(new QPushButton("OK", this)), Button2(new QPushButton("Cancel", this)) {
+    setWindowTitle("Number of Images");
+    for (QLineEdit* edit : {ebAcross, ebDown}) {
+        AcceptDigitsOnly(edit, 2);
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance("000") + 12);
+    }
+    auto* form = new QFormLayout;
+    auto* acrossLabel = new QLabel("Images &Across:", this);
+    auto* downLabel = new QLabel("Images &Down:", this);
+    acrossLabel->setBuddy(ebAcross);
+    downLabel->setBuddy(ebDown);
+    form->addRow(acrossLabel, ebAcross);
+    form->addRow(downLabel, ebDown);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addLayout(buttons);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &TNumi::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    ebAcross->setFocus();
+}
+
+void TNumi::Button1Click() {
+    ApplyImageCounts(ebAcross->text().toStdString(), ebDown->text().toStdString());
+    accept();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "dialogs/PreviewWindow.h"
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+// The print preview: one page at a time, the printer set-up and the print
+// command at hand.
+class TPPrev : public TPreviewWindow {
+    Q_OBJECT
+public:
+    // `print` runs the print command (with its own print dialog).
+    TPPrev(QWidget* parent, int firstPage, std::function<void()> print);
+
+    QLabel* lblPage3;
+    QPushButton* btPrev;
+    QPushButton* btNext;
+    QPushButton* btSetup;
+    QPushButton* btPrint;
+    QPushButton* btExit;
+
+    void btSetupClick();
+    void btPrintClick();
+
+protected:
+    void UpdateButtons() override;
+
+private:
+    std::function<void()> print;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "render/PrintJob.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// The small window that shows which copy and page is being printed and
+// lets the user cancel. It stays on top, has no close box, and is shown
+// without being modal while the job runs.
+class TPRD : public QDialog, public PrintProgress {
+    Q_OBJECT
+public:
+    explicit TPRD(QWidget* parent = nullptr);
+
+    // Creates the window, runs the job on `printer` and releases it.
+    static void Run(platform::Printer& printer, QWidget* parent);
+
+    void JobStarted() override;
+    void ShowMessage(const std::string& text) override;
+    void ProcessMessages() override;
+    bool Cancelled() const override { return cancelled; }
+    void JobFinished() override;
+
+    // Asks whether to cancel; Yes stops the job before the next page.
+    void btCancelClick();
+
+    QLabel* lblMsg;
+    QPushButton* btCancel;
+    QPushButton* btX; // hidden: the job closes the window through it
+
+protected:
+    // Escape asks to cancel instead of closing the window.
+    void reject() override;
+
+private:
+    bool cancelled = false;
+    bool running = false;
+};

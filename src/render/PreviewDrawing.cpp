@@ -1,0 +1,99 @@
+#include "render/PreviewDrawing.h"
+
+#include "core/DeviceMapping.h"
+#include "core/Rounding.h"
+#include "document/AlbumObject.h"
+#include "document/AlbumState.h"
+#include "document/PageStore.h"
+#include "render/BorderPatterns.h"
+#include "render/ObjectDrawing.h"
+#include "render/PreviewGrid.h"
+
+namespace {
+
+class PreviewScope {
+public:
+    PreviewScope(platform::Canvas& c, int dx, int dy) : canvas(c), kept(c.ViewportOrigin()) {
+        PreviewDrawing = true;
+        canvas.SetViewportOrigin(kept.x + dx, kept.y + dy);
+    }
+    ~PreviewScope() {
+        canvas.SetViewportOrigin(kept.x, kept.y);
+        PreviewDrawing = false;
+    }
+    PreviewScope(const PreviewScope&) = delete;
+    PreviewScope& operator=(const PreviewScope&) = delete;
+
+private:
+    platform::Canvas& canvas;
+    platform::Point kept;
+};
+
+int Nearest(double v) {
+    return static_cast<int>(RoundHalfEven(v));
+}
+
+} // namespace
+
+void DrawPreview(TAlbumObject& object, platform::Canvas& canvas, int dx, int dy) {
+    PreviewScope scope(canvas, dx, dy);
+    object.UpdatePixelRect();
+    Draw(object, canvas);
+}
+
+PreviewFit FitPage(double pageW, double pageH, int cellW, int cellH, double dpi) {
+    PreviewFit fit;
+    if (pageW <= 0 || pageH <= 0 || cellW <= 0 || cellH <= 0) return fit;
+    if (pageW / pageH < double(cellW) / cellH) {
+        const int b = Nearest(cellH * pageW / pageH);
+        fit.x = (cellW - b) / 2;
+        fit.zoom = b * 25.4 / (dpi * pageW);
+    } else {
+        const int b = Nearest(cellW * pageH / pageW);
+        fit.y = (cellH - b) / 2;
+        fit.zoom = b * 25.4 / (dpi * pageH);
+    }
+    return fit;
+}
+
+void DrawPreviewPage(platform::Canvas& canvas, const platform::Rect& cell) {
+    const str_pagedesc& desc = Album.PageDesc;
+    const bool portrait = desc.Orientation == "P";
+    const double w = portrait ? desc.Width : desc.Height;
+    const double h = portrait ? desc.Height : desc.Width;
+    ScreenMapping& m = ScreenMap;
+    const PreviewFit fit = FitPage(w, h, cell.Width(), cell.Height(), m.ScreenDPI);
+    m.SetZoom(fit.zoom);
+
+    const int left = cell.Left + fit.x, top = cell.Top + fit.y;
+    const platform::Rect sheet{left, top, left + Nearest(w * m.PixelsPerMM),
+                               top + Nearest(h * m.PixelsPerMM)};
+    canvas.SetBrushStyle(platform::BrushStyle::Solid);
+    canvas.SetBrushColor(clWhite);
+    canvas.FillRect(sheet);
+    canvas.SetBrushColor(clBlack);
+    canvas.FrameRect(sheet);
+
+    // The whole page is the visible window: nothing is clipped away.
+    m.ViewOriginX = m.ViewOriginY = 0;
+    m.VisibleWidth = RoundUp(w * m.PixelsPerMM) + 1;
+    m.VisibleHeight = RoundUp(h * m.PixelsPerMM) + 1;
+    RescaleBorders();
+    for (auto& object : Album.PageObjects)
+        DrawPreview(*object, canvas, sheet.Left, sheet.Top);
+}
+
+void DrawPreviewCells(platform::Canvas& canvas, const PreviewGrid& grid, int firstPage,
+                      ColorRef face) {
+    for (int i = 0; i < grid.Cells(); ++i) {
+        const platform::Rect cell = grid.Cell(i);
+        canvas.SetBrushStyle(platform::BrushStyle::Solid);
+        canvas.SetBrushColor(face);
+        canvas.FillRect(cell);
+        const int page = firstPage + i;
+        if (page >= Album.PageCount || Album.FatalError) continue;
+        Album.CurrentPage = page;
+        if (!LoadPage()) return;
+        DrawPreviewPage(canvas, cell);
+    }
+}

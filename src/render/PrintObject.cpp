@@ -1,0 +1,152 @@
+#include "config/Settings.h"
+#include "core/BorderWidth.h"
+#include "core/DeviceMapping.h"
+#include "core/Rounding.h"
+#include "document/AlbumObject.h"
+#include "document/AlbumState.h"
+#include "render/PrintDrawing.h"
+#include "render/PrintParts.h"
+#include "render/ShapeFigure.h"
+#include "render/Titles.h"
+
+namespace {
+
+// The interior of a shape in printer pixels, corners inclusive. The
+// slanted shapes get odd extents so that their apexes fall on a pixel.
+struct Interior {
+    int u = 0, t = 0, r = 0, b = 0;
+};
+
+Interior InteriorOf(const TAlbumObject& o, const platform::Rect& box) {
+    if (o.Kind >= okPageBorderCorner) return {box.Left, box.Top, box.Right - 1, box.Bottom - 1};
+    int dw = PrinterX(o.OuterWidth - o.SideInset);
+    int dh = PrinterY(o.OuterHeight - o.BottomInset - o.BelowHeight);
+    if (o.Kind == okDiamond || o.Kind == okTriangle || o.Kind == okInvertedTriangle) {
+        if (dw % 2 == 0) ++dw;
+        if (dh % 2 == 0) ++dh;
+    }
+    return {box.Left + PrinterX(o.SideInset), box.Top + PrinterY(o.TopInset + o.AboveHeight),
+            box.Left + dw - 1, box.Top + dh - 1};
+}
+
+void PrintShape(TAlbumObject& o, platform::Canvas& canvas) {
+    const Interior in = InteriorOf(o, o.PrintRect);
+    const bool filled = o.ImagePath.empty() && o.FillColor != clWhite;
+    PrintPicture(o, canvas);
+    if (o.Kind == okCircle) {
+        if (o.BorderRec.Style == 0) {
+            canvas.SetBrushStyle(platform::BrushStyle::Clear);
+            canvas.Ellipse(in.u, in.t, in.r + 1, in.b + 1);
+        }
+        if (filled) {
+            canvas.SetBrushStyle(platform::BrushStyle::Solid);
+            canvas.SetBrushColor(o.FillColor);
+            canvas.Ellipse(in.u, in.t, in.r + 1, in.b + 1);
+        }
+    } else {
+        const std::vector<platform::Point> figure = ShapeFigure(o.Kind, in.u, in.t, in.r, in.b);
+        if (o.BorderRec.Style == 0) {
+            std::vector<platform::Point> closed = figure;
+            closed.push_back(figure.front());
+            canvas.Polyline(closed);
+        }
+        if (filled) {
+            canvas.SetBrushStyle(platform::BrushStyle::Solid);
+            canvas.SetBrushColor(o.FillColor);
+            canvas.Polygon(figure);
+        }
+    }
+    PrintTextBlocks(o, canvas);
+    PrintBorder(o, canvas);
+}
+
+} // namespace
+
+int PrinterX(double mm) {
+    return static_cast<int>(RoundHalfEven(mm * PrinterMap.PrinterPixelsPerMMX));
+}
+
+int PrinterY(double mm) {
+    return static_cast<int>(RoundHalfEven(mm * PrinterMap.PrinterPixelsPerMMY));
+}
+
+int HairlineWidth() {
+    return PrinterMap.PrinterDPIX / 300 * (Settings.Hairline + 1);
+}
+
+platform::Rect PrintRectOf(const TAlbumObject& o) {
+    const platform::Rect r{PrinterX(o.OuterLeft), PrinterY(o.OuterTop),
+                           PrinterX(o.OuterLeft + o.OuterWidth),
+                           PrinterY(o.OuterTop + o.OuterHeight)};
+    return r.Translated(-PrinterMap.PhysicalOffsetX, -PrinterMap.PhysicalOffsetY);
+}
+
+std::vector<BandRun> EdgeRuns(std::string_view edge, int pixelsPerDot) {
+    std::vector<BandRun> runs;
+    for (size_t start = 0; start < edge.size(); start += 3)
+        runs.push_back({edge[start] == 'S', BandUnitsAt(edge, start) * pixelsPerDot});
+    return runs;
+}
+
+OriginAt::OriginAt(platform::Canvas& c, int x, int y) : canvas(c), kept(c.ViewportOrigin()) {
+    canvas.SetViewportOrigin(kept.x + x, kept.y + y);
+}
+
+DeviceRenderingScope::DeviceRenderingScope() : kept(DeviceRendering) {
+    DeviceRendering = true;
+}
+
+DeviceRenderingScope::~DeviceRenderingScope() {
+    DeviceRendering = kept;
+}
+
+OriginAt::~OriginAt() {
+    canvas.SetViewportOrigin(kept.x, kept.y);
+}
+
+void Print(TAlbumObject& object, platform::Canvas& canvas) {
+    if (Album.FatalError) return;
+    DeviceRenderingScope printing;
+    object.Layout();
+    canvas.SetPenStyle(platform::PenStyle::InsideFrame);
+    canvas.SetPenMode(platform::PenMode::Copy);
+    canvas.SetPenWidth(HairlineWidth());
+    canvas.SetPenColor(object.BorderRec.Color);
+    canvas.SetBrushStyle(platform::BrushStyle::Solid);
+    canvas.SetBrushColor(object.FillColor);
+    if (object.Kind == okPageTitle) {
+        PlaceTitle(object, canvas);
+        object.Layout();
+    }
+    object.PrintRect = PrintRectOf(object);
+
+    switch (object.Kind) {
+    case okRectangle:
+    case okDiamond:
+    case okTriangle:
+    case okInvertedTriangle:
+    case okCircle:
+        PrintShape(object, canvas);
+        break;
+    case okTextObject:
+        PrintTextObject(object, canvas);
+        break;
+    case okLine:
+        PrintLine(object, canvas);
+        break;
+    case okPageBorderCorner:
+        PrintPageCorner(object, canvas);
+        break;
+    case okPageBorderEdge:
+        PrintPageEdge(object, canvas);
+        break;
+    case okPageTitle:
+        PrintTitle(object, canvas);
+        break;
+    default:
+        break;
+    }
+    canvas.SetPenStyle(platform::PenStyle::InsideFrame);
+    canvas.SetPenWidth(1);
+    canvas.SetPenMode(platform::PenMode::Copy);
+}

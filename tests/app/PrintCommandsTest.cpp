@@ -1,0 +1,58 @@
+#include "MainWindowFixture.h"
+
+#include "../render/PrintAlbum.h"
+#include "app/MainMenus.h"
+#include "render/PrintJob.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+// Printing from the main window, with the print dialog scripted.
+
+namespace {
+
+class PrintCommandsTest : public MainWindowTest {
+protected:
+    ScriptedPrintService printing; // installed before the window starts
+};
+
+TEST_F(PrintCommandsTest, PrintsTheChosenPagesAndComesBackToThePageShown) {
+    TMountrix& w = Start({DataPath("sample.mxa")});
+    ASSERT_GT(Album.PageCount, 3);
+    ASSERT_EQ(Album.CurrentPage, 0);
+    // The sample's third page is landscape: it prints in a second document.
+    printing.choice = platform::PrintDialogChoice{true, 2, 3, 2};
+    port.answers = {YesNoCancel::Yes};
+    PrintJob = {1, 1, 1};
+    printing.printer.log.clear();
+    w.Menus().mmPrint->trigger();
+    EXPECT_EQ(port.questions.front(), "Ready to print selected page(s) - Continue ?");
+    EXPECT_EQ(PrintJob.Copies, 2);
+    PrintJob = {};
+    const std::string& log = printing.printer.log;
+    EXPECT_EQ(log.substr(0, 2), "P[") << log;
+    EXPECT_NE(log.find("]L["), std::string::npos) << log;
+    EXPECT_EQ(Album.CurrentPage, 0);
+    EXPECT_FALSE(PaintSuspended);
+}
+
+TEST_F(PrintCommandsTest, ThePreviewPopUpOffersWhatThePageCountAllows) {
+    TMountrix& w = Start();
+    ASSERT_EQ(Album.PageCount, 1);
+    QToolButton* button = nullptr;
+    for (QToolButton* b : w.findChildren<QToolButton*>())
+        if (b->statusTip() == "View one or more pages in preview mode.") button = b;
+    ASSERT_NE(button, nullptr);
+    button->click();
+    QMenu* pop = nullptr;
+    for (QMenu* m : w.findChildren<QMenu*>())
+        if (m->actions().size() == 3 && m->actions()[2]->text() == "Multiple Pages") pop = m;
+    ASSERT_NE(pop, nullptr);
+    EXPECT_TRUE(pop->actions()[0]->isEnabled());
+    EXPECT_FALSE(pop->actions()[1]->isEnabled());
+    EXPECT_FALSE(pop->actions()[2]->isEnabled());
+    pop->hide();
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "../render/PrintAlbum.h"
+
+#include "dialogs/NumberOfImages.h"
+#include "dialogs/PagePreview.h"
+#include "dialogs/PrintProgressDialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+// The preview windows, the rows-and-columns dialog and the print progress
+// window, driven as the user drives them.
+
+namespace {
+
+void TypeText(QLineEdit* edit, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+    }
+}
+
+class PreviewDialogs : public RenderTest {
+protected:
+    void TearDown() override {
+        RenderTest::TearDown();
+        ResetDeviceMapping();
+    }
+    ScriptedUserPort port;
+};
+
+TEST_F(PreviewDialogs, ImageCountsStayWithinTenAndSixtyFourCells) {
+    struct Case {
+        std::string across, down;
+        int x, y;
+    } cases[] = {{"3", "2", 3, 2}, {"11", "2", 4, 4}, {"8", "9", 4, 4},
+                 {"", "2", 4, 2},  {"0", "5", 4, 4},  {"8", "8", 8, 8}};
+    for (const Case& c : cases) {
+        Settings.PreviewX = Settings.PreviewY = 4;
+        ApplyImageCounts(c.across, c.down);
+        EXPECT_EQ(Settings.PreviewX, c.x) << c.across << " x " << c.down;
+        EXPECT_EQ(Settings.PreviewY, c.y) << c.across << " x " << c.down;
+    }
+
+    Settings.PreviewX = 3;
+    TNumi dialog;
+    EXPECT_EQ(dialog.ebAcross->text(), "3");
+    dialog.ebAcross->clear();
+    TypeText(dialog.ebAcross, "a5-12"); // digits only, two at most
+    EXPECT_EQ(dialog.ebAcross->text(), "51");
+    EXPECT_TRUE(dialog.Button1->isDefault());
+}
+
+TEST_F(PreviewDialogs, PickingAPageInTheTiledPreview) {
+    MakePrintAlbum(work.path(), std::vector<std::string>(8, "P"));
+    Settings.PreviewX = 3;
+    Settings.PreviewY = 2;
+    TPrevu window(nullptr, 2, 0);
+    window.resize(900, 700);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.Sizer->isVisible());
+    EXPECT_EQ(window.windowTitle(), "Pages: 1 to 6 of 8");
+    window.btNextS->click();
+    EXPECT_EQ(window.windowTitle(), "Pages: 7 to 8 of 8");
+    EXPECT_FALSE(window.btNextS->isEnabled());
+
+    const PreviewGrid& grid = window.Area()->Grid();
+    const platform::Rect second = grid.Cell(1), fourth = grid.Cell(3);
+    window.FormMouseDown(second.Left + 5, second.Top + 5);
+    EXPECT_EQ(window.lblSel->text(), "8");
+    window.FormMouseDown(fourth.Left + 5, fourth.Top + 5); // an empty cell
+    EXPECT_EQ(window.lblSel->text(), "8");
+    window.FormDblClick();
+    EXPECT_EQ(window.SelectedPage, 7);
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+TEST_F(PreviewDialogs, ClosingWithoutAPickLeavesTheEditorAsItWas) {
+    MakePrintAlbum(work.path(), {"P", "L", "P"});
+    Album.CurrentPage = 1;
+    LoadPage();
+    ScreenMap.SetZoom(1.5);
+    QTimer::singleShot(0, [] {
+        auto* shown = qobject_cast<TPrevu*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+        QApplication::sendEvent(shown, &end);
+        EXPECT_EQ(shown->windowTitle(), "Pages: 3 to 3 of 3");
+        shown->btExit->click();
+    });
+    EXPECT_EQ(TPrevu::Run(nullptr, 1, 1), -1);
+    EXPECT_EQ(Album.CurrentPage, 1);
+    EXPECT_EQ(Album.PageDesc.Orientation, "L");
+    EXPECT_DOUBLE_EQ(ScreenMap.Zoom, 1.5);
+}
+
+TEST_F(PreviewDialogs, CancellingThePrintJobAsksFirst) {
+    TPRD progress;
+    EXPECT_FALSE(progress.btCancel->isEnabled());
+    progress.JobStarted();
+    EXPECT_TRUE(progress.btCancel->isEnabled());
+    port.answers = {YesNoCancel::No, YesNoCancel::Yes};
+    progress.btCancel->click();
+    EXPECT_FALSE(progress.Cancelled());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&progress, &escape); // Escape asks too
+    EXPECT_TRUE(progress.Cancelled());
+    EXPECT_FALSE(progress.btCancel->isEnabled());
+    EXPECT_EQ(port.questions, std::vector<std::string>(2, "Cancel print job - Are you sure?"));
+    progress.ShowMessage("Copy # 1 Page 2 of 3");
+    EXPECT_EQ(progress.lblMsg->text(), "Copy # 1 Page 2 of 3");
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+#include "PrintAlbum.h"
+
+#include "core/TextFile.h"
+#include "render/PdfExport.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <charconv>
+#include <cmath>
+
+// The PDF export prints every page at its true size: the sheet is the
+// page's own size to a fraction of a point, the file asks viewers not to
+// scale it, and a mount's frame lands within one 600-dpi dot of its
+// millimetres.
+
+namespace {
+
+struct Sheet {
+    double w, h;
+    std::string orientation;
+};
+
+// Frame of the test mount, in mm.
+constexpr double FrameLeft = 20.5, FrameTop = 30.25, FrameW = 40.6, FrameH = 25.4;
+
+class PdfExport : public RenderTest {
+protected:
+    void TearDown() override {
+        RenderTest::TearDown();
+        ResetDeviceMapping();
+    }
+
+    void MakeAlbum(const std::vector<Sheet>& sheets) {
+        MakePrintAlbum(work.path(), std::vector<std::string>(sheets.size(), "P"));
+        for (size_t i = 0; i < sheets.size(); ++i) {
+            Album.CurrentPage = static_cast<int>(i);
+            LoadPage();
+            Album.PageDesc.Width = sheets[i].w;
+            Album.PageDesc.Height = sheets[i].h;
+            Album.PageDesc.Orientation = sheets[i].orientation;
+            Album.UpdatePageMetrics();
+            Album.PageObjects.clear();
+            AddShape(okRectangle, FrameLeft, FrameTop, FrameW, FrameH);
+            SavePage();
+        }
+        Album.CurrentPage = 0;
+        LoadPage();
+    }
+
+    static std::string Run(const QString& program, const QStringList& args) {
+        QProcess process;
+        process.start(program, args);
+        process.waitForFinished(120000);
+        return process.readAllStandardOutput().toStdString();
+    }
+
+    ScriptedUserPort port;
+};
+
+// Every in-use entry of the cross-reference table points at its object.
+void ExpectSoundCrossReferences(const std::string& pdf) {
+    const size_t start = pdf.rfind("startxref");
+    ASSERT_NE(start, std::string::npos);
+    size_t xref = 0;
+    std::from_chars(pdf.data() + start + 10, pdf.data() + pdf.size(), xref);
+    ASSERT_EQ(pdf.compare(xref, 4, "xref"), 0);
+    const size_t firstEntry = pdf.find('\n', pdf.find('\n', xref) + 1) + 1;
+    int object = 0;
+    for (size_t at = firstEntry; pdf.compare(at, 7, "trailer") != 0; at += 20, ++object) {
+        if (pdf[at + 17] != 'n') continue;
+        size_t offset = 0;
+        std::from_chars(pdf.data() + at, pdf.data() + at + 10, offset);
+        EXPECT_EQ(pdf.compare(offset, std::to_string(object).size() + 6,
+                              std::to_string(object) + " 0 obj"),
+                  0)
+            << "object " << object;
+    }
+    EXPECT_GT(object, 3);
+}
+
+// Where the stroke centred on a frame edge lies, from the runs of ink
+// along a line of the page rasterised at 1200 dpi: the frame's edges in mm.
+std::pair<double, double> FrameEdges(const QImage& page, bool across, int at) {
+    std::vector<double> centres;
+    const int length = across ? page.width() : page.height();
+    int runStart = -1;
+    for (int i = 0; i <= length; ++i) {
+        const bool ink = i < length && qGray(across ? page.pixel(i, at) : page.pixel(at, i)) < 128;
+        if (ink && runStart < 0) runStart = i;
+        if (!ink && runStart >= 0) {
+            centres.push_back((runStart + i) / 2.0);
+            runStart = -1;
+        }
+    }
+    if (centres.size() != 2) return {-1, -1};
+    // Each stroke is centred on the middle of the frame's edge pixel at 600
+    // dpi: the frame runs from the first one's left side to the last one's
+    // right side.
+    const double mmPerDot = 25.4 / 600;
+    return {(centres[0] / 2 - 0.5) * mmPerDot, (centres[1] / 2 + 0.5) * mmPerDot};
+}
+
+TEST_F(PdfExport, PagesAreTheirExactSizeAndMountsTheirMillimetres) {
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    if (pdfinfo.isEmpty() || pdftoppm.isEmpty()) GTEST_SKIP() << "poppler-utils are not installed";
+
+    const std::vector<Sheet> sheets = {
+        {215.9, 279.4, "P"}, {210, 297, "P"}, {123.45, 200.5, "P"}, {210, 297, "L"}};
+    MakeAlbum(sheets);
+    const std::string pdf = work.file("album.pdf");
+    std::string error;
+    ASSERT_TRUE(ExportPdf(pdf, 1, 4, 600, error)) << error;
+    EXPECT_EQ(Album.CurrentPage, 0);
+
+    const std::string bytes = *ReadFileBytes(pdf);
+    EXPECT_NE(bytes.find("/ViewerPreferences << /PrintScaling /None >>"), std::string::npos);
+    ExpectSoundCrossReferences(bytes);
+
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        const QString page = QString::number(i + 1);
+        // The sheet, turned for the page's orientation.
+        const bool portrait = sheets[i].orientation == "P";
+        const double w = portrait ? sheets[i].w : sheets[i].h;
+        const double h = portrait ? sheets[i].h : sheets[i].w;
+        const std::string info = Run(pdfinfo, {"-box", "-f", page, "-l", page,
+                                               QString::fromStdString(pdf)});
+        const size_t box = info.find("MediaBox:");
+        ASSERT_NE(box, std::string::npos) << info;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        ASSERT_EQ(std::sscanf(info.c_str() + box + 9, "%lf %lf %lf %lf", &x0, &y0, &x1, &y1), 4);
+        EXPECT_NEAR((x1 - x0) * 25.4 / 72, w, 0.005) << "page " << i + 1;
+        EXPECT_NEAR((y1 - y0) * 25.4 / 72, h, 0.005) << "page " << i + 1;
+
+        const std::string stem = work.file("page" + std::to_string(i + 1));
+        // The page's top-left part up to a little past the frame.
+        const QString across = QString::number(std::lround((FrameLeft + FrameW + 5) * 1200 / 25.4));
+        const QString down = QString::number(std::lround((FrameTop + FrameH + 5) * 1200 / 25.4));
+        Run(pdftoppm, {"-r", "1200", "-gray", "-singlefile", "-f", page, "-l", page, "-x", "0",
+                       "-y", "0", "-W", across, "-H", down, QString::fromStdString(pdf),
+                       QString::fromStdString(stem)});
+        const QImage raster(QString::fromStdString(stem + ".pgm"));
+        ASSERT_FALSE(raster.isNull());
+        const int midY = static_cast<int>((FrameTop + FrameH / 2) * 1200 / 25.4);
+        const int midX = static_cast<int>((FrameLeft + FrameW / 2) * 1200 / 25.4);
+        const auto [left, right] = FrameEdges(raster, true, midY);
+        const auto [top, bottom] = FrameEdges(raster, false, midX);
+        const double dot = 25.4 / 600;
+        EXPECT_NEAR(left, FrameLeft, dot) << "page " << i + 1;
+        EXPECT_NEAR(right, FrameLeft + FrameW, dot) << "page " << i + 1;
+        EXPECT_NEAR(top, FrameTop, dot) << "page " << i + 1;
+        EXPECT_NEAR(bottom, FrameTop + FrameH, dot) << "page " << i + 1;
+        std::printf("page %zu (%.2f x %.2f mm): frame %.4f..%.4f x %.4f..%.4f mm\n", i + 1, w, h,
+                    left, right, top, bottom);
+    }
+}
+
+} // namespace

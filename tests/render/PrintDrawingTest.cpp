@@ -1,0 +1,125 @@
+#include "RenderFixture.h"
+
+#include "render/PrintDrawing.h"
+
+#include <algorithm>
+
+// Objects drawn for the printer: every length at the printer's own
+// resolution, bands from the band codes at 1/300-inch dots.
+
+namespace {
+
+class PrintDrawing : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        Printer(600);
+    }
+    void TearDown() override {
+        RenderTest::TearDown();
+        ResetDeviceMapping();
+    }
+
+    void Printer(int dpi) {
+        PrinterMap.SetResolution(dpi, dpi);
+        sheet = platform::Canvas::CreateBitmap(dpi * 2, dpi * 2, dpi); // two inches square
+    }
+    // The object's PrintRect row through its middle, from its left edge.
+    std::string MiddleRow(const TAlbumObject& o, int length) {
+        const platform::Rect& r = o.PrintRect;
+        return Row(*sheet, (r.Top + r.Bottom) / 2, r.Left, r.Left + length);
+    }
+
+    std::unique_ptr<platform::Canvas> sheet;
+};
+
+TEST_F(PrintDrawing, HairlineOutlineGrowsWithTheResolutionAndTheSetting) {
+    struct Case {
+        int dpi, hairline, width;
+    } cases[] = {{600, 1, 4}, {600, 0, 2}, {360, 0, 1}, {1200, 0, 4}};
+    for (const Case& c : cases) {
+        Printer(c.dpi);
+        Settings.Hairline = c.hairline;
+        TAlbumObject& o = AddShape(okRectangle, 5, 5, 20, 20);
+        Print(o, *sheet);
+        // One run of ink across the frame's left edge pixel.
+        const int y = (o.PrintRect.Top + o.PrintRect.Bottom) / 2;
+        const std::string around = Row(*sheet, y, o.PrintRect.Left - 4, o.PrintRect.Left + 5);
+        const size_t first = around.find('#');
+        ASSERT_NE(first, std::string::npos) << c.dpi << " dpi";
+        EXPECT_EQ(around.find('.', first) - first, static_cast<size_t>(c.width));
+        EXPECT_EQ(std::count(around.begin(), around.end(), '#'), c.width)
+            << c.dpi << " dpi, hairline " << c.hairline << ": " << around;
+        Album.PageObjects.clear();
+    }
+}
+
+TEST_F(PrintDrawing, BandsAreTheStyleGroupsInDotsOfThePrinter) {
+    ObjectStyle(1, "S02B01S01", "1");
+    TAlbumObject& mount = AddShape(okRectangle, 5, 5, 20, 20, 1);
+    Print(mount, *sheet);
+    EXPECT_EQ(MiddleRow(mount, 9), "####..##.");
+
+    // A page border band counts every dot (Weight + 2) times.
+    Settings.PageBorderStyles[2].Edge = "S02B01S01";
+    Settings.PageBorderStyles[2].Corner = "R";
+    Settings.PageBorderCount = 3;
+    Album.PageDesc.Border.Style = 2;
+    Album.PageDesc.Border.Color = clBlack;
+    Album.PageDesc.Weight = 1;
+    TAlbumObject& left = AddBox(okPageBorderEdge, 30, 5, 5, 20);
+    left.SubKind = 4;
+    Print(left, *sheet);
+    EXPECT_EQ(MiddleRow(left, 25), std::string(12, '#') + std::string(6, '.') +
+                                       std::string(6, '#') + ".");
+}
+
+TEST_F(PrintDrawing, SlantedShapesGetAnApexPixel) {
+    Printer(300); // one-pixel hairline
+    // 17.02 x 8.47 mm is 201 x 100 pixels at 300 dpi: the even height
+    // becomes 101 so that the side corners lie on a pixel row.
+    TAlbumObject& diamond = AddShape(okDiamond, 10, 10, 17.02, 8.47, 0, clRed);
+    Print(diamond, *sheet);
+    const platform::Rect ink = InkBox(*sheet, {0, 0, sheet->Width(), sheet->Height()});
+    EXPECT_EQ(ink.Width(), 201);
+    EXPECT_EQ(ink.Height(), 101);
+    EXPECT_EQ(ink.Left, diamond.PrintRect.Left);
+}
+
+TEST_F(PrintDrawing, FillPrintsInsideTheFigureOnly) {
+    Printer(300);
+    TAlbumObject& circle = AddShape(okCircle, 10, 10, 20, 20, 0, clBlue);
+    Print(circle, *sheet);
+    const platform::Rect& r = circle.PrintRect;
+    EXPECT_EQ(sheet->Pixel(r.Left + 1, r.Top + 1), clWhite); // the box's corner
+    EXPECT_EQ(sheet->Pixel((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2), clBlue);
+}
+
+TEST_F(PrintDrawing, LinesPrintInTheDefaultLineColour) {
+    Settings.LineStyles[1].Edge = "S01B01S01";
+    Settings.LineStyleCount = 2;
+    Settings.LineColor = clBlue;
+    TAlbumObject& line = AddBox(okLine, 5, 5, 30, 2);
+    line.BorderRec.Color = clRed;
+    line.BorderRec.Style = 1;
+    line.SubKind = lsHorizontal;
+    Print(line, *sheet);
+    const platform::Rect& r = line.PrintRect;
+    // Dots of 1/300 inch are two pixels at 600 dpi.
+    EXPECT_EQ(Column(*sheet, (r.Left + r.Right) / 2, r.Top, r.Top + 7), "bb..bb.");
+}
+
+TEST_F(PrintDrawing, FarEdgesAreRoundedFromPositionPlusSize) {
+    PrinterMap.PhysicalOffsetX = 50;
+    PrinterMap.PhysicalOffsetY = 40;
+    TAlbumObject& o = AddBox(okRectangle, 10.02, 10.02, 10.02, 10.02);
+    const platform::Rect r = PrintRectOf(o);
+    // 10.02 mm is 236.69 pixels at 600 dpi, 20.04 mm 473.39.
+    EXPECT_EQ(r.Left, 237 - 50);
+    EXPECT_EQ(r.Right, 473 - 50);
+    EXPECT_EQ(r.Top, 237 - 40);
+    EXPECT_EQ(r.Bottom, 473 - 40);
+    EXPECT_FALSE(DeviceRendering);
+}
+
+} // namespace
