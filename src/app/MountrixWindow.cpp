@@ -212,16 +212,7 @@ void TMountrix::LayOutWindow() {
     }
 }
 
-void TMountrix::ShowSplash() {
-    splashTimer.setSingleShot(true);
-    splashTimer.start(3000);
-    TASplash splash([this] { splashTimer.stop(); });
-    splash.show();
-    splash.raise();
-    splash.activateWindow();
-    splash.setFocus();
-    while (splashTimer.isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
+void TMountrix::ShowSplash() { TASplash::ShowAndWait(splashTimer, 3000); }
 
 void TMountrix::OpenCommandLineAlbum(const std::vector<std::string>& parameters) {
     bool refused = false;
