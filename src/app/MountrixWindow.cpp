@@ -228,7 +228,8 @@ void TMountrix::FormDestroy() {
     PaintSuspended = true;
     Album.PageObjects.clear();
     Album.ObjectCount = Album.SelectedCount = 0;
-    if (!SaveSettingsOnExit) return;
+    // After a page file failed the run ends without writing anything more.
+    if (!SaveSettingsOnExit || Album.FatalError) return;
     Album.PageDesc = BuiltInPageDesc();
     albumSettings.AlbumTitle = Album.AlbumTitle;
     albumSettings.AlbumAuthor = Album.AlbumAuthor;
