@@ -37,5 +37,5 @@ private:
 // One line of the summary; nothing when a filter left a benchmark out.
 inline void PrintRatio(const char* what, double value, double target) {
     if (!(value > 0)) return;
-    std::printf("%-48s %6.2f  (target at most %.1f)%s\n", what, value, target, value <= target ? "" : "  MISSED");
+    std::printf("%-48s %6.3f  (target at most %.2f)%s\n", what, value, target, value <= target ? "" : "  MISSED");
 }

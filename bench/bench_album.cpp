@@ -5,6 +5,7 @@
 //   bench_album --open ALBUM.mxa     (child) opens the album and ends
 
 #include "BenchRatios.h"
+#include "SampleAlbum.h"
 #include "config/BuiltInPageDesc.h"
 #include "config/DataFiles.h"
 #include "config/Settings.h"
@@ -31,70 +32,10 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
+
 namespace {
 
 constexpr int Pages = 500;
-constexpr int ObjectsPerPage = 40;
-
-// A work directory with the shipped data files and the settings they give.
-std::string PrepareWorkDir() {
-    std::string pattern = (fs::temp_directory_path() / "mountrix-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    fs::create_directories(pattern + "/DATA");
-    for (const char* name : {"BORDERS.INI", "sizes.txt", "MISSING.BMP"})
-        fs::copy_file(fs::path(MOUNTRIX_DATA_DIR) / name, fs::path(pattern) / name);
-    Settings = DefaultSettings({pattern, {}, {}});
-    if (!ReadDataFiles(pattern, Settings)) std::abort();
-    ResetAlbumState(pattern);
-    return pattern;
-}
-
-// Mounts of every shape with captions above and below, text objects and
-// lines, laid out as the program lays them out.
-std::unique_ptr<TAlbumObject> SampleObject(int page, int i) {
-    const int kinds[] = {okRectangle, okDiamond,    okTriangle, okInvertedTriangle,
-                         okCircle,    okTextObject, okLine};
-    const int kind = kinds[(page + i) % 7];
-    auto o = TAlbumObject::Create(kind);
-    const std::string number = std::to_string(page * ObjectsPerPage + i);
-    if (IsShape(kind)) {
-        o->SetBorderStyle(1 + i % 3);
-        o->TextBlocks[0] = {8, "Arial", "BNN", clBlack, "<SG " + number + ">\t", AlignCentre};
-        o->TextBlocks[1] = {
-            7, "Times New Roman", "NIN", clBlack, "<1d. red-brown>\t<perf. 14>\t", AlignCentre};
-        if (i % 2) o->TextBlocks[2] = {6, "Arial", "NNN", clBlack, "<mint>\t", AlignCentre};
-        o->ImagePath = "/home/collector/scans/gb-" + number + ".bmp";
-        o->Bookmark = "GB " + number;
-    } else if (kind == okTextObject) {
-        o->TextBlob.Text = "<Great Britain " + number + ">\t<Queen Victoria>\t";
-    }
-    o->SetFrameLeft(20 + (i % 5) * 36);
-    o->SetFrameTop(30 + (i / 5) * 30);
-    o->SetFrameWidth(kind == okLine ? 150 : 25);
-    o->SetFrameHeight(kind == okLine ? 5 : 22);
-    return o;
-}
-
-void MakeAlbum(const std::string& path, int pages) {
-    Album.PageNames.clear();
-    Album.PageCount = 0;
-    for (int p = 0; p < pages; ++p) {
-        Album.PageNames.push_back(NewPageName());
-        Album.PageCount = p + 1;
-    }
-    for (int p = 0; p < pages; ++p) {
-        Album.CurrentPage = p;
-        Album.PageDesc = BuiltInPageDesc();
-        Album.PageDesc.Titles[1].Title.Text = "<Page " + std::to_string(p + 1) + ">\t";
-        Album.PageObjects.clear();
-        for (int i = 0; i < ObjectsPerPage; ++i)
-            Album.PageObjects.push_back(SampleObject(p, i));
-        if (!SavePage()) std::abort();
-    }
-    Album.AlbumTitle = "Benchmark";
-    SetAlbumPath(path);
-    if (!SaveAlbumFile()) std::abort();
-}
 
 void RunTool(const std::vector<std::string>& args) {
     std::vector<char*> argv;

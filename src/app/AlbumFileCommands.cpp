@@ -5,6 +5,7 @@
 #include "document/AlbumFile.h"
 #include "document/AlbumHooks.h"
 #include "document/AlbumState.h"
+#include "editing/UndoStore.h"
 
 bool SaveCommand() {
     if (!FileExists(AlbumFilePath())) return SaveAsCommand();
@@ -22,6 +23,7 @@ bool SaveAsCommand() {
 void Revert1Click() {
     if (!FileExists(AlbumFilePath())) return;
     if (!ConfirmYesNo("Are you sure you want to revert to last saved copy of this file")) return;
+    Undo.Clear();  // the snapshot names pages of the copy being left
     const bool loaded = LoadAlbumFile();
     Album.AlbumModified = false;
     if (!loaded) AlbumWindow().StartNewAlbum();

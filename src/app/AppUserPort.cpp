@@ -23,3 +23,13 @@ std::optional<std::string> AppUserPort::ChooseAlbumFileToSave(const std::string&
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
 }
+
+// Albums made on Windows may carry the extension in capitals.
+std::optional<std::string> AppUserPort::ChooseAlbumFileToOpen(const std::string& folder) {
+    QFileDialog dialog(owner, "Open Album", QString::fromStdString(folder), "Mountrix Files (*.mxa *.MXA)");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix("mxa");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}

@@ -10,4 +10,5 @@ public:
     std::optional<std::string> InputBox(const std::string& caption, const std::string& message) override;
     bool AskAlbumPassword(const std::string& storedPassword) override;
     std::optional<std::string> ChooseAlbumFileToSave(const std::string& folder, const std::string& name) override;
+    std::optional<std::string> ChooseAlbumFileToOpen(const std::string& folder) override;
 };

@@ -2,10 +2,17 @@
 
 #include "app/AlbumFileCommands.h"
 #include "app/AppUserPort.h"
+#include "app/ArrangeCommands.h"
 #include "app/Cursors.h"
+#include "app/EditCommands.h"
+#include "app/HelpCommands.h"
 #include "app/Lifecycle.h"
+#include "app/MenuChecks.h"
 #include "app/PageAreaWidget.h"
+#include "app/PageCommands.h"
 #include "app/PageViewport.h"
+#include "app/PropertyCommands.h"
+#include "app/RecentFiles.h"
 #include "app/RulerWidget.h"
 #include "app/ScrollPanel.h"
 #include "app/Splash.h"
@@ -22,6 +29,13 @@
 #include "document/AlbumState.h"
 #include "document/PageStore.h"
 #include "document/PageTokens.h"
+#include "editing/EditingState.h"
+#include "editing/PageCommands.h"
+#include "editing/PageCopy.h"
+#include "editing/MenuState.h"
+#include "editing/ObjectClipboard.h"
+#include "editing/UndoStore.h"
+#include "platform/QtStandardDialogs.h"
 #include "render/ViewMapping.h"
 
 #include <QAction>
@@ -45,17 +59,20 @@ QFrame* Corner(QWidget* parent) {
     return corner;
 }
 
-QString MillimetreLabel(double mm) { return QString::fromStdString(FormatReal(mm)) + " mm"; }
 
 }  // namespace
 
-TMountrix::TMountrix(const StartOptions& options) : pageView(this) {
+TMountrix::TMountrix(const StartOptions& options) : PageCopyHeld(PageCopy.PageCopyHeld), pageView(this) {
     if (!options.KeepUserPort) {
         port = std::make_unique<AppUserPort>(this);
         SetUserPort(port.get());
+        standardDialogs = std::make_unique<QtStandardDialogs>(this);
+        SetStandardDialogs(standardDialogs.get());
     }
     SetAlbumWindowHooks(this);
+    SetEditorWindow(this);
     menus.Build(menuBar());
+    new TPropertyCommands(this, menuBar());
     BuildWidgets();
     ConnectCommands();
     FormCreate(options);
@@ -63,8 +80,10 @@ TMountrix::TMountrix(const StartOptions& options) : pageView(this) {
 
 TMountrix::~TMountrix() {
     FormDestroy();
+    SetEditorWindow(nullptr);
     SetAlbumWindowHooks(nullptr);
     if (port) SetUserPort(nullptr);
+    if (standardDialogs) SetStandardDialogs(nullptr);
 }
 
 void TMountrix::BuildWidgets() {
@@ -97,13 +116,15 @@ void TMountrix::BuildWidgets() {
         UpdateTheCaption();
         for (const char* group : {"SCALE", "CCP", "VISI", "UNDO"}) UpdateMenuChecks(group);
     };
+    editCommands = new TEditCommands(menus, w, *viewport, pageView);
     client->installEventFilter(this);
     toolPanel->installEventFilter(this);
     toolPanel->setMouseTracking(true);
 
     w.PageArea->OnPaint = [this](QPainter& painter, const QRect& clip) { viewport->PaintPageArea(painter, clip); };
-    w.PageArea->OnMouseDown = [this](QMouseEvent* e) { PageAreaMouseDown(e); };
-    w.PageArea->OnMouseMove = [this](QMouseEvent* e) { PageAreaMouseMove(e); };
+    w.PageArea->OnMouseDown = [this](QMouseEvent* e) { editCommands->MouseDown(e); };
+    w.PageArea->OnMouseMove = [this](QMouseEvent* e) { editCommands->MouseMove(e); };
+    w.PageArea->OnMouseUp = [this](QMouseEvent* e) { editCommands->MouseUp(e); };
     w.PageArea->OnLeave = [this] { viewport->ClearCoords(); };
     w.Thumb->OnMouseDown = [this](int x, int y) { viewport->ThumbMouseDown(x, y); };
     w.Thumb->OnMouseMove = [this](int x, int y) { viewport->ThumbMouseMove(x, y); };
@@ -115,10 +136,6 @@ void TMountrix::ConnectCommands() {
     on(menus.mmSaveAs, [] { SaveAsCommand(); });
     on(menus.Revert1, [] { Revert1Click(); });
     on(menus.mmExit, [this] { mmExitClick(); });
-    on(menus.mmNext, [this] { SwitchToPage(Album.CurrentPage + 1); });
-    on(menus.mmPrevious, [this] { SwitchToPage(Album.CurrentPage - 1); });
-    on(menus.mmFirst, [this] { SwitchToPage(0); });
-    on(menus.mmLast, [this] { SwitchToPage(Album.PageCount - 1); });
     on(menus.mmZoomIn, [this] { viewport->tbZoomInClick(true); });
     on(menus.mmZoomOut, [this] { viewport->tbZoomInClick(false); });
     for (QAction* item : menus.ZoomItems) on(item, [this, item] { viewport->mmZoomerClick(ZoomTag(item)); });
@@ -129,6 +146,13 @@ void TMountrix::ConnectCommands() {
     on(menus.miViewToolBox, [this] { viewport->miViewToolBoxClick(); });
     on(menus.miViewRulers, [this] { viewport->miViewRulersClick(); });
     on(menus.RestoreDefaultSettings1, [this] { RestoreDefaultSettings1Click(); });
+    ConnectPageCommands(menus, this);
+    arrange = new TArrangeCommands(*this, menus, *widgets, *editCommands);
+    on(menus.mmHelp, [] { mmHelpClick(Album.WorkDir); });
+    on(menus.mmKeys, [this] { mmKeysClick(Album.WorkDir, this); });
+    on(menus.mmMouse, [] { mmMouseClick(Album.WorkDir); });
+    on(menus.mmVisit, [] { mmVisitClick(); });
+    on(menus.mmAbout, [this] { mmAboutClick(this); });
 
     for (TScrollPanel* panel : {widgets->SBH, widgets->SBV}) {
         connect(panel, &TScrollPanel::StepPressed, this, [this](ScrollCommand c) { viewport->StartRepeat(c); });
@@ -142,7 +166,8 @@ void TMountrix::FormCreate(const StartOptions& options) {
     PrepareDataFolder(options.WorkDir);
     PaintSuspended = true;
     DeviceRendering = false;
-    FormReady = PageCopyHeld = ObjectClipboardHeld = false;
+    FormReady = false;
+    PageCopy.Clear();
     ResetAlbumState(options.WorkDir);
     SetAMod(false);
     ClearTokenCaches();
@@ -155,14 +180,14 @@ void TMountrix::FormCreate(const StartOptions& options) {
     Album.AlbumEMail = albumSettings.AlbumEMail;
     Album.AlbumPassword.clear();
     Album.AlbumComments.clear();
+    SetFileItems(menus, albumSettings.LastFile);
     Album.PageDesc = BuiltInPageDesc();
     Album.UpdatePageMetrics();
     RegisterCursors();
     pageView.SpoilBackDrop();
 
     if (Settings.GridSpacing == NoGridSpacing) Settings.EnableGrid = false;
-    w.ToolBar->SetGridLabel(Settings.EnableGrid ? MillimetreLabel(Settings.GridSpacing) : "None");
-    w.ToolBar->SetNudgeLabel(MillimetreLabel(Settings.NudgeAmount));
+    arrange->RefreshGridLabels();
     viewport->UpdateBoxSize(0, 0, 0, 0);
 
     ScreenMapping& m = ScreenMap;
@@ -175,7 +200,7 @@ void TMountrix::FormCreate(const StartOptions& options) {
     m.RulerWidth = m.RulerHeight = Settings.ShowRulers ? viewport->ScrollBarSize : 0;
     LayOutWindow();
 
-    m.SetScreenDPI(dpi);
+    viewport->AdoptScreen();
     m.SetZoom(1);
     viewport->View.FitMode = fmFitPage;
     UpdateMenuChecks("SCALE");
@@ -280,23 +305,21 @@ void TMountrix::SetAMod(bool modified) {
 }
 
 void TMountrix::UpdateMenuChecks(const char* group) {
-    const std::string g = group;
-    if (g == "SCALE") {
-        menus.ZoomerPage->setChecked(viewport->View.FitMode == fmFitPage);
-        menus.ZoomerWidth->setChecked(viewport->View.FitMode == fmFitWidth);
-    } else if (g == "VISI") {
-        menus.miViewToolBar->setChecked(Settings.ShowToolBar);
-        menus.miViewToolBox->setChecked(Settings.ShowToolBox);
-        menus.miViewRulers->setChecked(ScreenMap.RulerWidth != 0);
-    } else if (g == "CCP") {
-        // Loading and saving the album set the modified mark themselves.
-        menus.Revert1->setEnabled(Album.AlbumModified);
-        const bool notLast = Album.CurrentPage < Album.PageCount - 1, notFirst = Album.CurrentPage > 0;
-        menus.mmNext->setEnabled(notLast);
-        menus.mmLast->setEnabled(notLast);
-        menus.mmPrevious->setEnabled(notFirst);
-        menus.mmFirst->setEnabled(notFirst);
-    }
+    MenuInputs in;
+    in.SelectedCount = Album.SelectedCount;
+    in.ObjectCount = Album.ObjectCount;
+    in.PageCount = Album.PageCount;
+    in.CurrentPage = Album.CurrentPage;
+    in.ObjectClipboardHeld = ObjectClipboard.ObjectClipboardHeld;
+    in.PageCopyHeld = PageCopyHeld;
+    in.UndoAvailable = Undo.UndoAvailable;
+    in.AlbumModified = Album.AlbumModified;
+    in.ToolBarVisible = Settings.ShowToolBar;
+    in.ToolBoxVisible = Settings.ShowToolBox;
+    in.RulerWidth = ScreenMap.RulerWidth;
+    in.FitMode = viewport->View.FitMode;
+    ApplyMenuStates(*this, MenuStates(group, in));
+    if (std::string(group) == "CCP") ApplyPageMenuStates(menus);
 }
 
 void TMountrix::DeselectAll() {
@@ -311,17 +334,10 @@ void TMountrix::DeselectAll() {
     pageView.RedrawList(true);
 }
 
-void TMountrix::SwitchToPage(int page) {
-    if (page < 0 || page >= Album.PageCount || page == Album.CurrentPage) return;
-    DeselectAll();
-    if (!SavePage()) return;
-    Album.CurrentPage = page;
-    if (!LoadPage()) return;
-    ShowNewPage();
-}
-
 void TMountrix::ShowNewPage() {
     BusyCursor busy;
+    Undo.PageShown();
+    editCommands->Editor.PageChanged();
     UpdateTheCaption();
     pageView.SpoilBackDrop();
     Album.UpdatePageMetrics();
@@ -331,7 +347,10 @@ void TMountrix::ShowNewPage() {
 }
 
 // A new, empty album of one page in the work directory; its properties stay.
+// The undo snapshot of the album left behind goes.
 void TMountrix::StartNewAlbum() {
+    Undo.Clear();
+    ShowPackageCommand(false);
     SetAMod(false);
     PaintSuspended = true;
     DeviceRendering = false;
@@ -347,6 +366,7 @@ void TMountrix::StartNewAlbum() {
     Album.CurrentPage = 0;
     Album.PageCount = 1;
     viewport->Tools = ToolState{};
+    Editing.ReferenceObject = nullptr;
     widgets->PageArea->unsetCursor();
     PaintSuspended = false;
     for (const char* group : {"SCALE", "VISI"}) UpdateMenuChecks(group);
@@ -354,7 +374,28 @@ void TMountrix::StartNewAlbum() {
     ShowNewPage();  // borders, titles, caption and the page's menu states
 }
 
-void TMountrix::AddToFileList(const std::string& path) { ::AddToFileList(albumSettings.LastFile, path); }
+void TMountrix::UpdateBoxSize(double x, double y, double width, double height) {
+    viewport->UpdateBoxSize(x, y, width, height);
+}
+
+void TMountrix::DrawThumb() { viewport->DrawThumb(); }
+
+void TMountrix::ForceRulers() {
+    if (!PaintSuspended) viewport->DrawRulers();
+}
+
+void TMountrix::AddToFileList(const std::string& path) {
+    if (::AddToFileList(albumSettings.LastFile, path)) SetFileItems(menus, albumSettings.LastFile);
+}
+void TMountrix::ScrollViewBy(int dx, int dy, ScrollReach reach) {
+    using C = ScrollCommand;
+    const int r = static_cast<int>(reach);
+    const C up[] = {C::Up, C::PageUp, C::HomeUp}, down[] = {C::Down, C::PageDown, C::HomeDown};
+    const C left[] = {C::Left, C::PageLeft, C::HomeLeft}, right[] = {C::Right, C::PageRight, C::HomeRight};
+    if (dy != 0) viewport->ScrollCommandClick(dy < 0 ? up[r] : down[r]);
+    if (dx != 0) viewport->ScrollCommandClick(dx < 0 ? left[r] : right[r]);
+}
+
 
 void TMountrix::ShowBuffer(const platform::Rect& r) {
     const ScreenMapping& m = ScreenMap;
@@ -363,33 +404,6 @@ void TMountrix::ShowBuffer(const platform::Rect& r) {
 
 void TMountrix::SetBusy(bool busy) {
     busy ? CurrentUserPort().BeginBusyCursor() : CurrentUserPort().EndBusyCursor();
-}
-
-void TMountrix::PageAreaMouseDown(QMouseEvent* event) {
-    const int mode = viewport->Tools.ToolMode;
-    if (mode != 105 && mode != 106) return;
-    if (event->button() == Qt::RightButton) {
-        // A right click leaves the zoom click mode.
-        viewport->Tools.ToolMode = -1;
-        widgets->PageArea->unsetCursor();
-        viewport->UpdatePageHelp();
-    } else if (event->button() == Qt::LeftButton) {
-        viewport->ZoomIO(mode == 105, widgets->PageArea->mapTo(widgets->Client, event->position().toPoint()));
-    }
-}
-
-void TMountrix::PageAreaMouseMove(QMouseEvent* event) {
-    const QPoint client = widgets->PageArea->mapTo(widgets->Client, event->position().toPoint());
-    double x = 0, y = 0;
-    if (!viewport->PagePoint(client, x, y)) {
-        viewport->ClearCoords();
-        return;
-    }
-    // With a tool armed the pointer shows where a click would snap to.
-    if (viewport->Tools.ToolMode >= 0)
-        viewport->UpdateCoords(AlignPixel(client.x(), false), AlignPixel(client.y(), true));
-    else
-        viewport->UpdateCoords(Round2(x), Round2(y));
 }
 
 bool TMountrix::event(QEvent* event) {

@@ -3,6 +3,8 @@
 #include "app/MainMenus.h"
 #include "config/SettingsFile.h"
 #include "document/AlbumHooks.h"
+#include "editing/EditorWindow.h"
+#include "editing/PageCommands.h"
 #include "render/PageView.h"
 
 #include <QMainWindow>
@@ -12,6 +14,9 @@
 #include <vector>
 
 class AppUserPort;
+class QtStandardDialogs;
+class TArrangeCommands;
+class TEditCommands;
 class TPageViewport;
 struct ViewWidgets;
 
@@ -30,7 +35,7 @@ struct StartOptions {
 // album and page commands. The page view (scaling, scrolling, rulers,
 // thumbnail, status bar) is its TPageViewport; the painting of the page is
 // the page view's.
-class TMountrix : public QMainWindow, private PageViewSink, private AlbumWindowHooks {
+class TMountrix : public QMainWindow, private PageViewSink, private AlbumWindowHooks, private EditorWindow {
     Q_OBJECT
 public:
     explicit TMountrix(const StartOptions& options);
@@ -38,21 +43,23 @@ public:
 
     bool FormReady = false;
     bool SaveSettingsOnExit = false;
-    bool PageCopyHeld = false;
-    bool ObjectClipboardHeld = false;
+    // The page copy's flag, under the name the window's commands know.
+    bool& PageCopyHeld;
 
     TPageViewport& Viewport() { return *viewport; }
-    TPageView& PageView() { return pageView; }
+    TPageView& PageView() override { return pageView; }
+    TEditCommands& EditCommands() { return *editCommands; }
     const TMainMenus& Menus() const { return menus; }
     const AlbumSettings& AlbumDefaults() const { return albumSettings; }
+    TArrangeCommands& Arrange() { return *arrange; }
 
     void UpdateTheCaption();
-    void SetAMod(bool modified);
+    void SetAMod(bool modified) override;
     void UpdateMenuChecks(const char* group);
     void RestoreDefaultSettings1Click();
     void mmExitClick();
     // Moves to another existing page: the current one is written first.
-    void SwitchToPage(int page);
+    void SwitchToPage(int page) { ::SwitchToPage(page); }
     void ShowNewPage() override;
     void StartNewAlbum() override;
 
@@ -71,8 +78,6 @@ private:
     void OpenCommandLineAlbum(const std::vector<std::string>& parameters);
     void EndRun();
     void DeselectAll() override;
-    void PageAreaMouseDown(QMouseEvent* event);
-    void PageAreaMouseMove(QMouseEvent* event);
 
     // PageViewSink
     void ShowBuffer(const platform::Rect& bufferRect) override;
@@ -81,12 +86,30 @@ private:
     void RefreshCaption() override { UpdateTheCaption(); }
     void AddToFileList(const std::string& path) override;
     void UpdateClipboardMenus() override { UpdateMenuChecks("CCP"); }
+    // EditorWindow
+    void UpdateMenuChecks(const std::string& group) override { UpdateMenuChecks(group.c_str()); }
+    void UpdateBoxSize(double x, double y, double width, double height) override;
+    void DrawThumb() override;
+    void ForceRulers() override;
+    TPageView* EditorPageView() override { return &pageView; }
+    void ScrollViewBy(int dx, int dy, ScrollReach reach) override;
+    // EditorWindow: the page editor's needs (MountrixEditorHooks.cpp)
+    void SetPageCursor(int cursor) override;
+    void UpdateCoords(double x, double y) override;
+    void ClearCoords() override;
+    void UpdatePageHelp() override;
+    void ZoomIO(bool zoomIn, double x, double y) override;
+    void ShowFeedback(int left, int top, int right, int bottom) override;
+    void ShowPopup(int popup, double x, double y) override;
 
     std::unique_ptr<AppUserPort> port;
+    std::unique_ptr<QtStandardDialogs> standardDialogs;
     TMainMenus menus;
     TPageView pageView;
     std::unique_ptr<ViewWidgets> widgets;
     std::unique_ptr<TPageViewport> viewport;
+    TEditCommands* editCommands = nullptr;  // a child of the client area
     AlbumSettings albumSettings;
+    TArrangeCommands* arrange = nullptr;  // a child of the window
     QTimer splashTimer;
 };

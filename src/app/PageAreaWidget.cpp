@@ -23,6 +23,10 @@ void TPageAreaWidget::mouseMoveEvent(QMouseEvent* event) {
     if (OnMouseMove) OnMouseMove(event);
 }
 
+void TPageAreaWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (OnMouseUp) OnMouseUp(event);
+}
+
 void TPageAreaWidget::leaveEvent(QEvent*) {
     if (OnLeave) OnLeave();
 }

@@ -1,6 +1,7 @@
 #include "app/PageViewport.h"
 
 #include "app/Cursors.h"
+#include "app/DevicePainting.h"
 #include "app/PageAreaWidget.h"
 #include "app/RulerWidget.h"
 #include "app/ScrollPanel.h"
@@ -39,8 +40,19 @@ TPageViewport::~TPageViewport() = default;
 double TPageViewport::PageWidth() const { return Album.PageWidthMM; }
 double TPageViewport::PageHeight() const { return Album.PageHeightMM; }
 
+bool TPageViewport::AdoptScreen() {
+    const double ratio = w.PageArea->devicePixelRatioF();
+    const double dpi = w.Client->logicalDpiX();
+    ScreenMapping& m = ScreenMap;
+    if (ratio == m.DevicePixelRatio && dpi == m.WindowDPI()) return false;
+    m.SetScreen(dpi, ratio);
+    pageView.SpoilBackDrop();
+    return true;
+}
+
 void TPageViewport::FormResize() {
     if (!PaintingAllowed() || PageWidth() <= 0 || PageHeight() <= 0) return;
+    AdoptScreen();
     ViewFrame frame;
     frame.ClientWidth = w.Client->width();
     frame.ClientHeight = w.Client->height();
@@ -77,11 +89,11 @@ void TPageViewport::PlaceWidgets() {
     const int left = m.ToolPanelWidth + m.RulerWidth, top = m.ToolBarHeight + m.RulerHeight;
     w.CBT1->setGeometry(m.ToolPanelWidth, m.ToolBarHeight, m.RulerWidth, m.RulerHeight);
     w.CBT1->setVisible(m.RulerWidth != 0);
-    w.HRuler->setGeometry(left, m.ToolBarHeight, m.PageAreaWidth, m.RulerHeight);
-    w.VRuler->setGeometry(m.ToolPanelWidth, top, m.RulerWidth, m.PageAreaHeight);
+    w.HRuler->setGeometry(left, m.ToolBarHeight, View.PageAreaWidth, m.RulerHeight);
+    w.VRuler->setGeometry(m.ToolPanelWidth, top, m.RulerWidth, View.PageAreaHeight);
     w.HRuler->setVisible(m.RulerWidth != 0);
     w.VRuler->setVisible(m.RulerWidth != 0);
-    w.PageArea->setGeometry(left, top, m.PageAreaWidth, m.PageAreaHeight);
+    w.PageArea->setGeometry(left, top, View.PageAreaWidth, View.PageAreaHeight);
     ResizeScrolls();
 }
 
@@ -105,34 +117,93 @@ void TPageViewport::RepaintView() {
 }
 
 void TPageViewport::PaintPageArea(QPainter& painter, const QRect& clip) {
+    // A window moved to a screen of another resolution is laid out for it
+    // first.
+    if (AdoptScreen()) FormResize();
     const ScreenMapping& m = ScreenMap;
-    if (!areaCanvas || areaCanvas->Width() != w.PageArea->width() || areaCanvas->Height() != w.PageArea->height()) {
-        areaCanvas = platform::Canvas::CreateBitmap(std::max(1, w.PageArea->width()), std::max(1, w.PageArea->height()),
+    if (!areaCanvas || areaCanvas->Width() != m.PageAreaWidth || areaCanvas->Height() != m.PageAreaHeight) {
+        areaCanvas = platform::Canvas::CreateBitmap(std::max(1, m.PageAreaWidth), std::max(1, m.PageAreaHeight),
                                                     m.ScreenDPI);
         fullPaintPending = true;
     }
-    if (fullPaintPending || !pendingCopy.contains(clip)) {
-        pageView.FormPaint(*areaCanvas, ToRect(clip), true);
+    const QRect area(0, 0, areaCanvas->Width(), areaCanvas->Height());
+    const QRect deviceClip = DeviceRect(clip, m.DevicePixelRatio).intersected(area);
+    if (fullPaintPending || !(pendingCopy + outlineMoves).contains(deviceClip)) {
+        pageView.FormPaint(*areaCanvas, ToRect(deviceClip), true);
         fullPaintPending = false;
     } else {
-        // What an editing command announced is only copied from PageBuffer.
+        // What an editing command announced is only copied from PageBuffer;
+        // where an outline moved, the page area's picture is still right.
         for (const QRect& r : pendingCopy)
             pageView.CopyBuffer(*areaCanvas, ToRect(r.translated(-m.PageOffsetX, -m.PageOffsetY)));
     }
-    pendingCopy = QRegion();
-    painter.drawImage(clip.topLeft(), platform::CanvasImage(*areaCanvas), clip);
+    pendingCopy = outlineMoves = QRegion();
+    PaintInDevicePixels(painter);
+    painter.drawImage(deviceClip.topLeft(), platform::CanvasImage(*areaCanvas), deviceClip);
+    PaintOutline(painter, feedbackFrame);
+    PaintOutline(painter, band);
 }
 
 void TPageViewport::ShowBuffer(const QRect& areaRect) {
     pendingCopy += areaRect;
-    w.PageArea->update(areaRect);
+    w.PageArea->update(WindowRect(areaRect, ScreenMap.DevicePixelRatio));
 }
 
-bool TPageViewport::PagePoint(QPoint client, double& x, double& y) const {
+void TPageViewport::ShowFeedbackFrame(const platform::Rect& pagePixels) { ShowOutline(feedbackFrame, pagePixels); }
+
+void TPageViewport::ShowBand(const platform::Rect& pagePixels) { ShowOutline(band, pagePixels); }
+
+void TPageViewport::ShowOutline(platform::Rect& shown, const platform::Rect& pagePixels) {
+    const platform::Rect next = pagePixels.IsEmpty() ? platform::Rect{} : pagePixels;
+    if (next == shown) return;
+    // The page area is drawn again where the old outline was, which takes it
+    // away, and where the new one goes.
+    for (const platform::Rect& r : {shown, next}) {
+        if (r.IsEmpty()) continue;
+        const ScreenMapping& m = ScreenMap;
+        const QRect window = WindowRect(AreaRect(r), m.DevicePixelRatio);
+        outlineMoves += DeviceRect(window, m.DevicePixelRatio);
+        w.PageArea->update(window);
+    }
+    shown = next;
+}
+
+QRect TPageViewport::AreaRect(const platform::Rect& r) {
     const ScreenMapping& m = ScreenMap;
-    x = (client.x() - m.ToolPanelWidth - m.RulerWidth - m.PageOffsetX) * m.MMPerPixel + m.ViewOriginX;
-    y = (client.y() - m.ToolBarHeight - m.RulerHeight - m.PageOffsetY) * m.MMPerPixel + m.ViewOriginY;
+    return {r.Left - m.OriginPixelX() + m.PageOffsetX, r.Top - m.OriginPixelY() + m.PageOffsetY, r.Width(),
+            r.Height()};
+}
+
+void TPageViewport::PaintOutline(QPainter& painter, const platform::Rect& r) const {
+    if (r.IsEmpty()) return;
+    const ScreenMapping& m = ScreenMap;
+    // In the page area's device pixels, with the visible page to clip to.
+    const QRect outline = AreaRect(r);
+    const QRect page(m.PageOffsetX, m.PageOffsetY, m.VisibleWidth, m.VisibleHeight);
+    // An edge off the visible page vanishes, the others are cut to it.
+    QRegion edges;
+    for (const QRect& line : {QRect(outline.left(), outline.top(), outline.width(), 1),
+                              QRect(outline.left(), outline.bottom(), outline.width(), 1),
+                              QRect(outline.left(), outline.top(), 1, outline.height()),
+                              QRect(outline.right(), outline.top(), 1, outline.height())})
+        edges += line.intersected(page);
+    // Each pixel is inverted once, corners included, so drawing the outline
+    // again would take it away.
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    for (const QRect& part : edges) painter.fillRect(part, Qt::white);
+    painter.restore();
+}
+
+bool TPageViewport::PagePoint(QPointF client, double& x, double& y) const {
+    const RealPoint mm = PageMMAt({client.x(), client.y()});
+    x = mm.X;
+    y = mm.Y;
     return x >= 0 && y >= 0 && x <= PageWidth() && y <= PageHeight();
+}
+
+WindowPoint TPageViewport::ClientPoint(QPointF pageAreaPosition) {
+    return {pageAreaPosition.x() + ScreenMap.PageAreaLeft(), pageAreaPosition.y() + ScreenMap.PageAreaTop()};
 }
 
 void TPageViewport::ApplyZoom(double zoom) {
@@ -184,9 +255,9 @@ void TPageViewport::ZoomerWidthClick() {
     FormResize();
 }
 
-void TPageViewport::MaximumZoom1Click() { DetailToggleAt(w.Client->mapFromGlobal(QCursor::pos())); }
+void TPageViewport::MaximumZoom1Click() { DetailToggleAt(w.Client->mapFromGlobal(QPointF(QCursor::pos()))); }
 
-void TPageViewport::DetailToggleAt(QPoint client) {
+void TPageViewport::DetailToggleAt(QPointF client) {
     if (Tools.ToolMode == 105 || Tools.ToolMode == 106) {
         w.PageArea->unsetCursor();
         Tools.ToolMode = -1;
@@ -219,7 +290,7 @@ void TPageViewport::DetailToggleAt(QPoint client) {
     FormResize();
 }
 
-void TPageViewport::ZoomIO(bool zoomIn, QPoint client) {
+void TPageViewport::ZoomIO(bool zoomIn, QPointF client) {
     double x = 0, y = 0;
     if (!PagePoint(client, x, y)) return;
     const double zoom = zoomIn ? ZoomStepIn(ScreenMap.Zoom) : ZoomStepOut(ScreenMap.Zoom);
@@ -317,10 +388,9 @@ void TPageViewport::UpdateCoords(double x, double y) {
         w.SBar->SetPanel(0, Text(CoordsText(x, y)));
     }
     if (marks && m.RulerWidth != 0) {
-        RulerMarkX = static_cast<int>(RoundHalfEven((x - m.ViewOriginX) * m.PixelsPerMM)) + m.PageOffsetX + m.RulerWidth +
-                     m.ToolPanelWidth;
-        RulerMarkY = static_cast<int>(RoundHalfEven((y - m.ViewOriginY) * m.PixelsPerMM)) + m.PageOffsetY +
-                     m.RulerHeight + m.ToolBarHeight;
+        // On the device pixel of the page under the point.
+        RulerMarkX = static_cast<int>(RoundHalfEven((x - m.ViewOriginX) * m.PixelsPerMM)) + m.PageOffsetX;
+        RulerMarkY = static_cast<int>(RoundHalfEven((y - m.ViewOriginY) * m.PixelsPerMM)) + m.PageOffsetY;
         ShowRulerMarks();
     }
     UpdatePageHelp();
@@ -333,9 +403,8 @@ void TPageViewport::ClearCoords() {
 }
 
 void TPageViewport::ShowRulerMarks() {
-    const ScreenMapping& m = ScreenMap;
-    w.HRuler->SetMark(RulerMarkX < 0 ? -1 : RulerMarkX - m.ToolPanelWidth - m.RulerWidth);
-    w.VRuler->SetMark(RulerMarkX < 0 ? -1 : RulerMarkY - m.ToolBarHeight - m.RulerHeight);
+    w.HRuler->SetMark(RulerMarkX < 0 ? -1 : RulerMarkX);
+    w.VRuler->SetMark(RulerMarkX < 0 ? -1 : RulerMarkY);
 }
 
 void TPageViewport::UpdateBoxSize(double x, double y, double width, double height) {

@@ -2,9 +2,11 @@
 
 #include "app/StatusTexts.h"
 #include "app/ViewLayout.h"
+#include "platform/Geometry.h"
+#include "render/ViewMapping.h"
 
 #include <QObject>
-#include <QPoint>
+#include <QPointF>
 #include <QRegion>
 #include <QTimer>
 #include <functional>
@@ -54,7 +56,9 @@ public:
     bool NoInvalidate = false;
     bool DetailActive = false;
     ToolState Tools;  // the armed tool and the mouse's doing, for the help line
-    int RulerMarkX = -1;  // client pixels; -1: no marks
+    // The pointer's marks on the rulers, in the page area's device pixels
+    // (where the page's own pixels are); -1: no marks.
+    int RulerMarkX = -1;
     int RulerMarkY = -1;
 
     // Called with the menu group to refresh ("SCALE", "VISI") and once at
@@ -65,6 +69,10 @@ public:
 
     void FormResize();
     void ResizeScrolls();
+    // Takes over the resolution and device pixel ratio of the screen the
+    // window is on; true when they changed (the window moved to another
+    // screen), and the view must then be laid out again.
+    bool AdoptScreen();
 
     // Zoom commands.
     void tbZoomInClick(bool zoomIn);
@@ -74,8 +82,8 @@ public:
     // The detail toggle: leaves a zoom click mode, or zooms to 300 % on the
     // point under the mouse, or goes back to the zoom and place before.
     void MaximumZoom1Click();
-    void DetailToggleAt(QPoint client);
-    void ZoomIO(bool zoomIn, QPoint client);
+    void DetailToggleAt(QPointF client);
+    void ZoomIO(bool zoomIn, QPointF client);
 
     // Scrolling, once or with the auto-repeat of a held button.
     void ScrollCommandClick(ScrollCommand command);
@@ -97,14 +105,27 @@ public:
     void miViewToolBoxClick();
     void miViewRulersClick();
 
-    // The page area's paint: a full paint of the clip, or only the copy of
-    // PageBuffer where the page view announced changes.
+    // The page area's paint: a full paint of the clip (window pixels), or
+    // only the copy of PageBuffer where the page view announced changes;
+    // then the feedback outlines. Drawn in device pixels, one to a screen pixel.
     void PaintPageArea(QPainter& painter, const QRect& clip);
+    // A changed part of the page area, in its device pixels, to be shown.
     void ShowBuffer(const QRect& areaRect);
     void RepaintView();
 
-    // A window point as page mm; false when it lies off the page.
-    bool PagePoint(QPoint client, double& x, double& y) const;
+    // The inverted outlines over the page while the mouse drags, in page
+    // pixels: the frame of a move, a resize or a placement, and the rubber
+    // band. An empty rectangle shows none. They are one device pixel wide,
+    // on the rectangle's outermost pixels (right and bottom exclusive), and
+    // only the edges on the visible page are drawn, clipped to it.
+    void ShowFeedbackFrame(const platform::Rect& pagePixels);
+    void ShowBand(const platform::Rect& pagePixels);
+
+    // A client point (window pixels) as page mm, through the view's one
+    // conversion between window and page pixels; false when it lies off the page.
+    bool PagePoint(QPointF client, double& x, double& y) const;
+    // The client point of a position on the page area widget.
+    static WindowPoint ClientPoint(QPointF pageAreaPosition);
 
     QTimer Timer1;
 
@@ -113,13 +134,19 @@ private:
     void CentreOn(double x, double y);
     void PlaceWidgets();
     void ShowRulerMarks();
+    void ShowOutline(platform::Rect& shown, const platform::Rect& pagePixels);
+    void PaintOutline(QPainter& painter, const platform::Rect& pagePixels) const;
+    // Page pixels as the page area's device pixels.
+    static QRect AreaRect(const platform::Rect& pagePixels);
     double PageWidth() const;
     double PageHeight() const;
 
     ViewWidgets w;
     TPageView& pageView;
     std::unique_ptr<platform::Canvas> areaCanvas;  // the page area's picture
-    QRegion pendingCopy;      // announced buffer changes not yet shown
+    QRegion pendingCopy;      // announced buffer changes not yet shown (device pixels)
+    QRegion outlineMoves;     // where outlines came or went since the last paint (device pixels)
+    platform::Rect feedbackFrame, band;  // page pixels
     bool fullPaintPending = true;
     ScrollCommand scrollDirection = ScrollCommand::Left;
     bool repeatStarting = false;

@@ -15,9 +15,11 @@ struct RulerTick {
 // Ticks of a ruler over a page `pageMM` long, whose view starts at
 // `startMM` (already less the content origin when counting from it) and
 // shows `visiblePixels` at `pixelsPerMM`; `offset` is the bitmap position
-// of the page's first visible pixel.
+// of the page's first visible pixel. Pixels are device pixels, `ratio` of
+// them to a window pixel: the ticks keep their spacing and length on screen
+// at every ratio and sit on the page's own pixels.
 std::vector<RulerTick> RulerTicks(double pageMM, double startMM, int visiblePixels, double pixelsPerMM,
-                                  int offset);
+                                  int offset, double ratio = 1);
 
 // The tick step and the label interval in mm for a scale; 0 when ticks
 // would lie closer than four pixels at every step.

@@ -1,17 +1,20 @@
 #include "app/RulerWidget.h"
 
+#include "app/DevicePainting.h"
 #include "app/RulerTicks.h"
 #include "config/Settings.h"
 #include "core/DeviceMapping.h"
 #include "document/AlbumState.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace {
 
-QFont RulerFont() {
+QFont RulerFont(double ratio) {
     QFont font("Liberation Sans");
-    font.setPointSize(7);
+    // Seven points on a window pixel's scale; the picture is in device pixels.
+    font.setPointSizeF(7 * ratio);
     return font;
 }
 
@@ -23,18 +26,20 @@ TRulerWidget::TRulerWidget(Qt::Orientation orientation, QWidget* parent) : QWidg
 
 void TRulerWidget::DrawRuler(bool force) {
     const ScreenMapping& m = ScreenMap;
-    const CacheKey key{width(), height(), m.Zoom, m.ViewOriginX, m.ViewOriginY, Settings.BaseZeroAlign,
+    // The ticks sit on the page's own device pixels.
+    const double ratio = m.DevicePixelRatio;
+    const CacheKey key{width(), height(), ratio, m.Zoom, m.ViewOriginX, m.ViewOriginY, Settings.BaseZeroAlign,
                        Album.ContentLeft, Album.ContentTop, Album.PageWidthMM, Album.PageHeightMM};
     if (!force && key == cache && !picture.isNull()) return;
     cache = key;
 
     const bool horizontal = orientation == Qt::Horizontal;
-    picture = QImage(size(), QImage::Format_RGB32);
+    picture = QImage(DeviceSize(width(), height(), ratio), QImage::Format_RGB32);
     picture.fill(palette().color(QPalette::Button));
     QPainter p(&picture);
     p.setPen(Qt::black);
-    const int length = horizontal ? width() : height();
-    const int thickness = horizontal ? height() : width();
+    const int length = horizontal ? picture.width() : picture.height();
+    const int thickness = horizontal ? picture.height() : picture.width();
     // The outer edge line, and the inner one along the page.
     if (horizontal) {
         p.drawLine(0, 0, length - 1, 0);
@@ -49,11 +54,12 @@ void TRulerWidget::DrawRuler(bool force) {
     const double pageMM = horizontal ? Album.PageWidthMM : Album.PageHeightMM;
     const int visible = horizontal ? m.VisibleWidth : m.VisibleHeight;
     const int offset = horizontal ? m.PageOffsetX : m.PageOffsetY;
+    const int gap = static_cast<int>(std::lround(2 * ratio));
 
-    p.setFont(RulerFont());
+    p.setFont(RulerFont(ratio));
     const QFontMetrics metrics(p.font());
     const int labelHeight = metrics.height();
-    for (const RulerTick& tick : RulerTicks(pageMM, start, visible, m.PixelsPerMM, offset)) {
+    for (const RulerTick& tick : RulerTicks(pageMM, start, visible, m.PixelsPerMM, offset, ratio)) {
         if (horizontal)
             p.drawLine(tick.Position, 0, tick.Position, tick.Length - 1);
         else
@@ -61,11 +67,11 @@ void TRulerWidget::DrawRuler(bool force) {
         if (!tick.Labelled) continue;
         const QString label = QString::fromStdString(tick.Label);
         if (horizontal) {
-            p.drawText(tick.Position + 2, thickness - labelHeight + metrics.ascent(), label);
+            p.drawText(tick.Position + gap, thickness - labelHeight + metrics.ascent(), label);
         } else {
             // Reading upwards, ending two pixels past the tick.
             p.save();
-            p.translate(thickness - labelHeight, tick.Position + metrics.horizontalAdvance(label) + 2);
+            p.translate(thickness - labelHeight, tick.Position + metrics.horizontalAdvance(label) + gap);
             p.rotate(-90);
             p.drawText(0, metrics.ascent(), label);
             p.restore();
@@ -82,14 +88,15 @@ void TRulerWidget::SetMark(int position) {
 
 void TRulerWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (picture.size() != size()) DrawRuler(true);
+    if (picture.size() != DeviceSize(width(), height(), ScreenMap.DevicePixelRatio)) DrawRuler(true);
+    PaintInDevicePixels(p);
     p.drawImage(0, 0, picture);
     if (mark < 0) return;
     // The mark inverts what lies under it, as the pointer moves over a ruler
-    // drawn once.
+    // drawn once; one device pixel wide.
     p.setCompositionMode(QPainter::RasterOp_NotDestination);
     if (orientation == Qt::Horizontal)
-        p.fillRect(mark, 0, 1, height(), Qt::white);
+        p.fillRect(mark, 0, 1, picture.height(), Qt::white);
     else
-        p.fillRect(0, mark, width(), 1, Qt::white);
+        p.fillRect(0, mark, picture.width(), 1, Qt::white);
 }

@@ -4,8 +4,9 @@
 #include <QWidget>
 
 // One of the two rulers along the page view. The ticks are drawn into a
-// bitmap that is redrawn only when the page area, the zoom or the origin
-// changed; the pointer's mark is drawn over it inverted.
+// bitmap of the screen's device pixels that is redrawn only when the page
+// area, the zoom, the origin or the screen changed; the pointer's mark is
+// drawn over it inverted.
 class TRulerWidget : public QWidget {
     Q_OBJECT
 public:
@@ -14,7 +15,8 @@ public:
     // Redraws the bitmap unless it was drawn for the same view (the cache);
     // `force` spoils the cache first.
     void DrawRuler(bool force = false);
-    // The pointer's mark at this pixel along the ruler, or none at -1.
+    // The pointer's mark at this device pixel along the ruler (the page
+    // area's device pixels), or none at -1.
     void SetMark(int position);
     int Mark() const { return mark; }
     const QImage& Picture() const { return picture; }
@@ -25,6 +27,7 @@ protected:
 private:
     struct CacheKey {
         int width = -1, height = -1;
+        double ratio = 0;
         double zoom = 0, originX = -1, originY = -1;
         bool zeroBased = false;
         double contentLeft = 0, contentTop = 0;

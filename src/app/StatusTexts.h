@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editing/ToolState.h"
+
 #include <optional>
 #include <string>
 
@@ -12,17 +14,6 @@ struct BoxTexts {
     std::string X, Y, W, H;
 };
 BoxTexts BoxSizeTexts(double x, double y, double width, double height);
-
-// What the mouse is doing and which tool is armed, as the help line needs it.
-struct ToolState {
-    int ToolMode = -1;  // -1 none; 0-4 shapes, 5 text, 6 line, 103 paste, 104 import, 105/106 zoom click
-    bool Moving = false;
-    bool Banding = false;
-    bool Resizing = false;
-    bool Placing = false;
-    bool VerticalLine = false;
-    bool ShiftHeld = false;
-};
 
 // The help line of panel 5, or nothing when the panel is to stay as it is.
 std::optional<std::string> PageHelpText(const ToolState& state);

@@ -17,7 +17,8 @@ public:
     ~TThumbnail() override;
 
     // Redraws the picture: the page as a white rectangle of the given size
-    // on the button face, and the objects at `pixelsPerMM`.
+    // on the button face, and the objects at `pixelsPerMM` (window pixels;
+    // the picture itself is in the screen's device pixels).
     void DrawThumb(int pageWidth, int pageHeight, double pixelsPerMM);
 
     std::function<void(int x, int y)> OnMouseDown;

@@ -47,14 +47,19 @@ QLabel* Caption(QWidget* parent, const QString& text) {
 
 TToolBarPanel::TToolBarPanel(const TMainMenus& menus, QWidget* parent) : QFrame(parent), zoomPop(menus.ZoomPop) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto* row = new QHBoxLayout(this);
+    row = new QHBoxLayout(this);
     row->setContentsMargins(2, 1, 2, 1);
     row->setSpacing(1);
     QStyle* s = style();
+    tbOpen = Button(this, menus.mmOpen, s->standardIcon(QStyle::SP_DialogOpenButton));
+    row->addWidget(tbOpen);
     row->addWidget(Button(this, menus.mmSave, s->standardIcon(QStyle::SP_DialogSaveButton)));
+    commandsAt = row->count();
     row->addSpacing(8);
     tbPrevPage = Button(this, menus.mmPrevious, s->standardIcon(QStyle::SP_ArrowLeft));
     tbNextPage = Button(this, menus.mmNext, s->standardIcon(QStyle::SP_ArrowRight));
+    tbPrevPage->setObjectName("tbPrevPage");
+    tbNextPage->setObjectName("tbNextPage");
     row->addWidget(tbPrevPage);
     row->addWidget(tbNextPage);
     row->addSpacing(8);
@@ -78,16 +83,28 @@ TToolBarPanel::TToolBarPanel(const TMainMenus& menus, QWidget* parent) : QFrame(
     lblPageScale->installEventFilter(this);
     row->addWidget(shpPageScale);
 
-    row->addWidget(Caption(this, "Grid:"));
-    lblGrid = new QLabel(this);
-    row->addWidget(lblGrid);
-    row->addWidget(Caption(this, "Nudge:"));
-    lblNudge = new QLabel(this);
-    row->addWidget(lblNudge);
+    // The grid field: a press pops up the grid choices below it.
+    shpGrid = new QFrame(this);
+    shpGrid->setToolTip("Grid");
+    shpGrid->setStatusTip("Click to choose the grid spacing.");
+    auto* gridRow = new QHBoxLayout(shpGrid);
+    gridRow->setContentsMargins(0, 0, 4, 0);
+    QLabel* tbGrid = Caption(shpGrid, "Grid:");
+    lblGrid = new QLabel(shpGrid);
+    gridRow->addWidget(tbGrid);
+    gridRow->addWidget(lblGrid);
+    for (QWidget* part : {static_cast<QWidget*>(shpGrid), static_cast<QWidget*>(tbGrid), static_cast<QWidget*>(lblGrid)})
+        part->installEventFilter(this);
+    row->addWidget(shpGrid);
     row->addStretch(1);
 }
 
 bool TToolBarPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (OnGridMouseDown && event->type() == QEvent::MouseButtonPress &&
+        (watched == shpGrid || watched->parent() == shpGrid)) {
+        OnGridMouseDown();
+        return true;
+    }
     if ((watched == shpPageScale || watched == lblPageScale) && event->type() == QEvent::MouseButtonRelease) {
         zoomPop->popup(shpPageScale->mapToGlobal(shpPageScale->rect().bottomLeft()));
         return true;
@@ -97,6 +114,14 @@ bool TToolBarPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void TToolBarPanel::SetZoomLabel(const QString& text) { lblPageScale->setText(text); }
 void TToolBarPanel::SetGridLabel(const QString& text) { lblGrid->setText(text); }
-void TToolBarPanel::SetNudgeLabel(const QString& text) { lblNudge->setText(text); }
+
+QToolButton* TToolBarPanel::AddCommandButton(QAction* action, const QIcon& icon, const QString& name,
+                                             bool groupStart) {
+    if (groupStart) row->insertSpacing(commandsAt++, 8);
+    QToolButton* button = Button(this, action, icon);
+    button->setObjectName(name);
+    row->insertWidget(commandsAt++, button);
+    return button;
+}
 QString TToolBarPanel::ZoomLabel() const { return lblPageScale->text(); }
 int TToolBarPanel::NextPageRight() const { return tbNextPage->geometry().right() + 1; }

@@ -9,67 +9,67 @@
 
 namespace {
 
-void ComputePageArea(const ViewState& v, const ViewFrame& f) {
-    ScreenMapping& m = ScreenMap;
-    m.PageAreaWidth = f.ClientWidth - m.ToolPanelWidth - v.VScrollWidth - m.RulerWidth;
-    m.PageAreaHeight = f.ClientHeight - f.StatusBarHeight - m.ToolBarHeight - v.HScrollHeight - m.RulerHeight;
+void ComputePageArea(ViewState& v, const ViewFrame& f) {
+    const ScreenMapping& m = ScreenMap;
+    v.PageAreaWidth = f.ClientWidth - m.ToolPanelWidth - v.VScrollWidth - m.RulerWidth;
+    v.PageAreaHeight = f.ClientHeight - f.StatusBarHeight - m.ToolBarHeight - v.HScrollHeight - m.RulerHeight;
 }
 
 void FitToPage(ViewState& v, double w, double h) {
     ScreenMapping& m = ScreenMap;
-    if (static_cast<double>(m.PageAreaWidth) / m.PageAreaHeight <= w / h) {
-        m.VisibleWidth = m.PageAreaWidth - 20;
-        m.VisibleHeight = RoundUp(m.VisibleWidth * h / w);
-        m.PageOffsetX = 10;
-        m.PageOffsetY = (m.PageAreaHeight - m.VisibleHeight) / 2;
-        m.Zoom = m.VisibleHeight * 25.4 / (m.ScreenDPI * h);
+    if (static_cast<double>(v.PageAreaWidth) / v.PageAreaHeight <= w / h) {
+        v.VisibleWidth = v.PageAreaWidth - 20;
+        v.VisibleHeight = RoundUp(v.VisibleWidth * h / w);
+        v.PageOffsetX = 10;
+        v.PageOffsetY = (v.PageAreaHeight - v.VisibleHeight) / 2;
+        m.Zoom = v.VisibleHeight * 25.4 / (m.WindowDPI() * h);
     } else {
-        m.VisibleHeight = m.PageAreaHeight - 20;
-        m.VisibleWidth = RoundUp(m.VisibleHeight * w / h);
-        m.PageOffsetY = 10;
-        m.PageOffsetX = (m.PageAreaWidth - m.VisibleWidth) / 2;
-        m.Zoom = m.VisibleWidth * 25.4 / (m.ScreenDPI * w);
+        v.VisibleHeight = v.PageAreaHeight - 20;
+        v.VisibleWidth = RoundUp(v.VisibleHeight * w / h);
+        v.PageOffsetY = 10;
+        v.PageOffsetX = (v.PageAreaWidth - v.VisibleWidth) / 2;
+        m.Zoom = v.VisibleWidth * 25.4 / (m.WindowDPI() * w);
     }
-    v.FullPageWidth = m.VisibleWidth;
-    v.FullPageHeight = m.VisibleHeight;
+    v.FullPageWidth = v.VisibleWidth;
+    v.FullPageHeight = v.VisibleHeight;
 }
 
 void FitToWidth(ViewState& v, const ViewFrame& f, double w, double h) {
     ScreenMapping& m = ScreenMap;
-    m.VisibleWidth = m.PageAreaWidth;
-    m.VisibleHeight = RoundUp(m.PageAreaWidth * h / w);
-    if (m.VisibleHeight > m.PageAreaHeight) {
+    v.VisibleWidth = v.PageAreaWidth;
+    v.VisibleHeight = RoundUp(v.PageAreaWidth * h / w);
+    if (v.VisibleHeight > v.PageAreaHeight) {
         v.VScrollWidth = f.VScrollBarWidth;
         ComputePageArea(v, f);
-        m.VisibleWidth = m.PageAreaWidth;
-        m.VisibleHeight = m.PageAreaHeight;
+        v.VisibleWidth = v.PageAreaWidth;
+        v.VisibleHeight = v.PageAreaHeight;
     }
-    v.FullPageWidth = m.VisibleWidth;
-    v.FullPageHeight = RoundUp(m.VisibleWidth * h / w);
-    m.PageOffsetX = (m.PageAreaWidth - m.VisibleWidth) / 2;
-    m.PageOffsetY = (m.PageAreaHeight - m.VisibleHeight) / 2;
-    m.Zoom = m.VisibleWidth * 25.4 / (m.ScreenDPI * w);
+    v.FullPageWidth = v.VisibleWidth;
+    v.FullPageHeight = RoundUp(v.VisibleWidth * h / w);
+    v.PageOffsetX = (v.PageAreaWidth - v.VisibleWidth) / 2;
+    v.PageOffsetY = (v.PageAreaHeight - v.VisibleHeight) / 2;
+    m.Zoom = v.VisibleWidth * 25.4 / (m.WindowDPI() * w);
 }
 
 void ExplicitZoom(ViewState& v, const ViewFrame& f, double w, double h) {
     ScreenMapping& m = ScreenMap;
-    v.FullPageWidth = RoundUp(m.ScreenDPI * w * m.Zoom / 25.4);
-    v.FullPageHeight = RoundUp(m.ScreenDPI * h * m.Zoom / 25.4);
+    v.FullPageWidth = RoundUp(m.WindowDPI() * w * m.Zoom / 25.4);
+    v.FullPageHeight = RoundUp(m.WindowDPI() * h * m.Zoom / 25.4);
     // A panel switched on for one direction can make the other one too small.
     for (int pass = 0; pass < 2; ++pass) {
-        if (v.FullPageWidth > m.PageAreaWidth && v.HScrollHeight == 0) {
+        if (v.FullPageWidth > v.PageAreaWidth && v.HScrollHeight == 0) {
             v.HScrollHeight = f.HScrollBarHeight;
             ComputePageArea(v, f);
         }
-        if (v.FullPageHeight > m.PageAreaHeight && v.VScrollWidth == 0) {
+        if (v.FullPageHeight > v.PageAreaHeight && v.VScrollWidth == 0) {
             v.VScrollWidth = f.VScrollBarWidth;
             ComputePageArea(v, f);
         }
     }
-    m.VisibleWidth = std::min(v.FullPageWidth, m.PageAreaWidth);
-    m.VisibleHeight = std::min(v.FullPageHeight, m.PageAreaHeight);
-    m.PageOffsetX = (m.PageAreaWidth - m.VisibleWidth) / 2;
-    m.PageOffsetY = (m.PageAreaHeight - m.VisibleHeight) / 2;
+    v.VisibleWidth = std::min(v.FullPageWidth, v.PageAreaWidth);
+    v.VisibleHeight = std::min(v.FullPageHeight, v.PageAreaHeight);
+    v.PageOffsetX = (v.PageAreaWidth - v.VisibleWidth) / 2;
+    v.PageOffsetY = (v.PageAreaHeight - v.VisibleHeight) / 2;
 }
 
 void ScaleThumbnail(ViewState& v, const ViewFrame& f, double w, double h) {
@@ -90,6 +90,27 @@ double ClampOrigin(double origin, double visibleMM, double pageMM) {
     return origin;
 }
 
+// Window pixels as device pixels, a part of a device pixel counting whole.
+int DevicePixels(int window) {
+    return static_cast<int>(std::ceil(window * ScreenMap.DevicePixelRatio - 1e-6));
+}
+
+// The laid-out view in the device pixels the page is drawn in. The whole
+// page takes what the screen resolution gives it, so that it matches a
+// headless drawing at that resolution pixel for pixel, but never more than
+// the window grants; with one device pixel per window pixel nothing changes.
+void MapToDevice(const ViewState& v, double w, double h) {
+    ScreenMapping& m = ScreenMap;
+    m.PageAreaWidth = DevicePixels(v.PageAreaWidth);
+    m.PageAreaHeight = DevicePixels(v.PageAreaHeight);
+    m.PageOffsetX = DevicePixels(v.PageOffsetX);
+    m.PageOffsetY = DevicePixels(v.PageOffsetY);
+    const int fullWidth = RoundUp(m.ScreenDPI * w * m.Zoom / 25.4);
+    const int fullHeight = RoundUp(m.ScreenDPI * h * m.Zoom / 25.4);
+    m.VisibleWidth = std::min({fullWidth, DevicePixels(v.VisibleWidth), m.PageAreaWidth - m.PageOffsetX});
+    m.VisibleHeight = std::min({fullHeight, DevicePixels(v.VisibleHeight), m.PageAreaHeight - m.PageOffsetY});
+}
+
 }  // namespace
 
 void LayoutPageView(ViewState& v, const ViewFrame& f, double w, double h) {
@@ -102,11 +123,12 @@ void LayoutPageView(ViewState& v, const ViewFrame& f, double w, double h) {
     default: ExplicitZoom(v, f, w, h); break;
     }
     m.SetZoom(m.Zoom);
+    MapToDevice(v, w, h);
     ScaleThumbnail(v, f, w, h);
-    if (v.FullPageWidth == m.VisibleWidth) m.ViewOriginX = 0;
-    if (v.FullPageHeight == m.VisibleHeight) m.ViewOriginY = 0;
-    v.VisibleWidthMM = v.FullPageWidth <= m.PageAreaWidth ? w : m.VisibleWidth * m.MMPerPixel;
-    v.VisibleHeightMM = v.FullPageHeight <= m.PageAreaHeight ? h : m.VisibleHeight * m.MMPerPixel;
+    if (v.FullPageWidth == v.VisibleWidth) m.ViewOriginX = 0;
+    if (v.FullPageHeight == v.VisibleHeight) m.ViewOriginY = 0;
+    v.VisibleWidthMM = v.FullPageWidth <= v.PageAreaWidth ? w : m.VisibleWidth * m.MMPerPixel;
+    v.VisibleHeightMM = v.FullPageHeight <= v.PageAreaHeight ? h : m.VisibleHeight * m.MMPerPixel;
     v.ScrollStepX = std::max(1.0, std::trunc(v.VisibleWidthMM / 100));
     v.ScrollStepY = std::max(1.0, std::trunc(v.VisibleHeightMM / 100));
     m.ViewOriginX = ClampOrigin(m.ViewOriginX, v.VisibleWidthMM, w);

@@ -3,8 +3,9 @@
 #include <string>
 
 // How the page view is scaled and laid out inside the main window, and how
-// its origin moves. Widget-free, so every rule can be checked directly; the
-// results land in the process-wide screen mapping.
+// its origin moves. Widget-free, so every rule can be checked directly. The
+// layout is worked out in window pixels; the results land in the
+// process-wide screen mapping in the device pixels the page is drawn in.
 
 enum FitModeCode { fmFitPage = 1, fmFitWidth = 2, fmExplicitZoom = 4 };
 
@@ -21,21 +22,31 @@ struct ViewFrame {
 
 struct ViewState {
     int FitMode = fmFitPage;
+    // Window pixels: the page area, the visible part of the page and its
+    // centring gap, as laid out.
+    int PageAreaWidth = 0;
+    int PageAreaHeight = 0;
+    int VisibleWidth = 0;
+    int VisibleHeight = 0;
+    int PageOffsetX = 0;
+    int PageOffsetY = 0;
     int VScrollWidth = 0;  // 0 while the panel is hidden
     int HScrollHeight = 0;
-    int FullPageWidth = 0;
+    int FullPageWidth = 0;  // window pixels
     int FullPageHeight = 0;
     double VisibleWidthMM = 0;
     double VisibleHeightMM = 0;
     double ScrollStepX = 1;
     double ScrollStepY = 1;
-    int ThumbPageWidth = 0;
+    int ThumbPageWidth = 0;  // window pixels
     int ThumbPageHeight = 0;
     double ThumbPixelsPerMM = 0;
 };
 
 // Fits, zooms and clamps the view of a page of w x h mm into the frame.
-// Sets Zoom, the visible size, the page area and the offsets of ScreenMap.
+// Sets Zoom and, in device pixels, the visible size, the page area and the
+// offsets of ScreenMap: the whole page as many device pixels as the screen
+// resolution gives it, at most the room the window layout grants.
 void LayoutPageView(ViewState& view, const ViewFrame& frame, double w, double h);
 
 // The zoom steps of the tool buttons.

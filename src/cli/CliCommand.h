@@ -20,3 +20,5 @@ constexpr int ExitUsage = 2;
 int RunInfo(const std::vector<std::string>& args);
 int RunResave(const std::vector<std::string>& args);
 int RunRender(const std::vector<std::string>& args);
+int RunCheck(const std::vector<std::string>& args);
+int RunSearch(const std::vector<std::string>& args);

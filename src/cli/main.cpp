@@ -18,6 +18,14 @@ constexpr CliCommand Commands[] = {
      "render ALBUM.mxa --page N --zoom Z [--dpi 96] --out PAGE.png [--password PW] [--workdir DIR]"
      "   one page as the editor shows it",
      RunRender},
+    {"check",
+     "check ALBUM.mxa [--password PW] [--workdir DIR]   every broken picture link as page, object "
+     "and path; exit status 1 when there is one",
+     RunCheck},
+    {"search",
+     "search ALBUM.mxa TEXT [--in text,image,title,bookmark,above,below,inside,ontop] [--pages A-B] "
+     "[--password PW] [--workdir DIR]   the objects holding TEXT as page, place and object",
+     RunSearch},
 };
 
 int Usage() {

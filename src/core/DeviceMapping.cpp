@@ -2,6 +2,9 @@
 
 #include "core/Rounding.h"
 
+#include <algorithm>
+#include <cmath>
+
 ScreenMapping ScreenMap;
 PrinterMapping PrinterMap;
 
@@ -11,13 +14,21 @@ void ScreenMapping::SetZoom(double zoom) {
     MMPerPixel = 25.4 / (ScreenDPI * Zoom);
 }
 
-void ScreenMapping::SetScreenDPI(double dpi) {
-    ScreenDPI = dpi;
+void ScreenMapping::SetScreenDPI(double dpi) { SetScreen(dpi, 1); }
+
+void ScreenMapping::SetScreen(double logicalDPI, double ratio) {
+    DevicePixelRatio = ratio;
+    ScreenDPI = logicalDPI * ratio;
     SetZoom(Zoom);
 }
 
 int ScreenMapping::OriginPixelX() const { return RoundUp(ViewOriginX * PixelsPerMM); }
 int ScreenMapping::OriginPixelY() const { return RoundUp(ViewOriginY * PixelsPerMM); }
+
+int ScreenMapping::HandleSize() const {
+    // The same size on screen at every ratio, to the nearest device pixel.
+    return static_cast<int>(std::floor(std::max(1.0, DevicePixelRatio) * 5 + 0.5));
+}
 
 void PrinterMapping::SetResolution(int dpiX, int dpiY) {
     PrinterDPIX = dpiX;

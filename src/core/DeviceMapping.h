@@ -4,18 +4,26 @@
 // (the previews switch it for their own drawing) and one for the printer.
 
 struct ScreenMapping {
+    // The page is drawn in the screen's device pixels: ScreenDPI is the
+    // screen's logical resolution times DevicePixelRatio, so PixelsPerMM and
+    // every page and buffer pixel count device pixels. The panels around the
+    // page are laid out in window pixels, DevicePixelRatio device pixels each.
     double ScreenDPI = 96;
+    double DevicePixelRatio = 1;
     double Zoom = 1;
     double PixelsPerMM = 96 / 25.4;
     double MMPerPixel = 25.4 / 96;
     double ViewOriginX = 0;  // page mm at the left edge of the visible part
     double ViewOriginY = 0;
-    int VisibleWidth = 0;  // size of the visible part; PageBuffer has it
+    // Device pixels: the page area as drawn, the visible part of the page
+    // (PageBuffer has its size) and its place in the page area.
+    int VisibleWidth = 0;
     int VisibleHeight = 0;
-    int PageAreaWidth = 0;  // the part of the window that shows the page
+    int PageAreaWidth = 0;
     int PageAreaHeight = 0;
     int PageOffsetX = 0;  // centring gap inside the page area
     int PageOffsetY = 0;
+    // Window pixels: the panels left of and above the page area.
     int ToolPanelWidth = 0;
     int ToolBarHeight = 0;
     int RulerWidth = 0;
@@ -23,14 +31,22 @@ struct ScreenMapping {
 
     // Recomputes PixelsPerMM and MMPerPixel.
     void SetZoom(double zoom);
+    // A screen of `dpi` device pixels per inch, one device pixel per window pixel.
     void SetScreenDPI(double dpi);
+    // A screen of `logicalDPI` window pixels per inch with `ratio` device
+    // pixels per window pixel.
+    void SetScreen(double logicalDPI, double ratio);
+    // Window pixels per inch.
+    double WindowDPI() const { return ScreenDPI / DevicePixelRatio; }
 
-    // Window position of the first pixel of PageBuffer.
-    int PageClientLeft() const { return ToolPanelWidth + RulerWidth + PageOffsetX; }
-    int PageClientTop() const { return ToolBarHeight + RulerHeight + PageOffsetY; }
+    // Window position of the page area's top-left corner.
+    int PageAreaLeft() const { return ToolPanelWidth + RulerWidth; }
+    int PageAreaTop() const { return ToolBarHeight + RulerHeight; }
     // The view origin in page pixels (buffer pixel 0).
     int OriginPixelX() const;
     int OriginPixelY() const;
+    // Device pixels across a sizing handle: five window pixels.
+    int HandleSize() const;
 };
 
 struct PrinterMapping {

@@ -7,6 +7,7 @@ bool UserPort::AskAlbumPassword(const std::string&) { return false; }
 std::optional<std::string> UserPort::ChooseAlbumFileToSave(const std::string&, const std::string&) {
     return std::nullopt;
 }
+std::optional<std::string> UserPort::ChooseAlbumFileToOpen(const std::string&) { return std::nullopt; }
 
 namespace {
 
@@ -40,6 +41,9 @@ std::optional<std::string> InputBox(const std::string& caption, const std::strin
 bool AskAlbumPassword(const std::string& storedPassword) { return currentPort->AskAlbumPassword(storedPassword); }
 std::optional<std::string> ChooseAlbumFileToSave(const std::string& folder, const std::string& name) {
     return currentPort->ChooseAlbumFileToSave(folder, name);
+}
+std::optional<std::string> ChooseAlbumFileToOpen(const std::string& folder) {
+    return currentPort->ChooseAlbumFileToOpen(folder);
 }
 
 void TerminateApplication() {

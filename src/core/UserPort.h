@@ -35,6 +35,9 @@ public:
     virtual bool AskAlbumPassword(const std::string& storedPassword);
     // The save dialog for album files: the chosen path, or nothing.
     virtual std::optional<std::string> ChooseAlbumFileToSave(const std::string& folder, const std::string& name);
+    // The open dialog for album files, starting in `folder`: the chosen
+    // path, or nothing.
+    virtual std::optional<std::string> ChooseAlbumFileToOpen(const std::string& folder);
 };
 
 // Installs the port used by the free functions below; nullptr restores the
@@ -52,6 +55,7 @@ bool ShiftDown();
 std::optional<std::string> InputBox(const std::string& caption, const std::string& message);
 bool AskAlbumPassword(const std::string& storedPassword);
 std::optional<std::string> ChooseAlbumFileToSave(const std::string& folder, const std::string& name);
+std::optional<std::string> ChooseAlbumFileToOpen(const std::string& folder);
 
 // Asks the application to end and remembers that it was asked, so that a
 // start-up sequence can skip its remaining steps.

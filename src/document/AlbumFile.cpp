@@ -114,6 +114,12 @@ void SetAlbumPath(const std::string& file) {
 }
 
 bool LoadAlbumFile() {
+    bool pagesReplaced = false;
+    return LoadAlbumFile(pagesReplaced);
+}
+
+bool LoadAlbumFile(bool& pagesReplaced) {
+    pagesReplaced = false;
     if (Album.FatalError) return false;
     BusyCursor busy;
     EnsureFolderSeparator();
@@ -137,6 +143,7 @@ bool LoadAlbumFile() {
         Album.AlbumPassword.clear();
         return false;
     }
+    pagesReplaced = true;
     if ((failure = UnpackPages(source, layout))) {
         InfoMessage(*failure);
         return false;

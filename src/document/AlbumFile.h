@@ -12,6 +12,9 @@
 // nothing. Failures are told to the user; a cancelled password dialog ends
 // the load without a message. The callers start a new album on false.
 bool LoadAlbumFile();
+// The same, telling whether page files in the DATA folder were already
+// replaced when the load failed; until then the open album is untouched.
+bool LoadAlbumFile(bool& pagesReplaced);
 
 // Writes the album to AlbumFilePath() through a temporary
 // file, so that a failure leaves the last saved copy intact (and the album

@@ -5,23 +5,27 @@
 #include "platform/Canvas.h"
 
 void TAlbumObject::DrawHandles(platform::Canvas& canvas, ColorRef penColor, ColorRef brushColor) const {
+    // Five window pixels across, so handles look the same at every device
+    // pixel ratio.
+    const int size = ScreenMap.HandleSize();
     const double ppm = ScreenMap.PixelsPerMM;
-    if (RoundUp(OuterHeight * ppm) < 5 || RoundUp(OuterWidth * ppm) < 5) return;
+    if (RoundUp(OuterHeight * ppm) < size || RoundUp(OuterWidth * ppm) < size) return;
     const int dx = ScreenMap.OriginPixelX(), dy = ScreenMap.OriginPixelY();
     canvas.SetPenColor(penColor);
     canvas.SetBrushColor(brushColor);
     auto handle = [&](int x, int y) {
         x -= dx;
         y -= dy;
-        canvas.Polygon({{x, y}, {x + 4, y}, {x + 4, y + 4}, {x, y + 4}});
+        const int last = size - 1;
+        canvas.Polygon({{x, y}, {x + last, y}, {x + last, y + last}, {x, y + last}});
     };
 
     // A handle is drawn only where it does not fall on or before the first
     // one, so a tiny object shows one handle rather than a pile of them.
     const platform::Rect& r = PixelRect;
-    const int mx = r.Left + (r.Right - r.Left) / 2 - 3;
-    const int my = r.Top + (r.Bottom - r.Top) / 2 - 3;
-    const int right = r.Right - 5, bottom = r.Bottom - 5;
+    const int mx = r.Left + (r.Right - r.Left) / 2 - (size + 1) / 2;
+    const int my = r.Top + (r.Bottom - r.Top) / 2 - (size + 1) / 2;
+    const int right = r.Right - size, bottom = r.Bottom - size;
     handle(r.Left, r.Top);
     if (right > r.Left) handle(right, r.Top);
     if (mx > r.Left) handle(mx, r.Top);

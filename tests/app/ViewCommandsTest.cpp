@@ -7,6 +7,7 @@
 
 #include "platform/QtCanvas.h"
 #include "render/PageView.h"
+#include "render/ViewMapping.h"
 #include "render/WholePage.h"
 
 #include <QAction>
@@ -30,10 +31,10 @@ protected:
         return v;
     }
     // A client point over page point (x, y) mm.
-    static QPoint ClientPointAt(double x, double y) {
-        const ScreenMapping& m = ScreenMap;
-        return {m.PageClientLeft() + RoundUp((x - m.ViewOriginX) * m.PixelsPerMM),
-                m.PageClientTop() + RoundUp((y - m.ViewOriginY) * m.PixelsPerMM)};
+    static QPointF ClientPointAt(double x, double y) {
+        const platform::Rect r = PixelRectFromRealRect({x, y, x, y});
+        const WindowPoint p = WindowPointOf({r.Left, r.Top});
+        return {p.X, p.Y};
     }
 };
 

@@ -3,6 +3,7 @@
 #include "core/DeviceMapping.h"
 #include "core/Rounding.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +83,43 @@ TEST_F(ViewLayoutTest, ExplicitZoomCentresASmallPage) {
     EXPECT_EQ(ScreenMap.PageOffsetX, (ScreenMap.PageAreaWidth - ScreenMap.VisibleWidth) / 2);
 }
 
+TEST_F(ViewLayoutTest, OnScaledScreensTheWindowLayoutStaysAndThePageGetsTheDevicePixels) {
+    struct Case {
+        int fitMode;
+        double zoom;
+    };
+    for (const Case c : {Case{fmFitPage, 1}, Case{fmFitWidth, 1}, Case{fmExplicitZoom, 0.5}, Case{fmExplicitZoom, 1.5}}) {
+        ScreenMap.SetScreen(96, 1);
+        ScreenMap.SetZoom(c.zoom);
+        view.FitMode = c.fitMode;
+        LayoutPageView(view, frame, 215.9, 279.4);
+        const ViewState atOne = view;
+        const double zoom = ScreenMap.Zoom;
+        for (double ratio : {1.5, 2.0}) {
+            ScreenMap.SetScreen(96, ratio);
+            ScreenMap.SetZoom(c.zoom);
+            LayoutPageView(view, frame, 215.9, 279.4);
+            const ScreenMapping& m = ScreenMap;
+            EXPECT_DOUBLE_EQ(m.Zoom, zoom) << c.fitMode << " " << ratio;
+            EXPECT_EQ(view.PageAreaWidth, atOne.PageAreaWidth);
+            EXPECT_EQ(view.VisibleWidth, atOne.VisibleWidth);
+            EXPECT_EQ(view.PageOffsetY, atOne.PageOffsetY);
+            EXPECT_EQ(view.VScrollWidth, atOne.VScrollWidth);
+            EXPECT_EQ(view.HScrollHeight, atOne.HScrollHeight);
+            EXPECT_EQ(m.PageAreaWidth, static_cast<int>(std::ceil(view.PageAreaWidth * ratio)));
+            EXPECT_EQ(m.PageOffsetX, static_cast<int>(std::ceil(view.PageOffsetX * ratio)));
+            EXPECT_LE(m.PageOffsetX + m.VisibleWidth, m.PageAreaWidth);
+            EXPECT_LE(m.PageOffsetY + m.VisibleHeight, m.PageAreaHeight);
+            EXPECT_NEAR(view.VisibleHeightMM, atOne.VisibleHeightMM, m.MMPerPixel);
+            if (c.fitMode == fmExplicitZoom && view.FullPageWidth <= view.PageAreaWidth) {
+                // The whole page, as wide as a headless drawing at the
+                // screen's device resolution makes it.
+                EXPECT_EQ(m.VisibleWidth, RoundUp(96 * ratio * 215.9 * c.zoom / 25.4)) << ratio;
+            }
+        }
+    }
+}
+
 TEST(ZoomLadder, StepsAndTheirEnds) {
     const std::tuple<double, double, double> cases[] = {
         // zoom, in, out
@@ -156,6 +194,22 @@ TEST(RulerTicks, OnePixelPerMillimetreTicksEveryFiveAndLabelsEveryFifty) {
     EXPECT_EQ(ticks[0].Length, 2 + 2 + 2 + 2 + 4 + 4);
     EXPECT_EQ(ticks[1].Length, 2 + 2 + 2);
     EXPECT_EQ(ticks[2].Length, 2 + 2 + 2 + 2);
+}
+
+TEST(RulerTicks, OnScaledScreensTheSameTicksOnScreenAtTheDevicePixels) {
+    // One window pixel per mm on a screen of two and of one and a half device
+    // pixels per window pixel: ticks every 5 mm and labels every 50 as at
+    // one, their lengths on screen kept, their places on the page's pixels.
+    const auto atOne = RulerTicks(215.9, 0, 216, 1, 17);
+    for (double ratio : {1.5, 2.0}) {
+        const auto ticks = RulerTicks(215.9, 0, RoundUp(216 * ratio), ratio, 34, ratio);
+        ASSERT_EQ(ticks.size(), atOne.size()) << ratio;
+        for (size_t i = 0; i < ticks.size(); ++i) {
+            EXPECT_EQ(ticks[i].Label, atOne[i].Label);
+            EXPECT_EQ(ticks[i].Position, 34 + RoundUp(5 * i * ratio)) << ratio << " " << i;
+            EXPECT_NEAR(ticks[i].Length, atOne[i].Length * ratio, 0.5) << ratio << " " << i;
+        }
+    }
 }
 
 TEST(RulerTicks, OnlyTheVisiblePartAndNoneWhenTooDense) {

@@ -1,4 +1,5 @@
 #include "core/Cp1252.h"
+#include "core/Text.h"
 #include "core/TextFile.h"
 
 #include "support/TempDir.h"
@@ -18,6 +19,25 @@ TEST(Cp1252, EveryByteSurvivesTheRoundTrip) {
     std::string all;
     for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
     EXPECT_EQ(Cp1252FromUtf8(Utf8FromCp1252(all)), all);
+}
+
+TEST(LowerText, LowersEveryWindowsLetterAndKeepsBytePositions) {
+    struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"MOUNTS 1840", "mounts 1840"},
+        {"\u00C9T\u00C9 \u00DE\u00D7", "\u00E9t\u00E9 \u00FE\u00D7"},  // × has no lower case
+        {"\u0160\u0152\u017D\u0178", "\u0161\u0153\u017E\u00FF"},
+        {"\u20ACA\u4E2DB", "\u20ACa\u4E2Db"},  // letters after longer characters
+        {"\u00E9\u00FF", "\u00E9\u00FF"},
+        {"A\xC3", "a\xC3"},  // a cut-off character at the end
+    };
+    for (const auto& c : cases) {
+        const std::string lowered = LowerText(c.in);
+        EXPECT_EQ(lowered, c.out) << c.in;
+        EXPECT_EQ(lowered.size(), std::string(c.in).size()) << c.in;
+    }
 }
 
 // Files keep Windows-1252 for every text it can hold; a text beyond it is

@@ -4,6 +4,8 @@
 #include "document/PicturePackage.h"
 #include "platform/Canvas.h"
 
+#include <utility>
+
 namespace {
 
 using HandlesTest = DocumentTest;
@@ -38,6 +40,33 @@ TEST_F(HandlesTest, EightHandlesAroundTheOuterBoxInBufferPixels) {
 
     o->EraseHandles(*canvas);
     EXPECT_EQ(HandleCount(*canvas, Settings.AnchorColor), 0);
+}
+
+TEST_F(HandlesTest, HandlesKeepTheirSizeOnScreenAtEveryDevicePixelRatio) {
+    Settings.AnchorColor = RGB(0, 0, 255);
+    Settings.AnchorFill = RGB(0, 255, 0);
+    for (const auto& [ratio, size] : {std::pair{1.25, 6}, std::pair{1.5, 8}, std::pair{2.0, 10}}) {
+        ScreenMap.SetScreen(96, ratio);
+        auto o = TAlbumObject::Create(okLine);
+        o->SetOuterLeft(10);
+        o->SetOuterTop(10);
+        o->SetOuterWidth(20);
+        o->SetOuterHeight(10);
+        auto canvas = platform::Canvas::CreateBitmap(300, 200);
+        o->PaintHandles(*canvas);
+        const int l = o->PixelRect.Left, t = o->PixelRect.Top, r = o->PixelRect.Right, b = o->PixelRect.Bottom;
+        EXPECT_EQ(HandleCount(*canvas, Settings.AnchorColor), 8) << ratio;
+        // Corners flush with the object's pixels, `size` device pixels across.
+        EXPECT_EQ(canvas->Pixel(l + size - 1, t + size - 1), Settings.AnchorColor) << ratio;
+        EXPECT_EQ(canvas->Pixel(l + size, t + size), clWhite) << ratio;
+        EXPECT_EQ(canvas->Pixel(r - size, b - size), Settings.AnchorColor) << ratio;
+        EXPECT_EQ(canvas->Pixel(r - size - 1, b - size - 1), clWhite) << ratio;
+        EXPECT_EQ(canvas->Pixel(r - 1, b - 1), Settings.AnchorColor) << ratio;
+        // The middle handles centred on the sides.
+        const int mx = l + (r - l) / 2 - (size + 1) / 2;
+        EXPECT_EQ(canvas->Pixel(mx, t), Settings.AnchorColor) << ratio;
+        EXPECT_EQ(canvas->Pixel(mx - 1, t), clWhite) << ratio;
+    }
 }
 
 TEST_F(HandlesTest, ATinyObjectShowsNoHandlesAndANarrowOneFewer) {

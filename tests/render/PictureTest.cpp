@@ -123,6 +123,30 @@ TEST_F(PictureTest, PackagedPicturesAreReadFromTheImagePackage) {
     EXPECT_EQ(shown, Drawn(Mount(okRectangle, work.file("gone.bmp"))));
 }
 
+TEST_F(PictureTest, APackagedCopyThatIsNoCompleteBitmapShowsThePlaceholder) {
+    // The copy lies inside the package, but its bytes end before the
+    // bitmap does, or are no bitmap at all.
+    Album.AlbumName = "album";
+    const std::string whole = BlackBmp();
+    std::string cut = whole.substr(0, whole.size() / 2), noise(whole.size(), 'x');
+    ScramblePictureHead(cut);
+    ScramblePictureHead(noise);
+    WriteFileBytes(Album.PackagePath(), "MXIF" + cut + noise);
+    const QImage placeholder = Drawn(Mount(okRectangle, work.file("gone.bmp")));
+    struct {
+        size_t offset, length;
+    } copies[] = {{4, cut.size()}, {4 + cut.size(), noise.size()}};
+    for (const auto& copy : copies) {
+        Album.PageObjects.clear();
+        TAlbumObject& o = AddShape(okRectangle, 1, 1, 5, 5, 0, clWhite, clBlue);
+        o.ImagePath = "/nowhere/stamp.bmp";
+        o.PackageOffset = static_cast<int>(copy.offset);
+        o.PackageLength = static_cast<int>(copy.length);
+        o.Layout();
+        EXPECT_EQ(Drawn(o), placeholder) << copy.offset;
+    }
+}
+
 TEST_F(PictureTest, ANewPictureInTheSameFileShowsAtOnceAtEverySize) {
     // Pictures are kept decoded and stretched between paints; what is kept
     // must follow the picture's bytes and the mount's size.

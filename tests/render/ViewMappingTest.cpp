@@ -5,7 +5,9 @@
 #include "core/Rounding.h"
 #include "document/AlbumState.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -59,6 +61,118 @@ TEST_F(ViewMappingTest, RectFromRealRectMapsEachEdgeOnItsOwn) {
     EXPECT_EQ(r.Right, RoundUp(25.1 * ScreenMap.PixelsPerMM) + 30);
     EXPECT_EQ(r.Top, 0);
     EXPECT_EQ(r.Bottom, RoundUp(5 * ScreenMap.PixelsPerMM));
+}
+
+// The same window layout on screens of several device pixel ratios: the
+// page area 30 window pixels from the left and 50 from the top, PageBuffer
+// 3 window pixels inside it, the view origin at (5, 7) mm.
+class RatioMappingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetDeviceMapping();
+        ResetAlbumState();
+        Settings.GridSpacing = 5;
+        Album.ContentLeft = Album.ContentTop = 25;
+    }
+    static void UseRatio(double ratio) {
+        ScreenMapping& m = ScreenMap;
+        m.SetScreen(96, ratio);
+        m.SetZoom(0.75);
+        m.ToolPanelWidth = 13;
+        m.RulerWidth = 17;
+        m.ToolBarHeight = 33;
+        m.RulerHeight = 17;
+        m.PageOffsetX = m.PageOffsetY = RoundUp(3 * ratio);
+        m.VisibleWidth = m.VisibleHeight = RoundUp(400 * ratio);
+        m.ViewOriginX = 5;
+        m.ViewOriginY = 7;
+    }
+};
+
+TEST_F(RatioMappingTest, PagePixelsGoToTheWindowAndBackUnchanged) {
+    for (double ratio : {1.0, 1.25, 1.5, 2.0}) {
+        UseRatio(ratio);
+        for (int p : {0, 1, 2, 3, 57, 58, 59, 600}) {
+            const platform::Point pixel{ScreenMap.OriginPixelX() + p, ScreenMap.OriginPixelY() + 2 * p};
+            EXPECT_EQ(PagePixelAt(WindowPointOf(pixel)), pixel) << ratio << " " << p;
+        }
+    }
+}
+
+TEST_F(RatioMappingTest, APointerPositionFindsTheDevicePixelUnderIt) {
+    // The pointer comes at a whole device pixel D of the top-level window,
+    // reported as (D - client origin) / ratio; the page area's picture lands
+    // at its exact device position rounded, a half going up. Whatever the
+    // height of the menu bar above the client, the pointer finds the pixel
+    // it is over.
+    for (double ratio : {1.25, 1.5, 2.0}) {
+        UseRatio(ratio);
+        for (double clientTop : {0.0, 21.0, 22.0, 23.0, 25.0}) {
+            const double clientDevice = clientTop * ratio;
+            const double areaDevice = clientDevice + ScreenMap.PageAreaTop() * ratio;
+            const int pictureTop = static_cast<int>(std::floor(areaDevice + 0.5));
+            for (int d = 0; d < 12; ++d) {
+                const int device = pictureTop + ScreenMap.PageOffsetY + d;
+                const double window = (device - clientDevice) / ratio;
+                EXPECT_EQ(PagePixelAt({0, window}).y, ScreenMap.OriginPixelY() + d)
+                    << ratio << " " << clientTop << " " << d;
+            }
+        }
+    }
+}
+
+TEST_F(RatioMappingTest, AWindowPointMeansTheSameMillimetresAtEveryWholeRatio) {
+    UseRatio(1);
+    struct Seen {
+        RealPoint mm;
+        double snappedX, snappedY;
+    };
+    std::vector<Seen> atOne;
+    const std::vector<WindowPoint> points = {{33, 53}, {34, 60}, {100, 200}, {290, 431}};
+    for (const WindowPoint& p : points)
+        atOne.push_back({PageMMAt(p), AlignPixel(p.X, false), AlignPixel(p.Y, true)});
+    UseRatio(2);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const RealPoint mm = PageMMAt(points[i]);
+        EXPECT_NEAR(mm.X, atOne[i].mm.X, 1e-9) << i;
+        EXPECT_NEAR(mm.Y, atOne[i].mm.Y, 1e-9) << i;
+        EXPECT_DOUBLE_EQ(AlignPixel(points[i].X, false), atOne[i].snappedX) << i;
+        EXPECT_DOUBLE_EQ(AlignPixel(points[i].Y, true), atOne[i].snappedY) << i;
+    }
+}
+
+TEST_F(RatioMappingTest, AtFractionalRatiosMillimetresStayWithinADevicePixel) {
+    for (double ratio : {1.25, 1.5}) {
+        UseRatio(1);
+        const RealPoint one = PageMMAt({141, 222});
+        UseRatio(ratio);
+        const RealPoint mm = PageMMAt({141, 222});
+        EXPECT_NEAR(mm.X, one.X, ScreenMap.MMPerPixel) << ratio;
+        EXPECT_NEAR(mm.Y, one.Y, ScreenMap.MMPerPixel) << ratio;
+    }
+}
+
+TEST_F(RatioMappingTest, OnlyPointsOverPageBufferLieOnTheVisiblePage) {
+    UseRatio(1.5);
+    const WindowPoint first = WindowPointOf({ScreenMap.OriginPixelX(), ScreenMap.OriginPixelY()});
+    EXPECT_TRUE(OnVisiblePage(first));
+    EXPECT_FALSE(OnVisiblePage({first.X - 0.6 / 1.5, first.Y}));
+    const WindowPoint end = WindowPointOf(
+        {ScreenMap.OriginPixelX() + ScreenMap.VisibleWidth, ScreenMap.OriginPixelY()});
+    EXPECT_TRUE(OnVisiblePage({end.X - 0.5 / 1.5, first.Y}));
+    EXPECT_FALSE(OnVisiblePage({end.X, first.Y}));
+}
+
+TEST_F(RatioMappingTest, RectanglesInWindowPixelsSitOnTheNearestWindowPixel) {
+    UseRatio(2);
+    const platform::Rect page = PixelRectFromRealRect({20, 30, 60, 31});
+    const platform::Rect window = RectFromRealRect({20, 30, 60, 31});
+    const WindowPoint topLeft = WindowPointOf({page.Left, page.Top});
+    const WindowPoint bottomRight = WindowPointOf({page.Right, page.Bottom});
+    EXPECT_NEAR(window.Left, topLeft.X, 0.5);
+    EXPECT_NEAR(window.Top, topLeft.Y, 0.5);
+    EXPECT_NEAR(window.Right, bottomRight.X, 0.5);
+    EXPECT_NEAR(window.Bottom, bottomRight.Y, 0.5);
 }
 
 } // namespace

@@ -51,3 +51,11 @@ std::optional<std::string> ScriptedUserPort::ChooseAlbumFileToSave(const std::st
     saveFiles.pop_front();
     return answer;
 }
+
+std::optional<std::string> ScriptedUserPort::ChooseAlbumFileToOpen(const std::string& folder) {
+    openFolders.push_back(folder);
+    if (openFiles.empty()) return std::nullopt;
+    auto answer = openFiles.front();
+    openFiles.pop_front();
+    return answer;
+}

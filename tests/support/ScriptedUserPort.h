@@ -26,6 +26,7 @@ public:
     std::optional<std::string> InputBox(const std::string& caption, const std::string& message) override;
     bool AskAlbumPassword(const std::string& storedPassword) override;
     std::optional<std::string> ChooseAlbumFileToSave(const std::string& folder, const std::string& name) override;
+    std::optional<std::string> ChooseAlbumFileToOpen(const std::string& folder) override;
 
     std::vector<std::string> messages;   // InfoMessage texts in order
     std::vector<std::string> questions;  // question texts in order
@@ -40,6 +41,8 @@ public:
     std::vector<std::string> storedPasswords;         // passwords the dialog was shown with
     std::deque<std::string> typedPasswords;           // what the user types; OK counts only on a match
     std::deque<std::optional<std::string>> saveFiles; // save dialog answers
+    std::deque<std::optional<std::string>> openFiles; // open dialog answers
+    std::vector<std::string> openFolders;             // folders the open dialog started in
 
 private:
     YesNoCancel NextAnswer(YesNoCancel fallback);

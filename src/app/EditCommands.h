@@ -1,0 +1,77 @@
+#pragma once
+
+#include "editing/MouseEditor.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <array>
+
+class QAction;
+class QMenu;
+class QMouseEvent;
+class QWidget;
+class TPageView;
+class TPageViewport;
+class TPopupMenus;
+class TToolBox;
+struct TMainMenus;
+struct ViewWidgets;
+
+// The editing commands of the main window: the tool box, the Edit and
+// Object menu items for tools, selection, order, groups, locks, paste and
+// delete, the context menus, the window's editing keys, and the mouse on
+// the page, which goes to the page editor (TMouseEditor).
+class TEditCommands : public QObject {
+    Q_OBJECT
+public:
+    TEditCommands(const TMainMenus& menus, const ViewWidgets& widgets, TPageViewport& viewport, TPageView& pageView);
+    ~TEditCommands() override;
+
+    TMouseEditor Editor;
+
+    // Edit menu.
+    QAction* mmSelectAll = nullptr;
+    QAction* mmSelectNone = nullptr;
+    QAction* mmInverse = nullptr;
+    QAction* mmPaste = nullptr;
+    QAction* mmDelete = nullptr;
+    QAction* mmSendBack = nullptr;
+    QAction* mmBringFront = nullptr;
+    // Object menu: New (Tag 0 to 7), groups and locks.
+    std::array<QAction*, 8> NewItems{};  // mmRectangle .. mmLine, VerticalLine1
+    QAction* mmGroup = nullptr;
+    QAction* mmUngroup = nullptr;
+    QAction* mmUngroupAll = nullptr;
+    QAction* mmLocks = nullptr;
+    // Insert for Undo while no menu item has it; else null.
+    QAction* UndoKey = nullptr;
+
+    TToolBox* ToolBox = nullptr;
+    TPopupMenus* Popups = nullptr;
+
+    // A mouse position on the page area as the editor's window point.
+    static WindowPoint EditorPoint(const QMouseEvent* event);
+    void MouseDown(QMouseEvent* event);
+    void MouseMove(QMouseEvent* event);
+    void MouseUp(QMouseEvent* event);
+
+    void mmLocksClick();
+
+    // Shows the editor's outlines (move, resize, place; rubber band).
+    void ShowFeedback();
+    void SetPageCursor(int cursor);
+    void ShowPopup(int popup, WindowPoint at);
+    void ShowTool();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus(const TMainMenus& menus);
+    void ConnectPopups();
+
+    const ViewWidgets& w;
+    TPageViewport& viewport;
+    TPageView& pageView;
+};

@@ -1,0 +1,46 @@
+#include "app/PageCommands.h"
+
+#include "app/AlbumCommands.h"
+#include "app/MainMenus.h"
+#include "dialogs/ChangePages.h"
+#include "document/AlbumState.h"
+#include "editing/PageCommands.h"
+#include "editing/PageCopy.h"
+#include "editing/PageMenuStates.h"
+
+#include <QAction>
+#include <QObject>
+
+void ConnectPageCommands(const TMainMenus& menus, QWidget* owner) {
+    auto on = [owner](QAction* action, auto handler) { QObject::connect(action, &QAction::triggered, owner, handler); };
+    on(menus.mmNew, [] { mmNewClick(); });
+    on(menus.mmOpen, [] { mmOpenClick(); });
+    for (QAction* item : menus.MRU) on(item, [item] { MRU1Click(item->data().toString().toStdString()); });
+    on(menus.mmTrunc, [] { mmTruncClick(); });
+    on(menus.mmNext, [] { tbNextPageClick(); });
+    on(menus.mmPrevious, [] { tbPrevPageClick(); });
+    on(menus.mmFirst, [] { mmFirstClick(); });
+    on(menus.mmLast, [] { mmLastClick(); });
+    on(menus.mmGoto, [] { mmGotoClick(); });
+    for (QAction* item : menus.InsertItems) on(item, [item] { mmInsBeforeClick(item->data().toInt()); });
+    on(menus.mmDeletePage, [] { mmDeletePageClick(); });
+    on(menus.mmPageClear, [] { mmPageClearClick(); });
+    on(menus.mmChangePos, [owner] { mmChangePosClick(owner); });
+    on(menus.mmPageCopy, [] { mmPageCopyClick(); });
+    on(menus.mmPagePaste, [] { mmPagePasteClick(); });
+    on(menus.mmPPaste, [] { mmPPasteClick(); });
+}
+
+void ApplyPageMenuStates(const TMainMenus& menus) {
+    const PageMenuStates s = CurrentPageMenuStates();
+    for (QAction* item : {menus.mmNext, menus.mmLast}) item->setEnabled(s.Next);
+    for (QAction* item : {menus.mmPrevious, menus.mmFirst}) item->setEnabled(s.Previous);
+    for (QAction* item : {menus.mmChangePos, menus.mmGoto, menus.mmTrunc}) item->setEnabled(s.ChangePos);
+    for (QAction* item : {menus.mmPagePaste, menus.mmPPaste}) item->setEnabled(s.PagePaste);
+    menus.mmPageClear->setEnabled(s.PageClear);
+}
+
+void mmChangePosClick(QWidget* owner) {
+    if (!BeginReorganize()) return;
+    if (const auto order = TChangePages::Ask(Album.PageCount, owner)) ApplyPageOrder(*order);
+}

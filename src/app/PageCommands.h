@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+struct TMainMenus;
+
+// Wires the album and page commands of the menus (and so of the tool-bar
+// buttons that share their actions) to their handlers. `owner` carries
+// the Reorganize Pages dialog.
+void ConnectPageCommands(const TMainMenus& menus, QWidget* owner);
+
+// The page commands' part of the "CCP" refresh.
+void ApplyPageMenuStates(const TMainMenus& menus);
+
+// Reorganize Pages: the dialog on the written album; its order on OK.
+void mmChangePosClick(QWidget* owner);

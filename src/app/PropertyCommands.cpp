@@ -1,0 +1,151 @@
+#include "app/PropertyCommands.h"
+
+#include "core/UserPort.h"
+#include "dialogs/LineProp.h"
+#include "dialogs/PositionDialog.h"
+#include "dialogs/ShapeProps.h"
+#include "dialogs/TextObjectDialog.h"
+#include "config/Settings.h"
+#include "document/AlbumState.h"
+#include "editing/ChangedFields.h"
+#include "editing/EditorWindow.h"
+#include "editing/Groups.h"
+#include "editing/PictureCommands.h"
+#include "editing/Positioning.h"
+#include "editing/PropertyEdit.h"
+#include "platform/StandardDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+#include <filesystem>
+
+namespace {
+
+QPointer<QWidget> dialogOwner;
+QPointer<TPosi> positionDialog;
+
+QWidget* Owner() { return dialogOwner ? dialogOwner.data() : QApplication::activeWindow(); }
+
+bool RunShapeDialog(TAlbumObject& scratch, int tag) {
+    TShapeProps dialog(Owner());
+    dialog.InitStuff(&scratch, tag == 1 ? 1 : 0);
+    dialog.SetSizesEnabled(!GroupsExist());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool RunTextDialog(TAlbumObject& scratch) {
+    TdlgTextObject dialog(Owner());
+    dialog.InitStuff(&scratch);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool RunLineDialog(TAlbumObject& scratch, bool vertical) {
+    TLineProp dialog(Owner());
+    dialog.InitStuff(&scratch);
+    // A line's thickness stays 5 mm; a group keeps its members' sizes.
+    const bool grouped = GroupsExist();
+    dialog.SetWidthEnabled(!grouped && !vertical);
+    dialog.SetHeightEnabled(!grouped && vertical);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void ShowReferenceBox() {
+    if (Album.SelectedCount != 1) return;
+    if (const TAlbumObject* r = PropertySource())
+        CurrentEditorWindow().UpdateBoxSize(r->OuterLeft, r->OuterTop, r->OuterWidth, r->OuterHeight);
+}
+
+}  // namespace
+
+void MP1PropClick(int tag) {
+    ClearChangedFields();
+    if (Album.SelectedCount == 0) return;
+    const SelectionClass selection = ClassOfSelection();
+    if (selection == SelectionClass::Mixed) {
+        InfoMessage(MixedClassesMessage);
+        return;
+    }
+    auto scratch = MakeScratch();
+    if (!scratch) return;
+    bool ok = false;
+    switch (selection) {
+    case SelectionClass::Shapes: ok = RunShapeDialog(*scratch, tag); break;
+    case SelectionClass::TextObjects: ok = RunTextDialog(*scratch); break;
+    case SelectionClass::HorizontalLines: ok = RunLineDialog(*scratch, false); break;
+    case SelectionClass::VerticalLines: ok = RunLineDialog(*scratch, true); break;
+    default: break;
+    }
+    if (ok) ApplyProperties(*scratch);
+    ShowReferenceBox();
+}
+
+void MP1PositionClick() {
+    ClearFlags();
+    if (Album.SelectedCount == 0) return;
+    const TAlbumObject* source = PropertySource();
+    if (!source) return;
+    if (!positionDialog) {
+        positionDialog = new TPosi(Positioning(), Owner());
+        positionDialog->OnOriginChanged = [] { CurrentEditorWindow().ForceRulers(); };
+    }
+    positionDialog->InitStuff(*source);
+    if (positionDialog->exec() == QDialog::Accepted) Positioning().Apply();
+}
+
+void DefineImageClick(int tag) {
+    if (Album.SelectedCount == 0) return;
+    if (tag == 1) {
+        SetPictureOfSelectedShapes({});
+        return;
+    }
+    const auto file =
+        CurrentStandardDialogs().ChoosePicture("Please locate an image file.", "Bitmaps|*.bmp", Settings.LoadPath);
+    if (!file) return;
+    Settings.LoadPath = std::filesystem::path(*file).parent_path().string();
+    SetPictureOfSelectedShapes(*file);
+}
+
+TPropertyCommands::TPropertyCommands(QWidget* window, QMenuBar* bar) : QObject(window) {
+    dialogOwner = window;
+    QMenu* object = nullptr;
+    for (QAction* action : bar->actions())
+        if (action->menu() && action->text() == "&Object") object = action->menu();
+    if (!object) {
+        // The Object menu goes before View and Help.
+        object = new QMenu("&Object", bar);
+        QAction* before = nullptr;
+        for (QAction* action : bar->actions())
+            if (action->text() == "&View" || action->text() == "&Help") {
+                before = action;
+                break;
+            }
+        bar->insertMenu(before, object);
+    }
+    auto item = [object](const QString& caption, const QString& hint, const QKeySequence& key = {}) {
+        QAction* action = object->addAction(caption);
+        const auto parts = hint.split('|');
+        action->setToolTip(parts.front());
+        action->setStatusTip(parts.back());
+        if (!key.isEmpty()) action->setShortcut(key);
+        return action;
+    };
+    mmProps = item("&Properties...", "Properties|Change properties of selected object(s).",
+                   QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    Positioning1 = item("Pos&itioning...", "Positions|Change position(s) of selected object(s).",
+                        QKeySequence(Qt::SHIFT | Qt::Key_F2));
+    QMenu* image = object->addMenu("I&mage");
+    mmImageAdd = image->addAction("&Add/Change...");
+    mmImageAdd->setStatusTip("Gives the selected shapes a picture.");
+    mmImageRemove = image->addAction("&Remove");
+    mmImageRemove->setStatusTip("Removes the pictures of the selected shapes.");
+    connect(mmProps, &QAction::triggered, this, [] { MP1PropClick(0); });
+    connect(Positioning1, &QAction::triggered, this, [] { MP1PositionClick(); });
+    connect(mmImageAdd, &QAction::triggered, this, [] { DefineImageClick(0); });
+    connect(mmImageRemove, &QAction::triggered, this, [] { DefineImageClick(1); });
+}
+
+TPropertyCommands::~TPropertyCommands() = default;

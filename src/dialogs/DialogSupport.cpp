@@ -1,0 +1,75 @@
+#include "dialogs/DialogSupport.h"
+
+#include "config/Settings.h"
+#include "core/LineList.h"
+#include "core/Parsing.h"
+
+#include <QPainter>
+#include <cctype>
+#include <QStringList>
+#include <QWidget>
+
+QColor ToQColor(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+namespace {
+void SetTextColor(QWidget* control, const QColor& color) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    control->setPalette(palette);
+}
+}  // namespace
+
+void MarkChanged(QWidget* control) { SetTextColor(control, ToQColor(Settings.ChangeColor)); }
+void MarkUnchanged(QWidget* control) { SetTextColor(control, Qt::black); }
+
+QString DescribeFont(const std::string& name, int size, const std::string& style) {
+    QString text = QString("%1 %2 pt ").arg(QString::fromStdString(name)).arg(size);
+    if (StyleBold(style)) text += "Bold ";
+    if (StyleItalic(style)) text += "Italic ";
+    if (StyleUnderline(style)) text += "Underline ";
+    return text.trimmed();
+}
+
+std::string StyleLetters(bool bold, bool italic, bool underline) {
+    return {bold ? 'B' : 'N', italic ? 'I' : 'N', underline ? 'U' : 'N'};
+}
+
+QImage EdgePreview(const std::string& edge, ColorRef ink, ColorRef fill) {
+    QImage image(75, 25, QImage::Format_RGB32);
+    image.fill(ToQColor(fill));
+    QPainter painter(&image);
+    painter.setPen(ToQColor(ink));
+    int x = 0;
+    for (std::size_t i = 0; i + 3 <= edge.size(); i += 3) {
+        const char letter = edge[i];
+        if (!std::isdigit(static_cast<unsigned char>(edge[i + 1])) || !std::isdigit(static_cast<unsigned char>(edge[i + 2])))
+            break;
+        const int n = (edge[i + 1] - '0') * 10 + (edge[i + 2] - '0');
+        for (int k = 0; k < n; ++k, ++x)
+            if (letter != 'B') painter.drawLine(x, 0, x, image.height() - 1);
+    }
+    return image;
+}
+
+QString EditorTextOf(const std::string& lineList) {
+    QStringList lines;
+    for (const std::string& line : SplitLineList(lineList)) lines << QString::fromStdString(line);
+    return lines.join('\n');
+}
+
+std::string LineListOf(const QString& editorText) {
+    std::vector<std::string> lines;
+    for (const QString& line : editorText.split('\n')) lines.push_back(line.toStdString());
+    return JoinLineList(lines);
+}
+
+QString NumberText(double value) { return QString::fromStdString(FormatReal(value)); }
+
+void SetTabOrder(std::initializer_list<QWidget*> controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous) QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/Color.h"
+
+#include <QImage>
+#include <QString>
+#include <initializer_list>
+#include <string>
+
+class QLabel;
+class QWidget;
+
+// Small pieces that the property, page and preference dialogs share.
+
+QColor ToQColor(ColorRef color);
+
+// An edit or combo box whose value the user changed shows it in the
+// settings' change colour; loading a dialog puts every value back to black.
+void MarkChanged(QWidget* control);
+void MarkUnchanged(QWidget* control);
+
+// A font as the dialogs describe it: "Arial 10 pt Bold Italic".
+QString DescribeFont(const std::string& name, int size, const std::string& style);
+// Style letters from the three effects: 'B', 'I', 'U' or 'N' in each place.
+std::string StyleLetters(bool bold, bool italic, bool underline);
+
+// The 75 x 25 sample of a border or line style: the fill, and the edge code
+// read in groups of a letter and a two-digit count; 'B' skips that many
+// pixel columns, any other letter draws that many one-pixel lines.
+QImage EdgePreview(const std::string& edge, ColorRef ink, ColorRef fill);
+
+// A multi-line text between its stored form and an editor: the lines
+// without their brackets, and back with every line trimmed and trailing
+// blank lines dropped.
+QString EditorTextOf(const std::string& lineList);
+std::string LineListOf(const QString& editorText);
+
+// Tab order along the controls as listed.
+void SetTabOrder(std::initializer_list<QWidget*> controls);
+
+// The number in the form the dialogs show it ("25.4", "5").
+QString NumberText(double value);

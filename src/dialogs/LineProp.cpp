@@ -1,0 +1,185 @@
+#include "dialogs/LineProp.h"
+
+#include "config/Settings.h"
+#include "core/Parsing.h"
+#include "core/UserPort.h"
+#include "dialogs/DialogSupport.h"
+#include "document/AlbumState.h"
+#include "editing/ChangedFields.h"
+#include "editing/Groups.h"
+#include "editing/PropertyTrials.h"
+#include "platform/StandardDialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TLineProp::TLineProp(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Line Properties");
+    auto* style = new QGroupBox("Appearance", this);
+    coLine = new QComboBox(style);
+    IM_Line = new QLabel(style);
+    IM_Line->setFixedSize(75, 25);
+    btLColor = new QPushButton("L&ine Color", style);
+    cbAlt = new QCheckBox("&Draw from opposite edge", style);
+    auto* styleLabel = new QLabel("&Line Object Style:", style);
+    styleLabel->setBuddy(coLine);
+    auto* styleGrid = new QGridLayout(style);
+    styleGrid->addWidget(styleLabel, 0, 0);
+    styleGrid->addWidget(coLine, 0, 1);
+    styleGrid->addWidget(IM_Line, 0, 2);
+    styleGrid->addWidget(btLColor, 1, 1);
+    styleGrid->addWidget(cbAlt, 2, 1, 1, 2);
+
+    auto* place = new QGroupBox("Position and Size", this);
+    auto* form = new QGridLayout(place);
+    auto edit = [place](QLineEdit*& e) {
+        e = new QLineEdit(place);
+        e->setMaxLength(6);
+        e->setFixedWidth(80);
+    };
+    edit(ebLeft);
+    edit(ebTop);
+    edit(ebWidth);
+    edit(ebHeight);
+    auto* lblLeft = new QLabel("&Left:", place);
+    auto* lblTop = new QLabel("&Top:", place);
+    lblWidth = new QLabel("&Width:", place);
+    lblHeight = new QLabel("&Height:", place);
+    lblLeft->setBuddy(ebLeft);
+    lblTop->setBuddy(ebTop);
+    lblWidth->setBuddy(ebWidth);
+    lblHeight->setBuddy(ebHeight);
+    form->addWidget(lblLeft, 0, 0);
+    form->addWidget(ebLeft, 0, 1);
+    form->addWidget(lblTop, 0, 2);
+    form->addWidget(ebTop, 0, 3);
+    form->addWidget(lblWidth, 1, 0);
+    form->addWidget(ebWidth, 1, 1);
+    form->addWidget(lblHeight, 1, 2);
+    form->addWidget(ebHeight, 1, 3);
+
+    btOkay = new QPushButton("O&K", this);
+    btCancel = new QPushButton("Cancel", this);
+    btOkay->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btOkay);
+    buttons->addWidget(btCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(style);
+    layout->addWidget(place);
+    layout->addLayout(buttons);
+    SetTabOrder({ebLeft, ebTop, ebWidth, ebHeight, coLine, btLColor, cbAlt, btOkay, btCancel});
+
+    for (QLineEdit* e : {ebLeft, ebTop, ebWidth, ebHeight}) {
+        connect(e, &QLineEdit::textEdited, this, [this, e] { EditChanged(e); });
+        connect(e, &QLineEdit::returnPressed, this, [this, e] { EditChanged(e); });
+    }
+    connect(coLine, &QComboBox::activated, this, [this](int index) {
+        if (!recording) return;
+        scratch->SetBorderStyle(index);
+        SetChanged(cfBorderStyle);
+        MarkChanged(coLine);
+        DrawPreview();
+    });
+    connect(btLColor, &QPushButton::clicked, this, [this] {
+        const auto color = CurrentStandardDialogs().ChooseColor(scratch->GetBorderColor());
+        if (!color) return;
+        scratch->SetBorderColor(*color);
+        SetChanged(cfBorderColor);
+        DrawPreview();
+    });
+    connect(cbAlt, &QCheckBox::clicked, this, [this](bool checked) {
+        if (!recording) return;
+        const int vertical = scratch->SubKind >= 2 ? 2 : 0;
+        scratch->SetSubKind(vertical + (checked ? 1 : 0));
+        SetChanged(cfSubKind);
+    });
+    connect(btOkay, &QPushButton::clicked, this, &TLineProp::btOkayClick);
+    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TLineProp::InitStuff(TAlbumObject* object) {
+    recording = false;
+    scratch = object;
+    for (QWidget* w : std::initializer_list<QWidget*>{ebLeft, ebTop, ebWidth, ebHeight, coLine}) MarkUnchanged(w);
+    if (scratch->GroupId >= 0) {
+        scratch->SetFrameLeft(OGroupLeft(scratch->GroupId));
+        scratch->SetFrameTop(OGroupTop(scratch->GroupId));
+    }
+    const double cx = Settings.BaseZeroAlign ? Album.ContentLeft : 0;
+    const double cy = Settings.BaseZeroAlign ? Album.ContentTop : 0;
+    ebLeft->setText(NumberText(scratch->OuterLeft - cx));
+    ebTop->setText(NumberText(scratch->OuterTop - cy));
+    ebWidth->setText(NumberText(scratch->OuterWidth));
+    ebHeight->setText(NumberText(scratch->OuterHeight));
+    coLine->clear();
+    for (int i = 0; i < std::max(1, Settings.LineStyleCount) && i < MaxStyles; ++i)
+        coLine->addItem(QString::fromStdString(Settings.LineStyles[static_cast<size_t>(i)].Name));
+    coLine->setCurrentIndex(scratch->GetBorderStyle());
+    cbAlt->setChecked(scratch->SubKind == 1 || scratch->SubKind == 3);
+    DrawPreview();
+}
+
+void TLineProp::SetWidthEnabled(bool enabled) {
+    ebWidth->setEnabled(enabled);
+    lblWidth->setEnabled(enabled);
+}
+
+void TLineProp::SetHeightEnabled(bool enabled) {
+    ebHeight->setEnabled(enabled);
+    lblHeight->setEnabled(enabled);
+}
+
+void TLineProp::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ebLeft->setFocus();
+    ebLeft->selectAll();
+    recording = true;
+}
+
+void TLineProp::DrawPreview() {
+    const str_border_style& style = StyleAt(Settings.LineStyles, scratch->GetBorderStyle());
+    IM_Line->setPixmap(QPixmap::fromImage(EdgePreview(style.Edge, scratch->GetBorderColor(), clWhite)));
+}
+
+void TLineProp::EditChanged(QLineEdit* edit) {
+    if (!recording || !scratch) return;
+    const std::string text = edit->text().toStdString();
+    TAlbumObject& s = *scratch;
+    const double cx = Settings.BaseZeroAlign ? Album.ContentLeft : 0;
+    const double cy = Settings.BaseZeroAlign ? Album.ContentTop : 0;
+    if (edit == ebLeft) {
+        s.SetOuterLeft(ParseMM(text, false, s.OuterLeft - cx) + cx);
+        SetChanged(cfOuterLeft);
+    } else if (edit == ebTop) {
+        s.SetOuterTop(ParseMM(text, false, s.OuterTop - cy) + cy);
+        SetChanged(cfOuterTop);
+    } else if (edit == ebWidth) {
+        s.SetOuterWidth(std::max(5.0, ParseMM(text, false, s.OuterWidth)));
+        SetChanged(cfOuterWidth);
+    } else {
+        s.SetOuterHeight(std::max(5.0, ParseMM(text, false, s.OuterHeight)));
+        SetChanged(cfOuterHeight);
+    }
+    MarkChanged(edit);
+}
+
+void TLineProp::btOkayClick() {
+    const TrialResult trial = TryLineProperties(*scratch);
+    if (trial != TrialResult::Fits) {
+        InfoMessage(TrialMessage(trial));
+        return;
+    }
+    accept();
+}

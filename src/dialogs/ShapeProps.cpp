@@ -1,0 +1,468 @@
+#include "dialogs/ShapeProps.h"
+
+#include "config/Settings.h"
+#include "core/Parsing.h"
+#include "core/Text.h"
+#include "core/UserPort.h"
+#include "dialogs/DialogSupport.h"
+#include "dialogs/FontPreviewInput.h"
+#include "document/AlbumState.h"
+#include "editing/ChangedFields.h"
+#include "editing/Groups.h"
+#include "editing/PropertyTrials.h"
+#include "platform/StandardDialogs.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace {
+
+QLineEdit* NumberEdit(QWidget* parent, int maxLength) {
+    auto* edit = new QLineEdit(parent);
+    edit->setMaxLength(maxLength);
+    edit->setFixedWidth(80);
+    return edit;
+}
+
+QLabel* Buddy(const QString& caption, QWidget* control, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(control);
+    return label;
+}
+
+}  // namespace
+
+TShapeProps::TShapeProps(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Shape Object Properties");
+    Pages = new QTabWidget(this);
+    Pages->addTab(BuildGeneralPage(), "General");
+    Pages->addTab(BuildTextPage(), "Text");
+    btOkay = new QPushButton("O&K", this);
+    btCancel = new QPushButton("Cancel", this);
+    btOkay->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btOkay);
+    buttons->addWidget(btCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Pages);
+    layout->addLayout(buttons);
+    connect(btOkay, &QPushButton::clicked, this, &TShapeProps::btOkayClick);
+    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Ctrl+Tab turns the page wherever the focus is.
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                    QKeySequence(Qt::CTRL | Qt::Key_Backtab)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
+            Pages->setCurrentIndex(1 - Pages->currentIndex());
+            (Pages->currentIndex() == 1 ? static_cast<QWidget*>(Memo1) : coShape)->setFocus();
+        });
+    ConnectEdits();
+}
+
+QWidget* TShapeProps::BuildGeneralPage() {
+    auto* page = new QWidget;
+    coShape = new QComboBox(page);
+    coShape->addItems({"Rectangle", "Diamond", "Triangle", "Inverted Triangle", "Circle"});
+    coBorder = new QComboBox(page);
+    IM_Border = new QLabel(page);
+    IM_Border->setFixedSize(75, 25);
+    btCBorder = new QPushButton("B&order Color", page);
+    btFColor = new QPushButton("&Fill Color", page);
+    ebName = new QLineEdit(page);
+    ebName->setMaxLength(64);
+    ebLeft = NumberEdit(page, 6);
+    ebTop = NumberEdit(page, 6);
+    ebWidth = NumberEdit(page, 6);
+    ebHeight = NumberEdit(page, 6);
+    ebNDI = NumberEdit(page, 4);
+    ebNDO = NumberEdit(page, 4);
+    ebAGap = NumberEdit(page, 5);
+    ebBGap = NumberEdit(page, 5);
+    ebNGap = NumberEdit(page, 5);
+    ebIGap = NumberEdit(page, 5);
+    ebImage = new QLineEdit(page);
+    ebImage->setReadOnly(true);
+    ebImage->setMaxLength(250);
+    ebImage->setMinimumWidth(320);
+    ebImage->installEventFilter(this);
+    btBrowse = new QPushButton("...", page);
+    btBrowse->setFixedWidth(32);
+    btBrowse->setToolTip("Choose a picture file");
+    lblImage = Buddy("&Picture File:", ebImage, page);
+    lblImage->setToolTip("Click: Clear image");
+    lblImage->setCursor(Qt::PointingHandCursor);
+    lblImage->installEventFilter(this);
+
+    auto* style = new QGroupBox("Appearance", page);
+    auto* styleForm = new QGridLayout(style);
+    styleForm->addWidget(Buddy("Current &Shape:", coShape, style), 0, 0);
+    styleForm->addWidget(coShape, 0, 1);
+    styleForm->addWidget(Buddy("&Border Style:", coBorder, style), 1, 0);
+    styleForm->addWidget(coBorder, 1, 1);
+    styleForm->addWidget(IM_Border, 1, 2);
+    auto* colors = new QHBoxLayout;
+    colors->addWidget(btCBorder);
+    colors->addWidget(btFColor);
+    styleForm->addLayout(colors, 2, 1, 1, 2);
+    styleForm->addWidget(Buddy("Bookmark &Name:", ebName, style), 3, 0);
+    styleForm->addWidget(ebName, 3, 1, 1, 2);
+
+    auto* place = new QGroupBox("Frame Position and Size", page);
+    auto* placeForm = new QFormLayout(place);
+    placeForm->addRow(Buddy("&Left:", ebLeft, place), ebLeft);
+    placeForm->addRow(Buddy("&Top:", ebTop, place), ebTop);
+    placeForm->addRow(Buddy("&Width:", ebWidth, place), ebWidth);
+    placeForm->addRow(Buddy("&Height:", ebHeight, place), ebHeight);
+
+    auto* spacing = new QGroupBox("Spaces and Gaps", page);
+    auto* spacingForm = new QFormLayout(spacing);
+    spacingForm->addRow(Buddy("Space &Inside Frame:", ebNDI, spacing), ebNDI);
+    spacingForm->addRow(Buddy("Space O&utside Frame:", ebNDO, spacing), ebNDO);
+    spacingForm->addRow(Buddy("&Above Text Gap:", ebAGap, spacing), ebAGap);
+    spacingForm->addRow(Buddy("B&elow Text Gap:", ebBGap, spacing), ebBGap);
+    spacingForm->addRow(Buddy("Inside Nud&ge:", ebNGap, spacing), ebNGap);
+    spacingForm->addRow(Buddy("I&mage/Text Gap:", ebIGap, spacing), ebIGap);
+
+    auto* picture = new QHBoxLayout;
+    picture->addWidget(lblImage);
+    picture->addWidget(ebImage, 1);
+    picture->addWidget(btBrowse);
+
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(style, 0, 0, 1, 2);
+    grid->addWidget(place, 1, 0);
+    grid->addWidget(spacing, 1, 1);
+    grid->addLayout(picture, 2, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+
+    SetTabOrder({coShape, coBorder, btCBorder, btFColor, ebName, ebLeft, ebTop, ebWidth, ebHeight, ebNDI,
+                          ebNDO, ebAGap, ebBGap, ebNGap, ebIGap, ebImage, btBrowse});
+    return page;
+}
+
+QWidget* TShapeProps::BuildTextPage() {
+    auto* page = new QWidget;
+    auto* blocks = new QGroupBox("Text Block", page);
+    auto* blockRow = new QHBoxLayout(blocks);
+    const char* captions[4] = {"&Above Border", "&Below Border", "&Inside Object", "&Over Image"};
+    for (int i = 0; i < 4; ++i) {
+        rbBlock[static_cast<size_t>(i)] = new QRadioButton(captions[i], blocks);
+        blockRow->addWidget(rbBlock[static_cast<size_t>(i)]);
+    }
+    rbBlock[0]->setChecked(true);
+    Memo1 = new QPlainTextEdit(page);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setToolTip("Ctrl+E: edit in a larger window");
+    Memo1->installEventFilter(this);
+    lblFont = new QLabel(page);
+    lblFont->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lblFont->setMinimumWidth(240);
+    btFont = new QPushButton("&Font...", page);
+    btColor = new QPushButton("&Color...", page);
+    auto* align = new QGroupBox("Alignment", page);
+    auto* alignRow = new QHBoxLayout(align);
+    rbLJ = new QRadioButton("&Left Justified", align);
+    rbCJ = new QRadioButton("C&entered", align);
+    rbRJ = new QRadioButton("&Right Justified", align);
+    for (QRadioButton* rb : {rbLJ, rbCJ, rbRJ}) alignRow->addWidget(rb);
+
+    auto* fontRow = new QHBoxLayout;
+    fontRow->addWidget(new QLabel("Font:", page));
+    fontRow->addWidget(lblFont, 1);
+    fontRow->addWidget(btFont);
+    fontRow->addWidget(btColor);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(blocks);
+    layout->addWidget(Buddy("Te&xt:", Memo1, page));
+    layout->addWidget(Memo1, 1);
+    layout->addLayout(fontRow);
+    layout->addWidget(align);
+    SetTabOrder({rbBlock[0], rbBlock[1], rbBlock[2], rbBlock[3], Memo1, btFont, btColor, rbLJ, rbCJ, rbRJ});
+    return page;
+}
+
+void TShapeProps::ConnectEdits() {
+    for (QLineEdit* edit : {ebName, ebLeft, ebTop, ebWidth, ebHeight, ebNDI, ebNDO, ebAGap, ebBGap, ebNGap, ebIGap}) {
+        connect(edit, &QLineEdit::textEdited, this, [this, edit] { EditChanged(edit); });
+        connect(edit, &QLineEdit::returnPressed, this, [this, edit] { EditChanged(edit); });
+    }
+    connect(coShape, &QComboBox::activated, this, [this](int index) {
+        if (!recording) return;
+        scratch->SetKind(index);
+        SetChanged(cfKind);
+        MarkChanged(coShape);
+    });
+    connect(coBorder, &QComboBox::activated, this, [this](int index) {
+        if (!recording) return;
+        scratch->SetBorderStyle(index);
+        SetChanged(cfBorderStyle);
+        MarkChanged(coBorder);
+        DrawBorderPreview();
+    });
+    connect(btCBorder, &QPushButton::clicked, this, [this] { ChooseColor(true); });
+    connect(btFColor, &QPushButton::clicked, this, [this] { ChooseColor(false); });
+    connect(btBrowse, &QPushButton::clicked, this, &TShapeProps::btBrowseClick);
+    for (QRadioButton* rb : rbBlock) connect(rb, &QRadioButton::toggled, this, [this](bool on) { if (on) ShowBlock(); });
+    connect(Memo1, &QPlainTextEdit::textChanged, this, &TShapeProps::MemoChanged);
+    connect(btFont, &QPushButton::clicked, this, &TShapeProps::btFontClick);
+    connect(btColor, &QPushButton::clicked, this, &TShapeProps::btColorClick);
+    connect(rbLJ, &QRadioButton::clicked, this, [this] { AlignClick(AlignLeft); });
+    connect(rbCJ, &QRadioButton::clicked, this, [this] { AlignClick(AlignCentre); });
+    connect(rbRJ, &QRadioButton::clicked, this, [this] { AlignClick(AlignRight); });
+}
+
+void TShapeProps::InitStuff(TAlbumObject* object, int page) {
+    recording = false;
+    scratch = object;
+    for (QWidget* w : std::initializer_list<QWidget*>{coShape, coBorder, ebName, ebLeft, ebTop, ebWidth, ebHeight,
+                                                      ebNDI, ebNDO, ebAGap, ebBGap, ebNGap, ebIGap, ebImage})
+        MarkUnchanged(w);
+    coBorder->clear();
+    for (int i = 0; i < std::max(1, Settings.ObjectBorderCount) && i < MaxStyles; ++i)
+        coBorder->addItem(QString::fromStdString(Settings.ObjectBorderStyles[static_cast<size_t>(i)].Name));
+    if (scratch->GroupId >= 0) {
+        scratch->SetFrameLeft(OGroupLeft(scratch->GroupId));
+        scratch->SetFrameTop(OGroupTop(scratch->GroupId));
+    }
+    const double cx = Settings.BaseZeroAlign ? Album.ContentLeft : 0;
+    const double cy = Settings.BaseZeroAlign ? Album.ContentTop : 0;
+    ebLeft->setText(NumberText(scratch->FrameLeft - cx));
+    ebTop->setText(NumberText(scratch->FrameTop - cy));
+    ebWidth->setText(NumberText(scratch->FrameWidth));
+    ebHeight->setText(NumberText(scratch->FrameHeight));
+    coShape->setCurrentIndex(std::clamp(scratch->Kind, 0, 4));
+    coBorder->setCurrentIndex(scratch->GetBorderStyle());
+    ebName->setText(QString::fromStdString(scratch->Bookmark));
+    ebImage->setText(QString::fromStdString(scratch->ImagePath));
+    ebNDI->setText(NumberText(scratch->InsideSpace));
+    ebNDO->setText(NumberText(scratch->OutsideSpace));
+    ebAGap->setText(NumberText(scratch->AboveGap));
+    ebBGap->setText(NumberText(scratch->BelowGap));
+    ebNGap->setText(NumberText(scratch->InsideGap));
+    ebIGap->setText(NumberText(scratch->ImageGap));
+    for (size_t i = 0; i < 4; ++i) {
+        loadedTexts[i] = scratch->TextBlocks[i].Text;
+        loadedAligns[i] = scratch->TextBlocks[i].Align;
+    }
+    ShowBlock();
+    DrawBorderPreview();
+    Pages->setCurrentIndex(page == 1 ? 1 : 0);
+}
+
+void TShapeProps::SetSizesEnabled(bool enabled) {
+    ebWidth->setEnabled(enabled);
+    ebHeight->setEnabled(enabled);
+}
+
+void TShapeProps::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (Pages->currentIndex() == 1) {
+        Memo1->selectAll();
+        Memo1->setFocus();
+    } else {
+        coShape->setFocus();
+    }
+    recording = true;
+}
+
+void TShapeProps::EditChanged(QLineEdit* edit) {
+    if (!recording || !scratch) return;
+    const std::string text = edit->text().toStdString();
+    TAlbumObject& s = *scratch;
+    const double cx = Settings.BaseZeroAlign ? Album.ContentLeft : 0;
+    const double cy = Settings.BaseZeroAlign ? Album.ContentTop : 0;
+    if (edit == ebLeft) {
+        s.SetFrameLeft(ParseMM(text, false, s.FrameLeft - cx) + cx);
+        SetChanged(cfFrameLeft);
+    } else if (edit == ebTop) {
+        s.SetFrameTop(ParseMM(text, false, s.FrameTop - cy) + cy);
+        SetChanged(cfFrameTop);
+    } else if (edit == ebWidth) {
+        s.SetFrameWidth(std::max(5.0, ParseMM(text, false, s.FrameWidth)));
+        SetChanged(cfFrameWidth);
+    } else if (edit == ebHeight) {
+        s.SetFrameHeight(std::max(5.0, ParseMM(text, false, s.FrameHeight)));
+        SetChanged(cfFrameHeight);
+    } else if (edit == ebNDI) {
+        s.SetInsideSpace(ParseMM(text, false, s.InsideSpace));
+        SetChanged(cfInsideSpace);
+    } else if (edit == ebNDO) {
+        s.SetOutsideSpace(ParseMM(text, false, s.OutsideSpace));
+        SetChanged(cfOutsideSpace);
+    } else if (edit == ebAGap) {
+        s.SetAboveGap(ParseMM(text, false, s.AboveGap));
+        SetChanged(cfAboveGap);
+    } else if (edit == ebBGap) {
+        s.SetBelowGap(ParseMM(text, false, s.BelowGap));
+        SetChanged(cfBelowGap);
+    } else if (edit == ebNGap) {
+        s.SetInsideGap(ParseMM(text, false, s.InsideGap));
+        SetChanged(cfInsideGap);
+    } else if (edit == ebIGap) {
+        s.SetImageGap(ParseMM(text, false, s.ImageGap));
+        SetChanged(cfImageGap);
+    } else if (edit == ebName) {
+        s.SetBookmark(Trim(text));
+        SetChanged(cfBookmark);
+    }
+    MarkChanged(edit);
+}
+
+void TShapeProps::DrawBorderPreview() {
+    if (!scratch) return;
+    const str_border_style& style = StyleAt(Settings.ObjectBorderStyles, scratch->GetBorderStyle());
+    IM_Border->setPixmap(QPixmap::fromImage(EdgePreview(style.Edge, scratch->GetBorderColor(), scratch->FillColor)));
+}
+
+void TShapeProps::ChooseColor(bool border) {
+    if (!scratch) return;
+    const auto color = CurrentStandardDialogs().ChooseColor(border ? scratch->GetBorderColor() : scratch->FillColor);
+    if (!color) return;
+    if (border) {
+        scratch->SetBorderColor(*color);
+        SetChanged(cfBorderColor);
+    } else {
+        scratch->SetFillColor(*color);
+        SetChanged(cfFillColor);
+    }
+    DrawBorderPreview();
+}
+
+void TShapeProps::lblImageClick() {
+    ebImage->clear();
+    SetChanged(cfPicture);
+    MarkChanged(ebImage);
+}
+
+void TShapeProps::btBrowseClick() {
+    const auto file = CurrentStandardDialogs().ChoosePicture("Please locate an image file", "Bitmap Files|*.bmp",
+                                                             Settings.LoadPath);
+    if (!file) return;
+    Settings.LoadPath = std::filesystem::path(*file).parent_path().string();
+    // Paths keep their case: the file system tells names apart by it.
+    if (std::filesystem::exists(*file) && LowerAscii(*file).find(".bmp") != std::string::npos) {
+        ebImage->setText(QString::fromStdString(*file));
+        SetChanged(cfPicture);
+        MarkChanged(ebImage);
+    }
+}
+
+int TShapeProps::CurrentBlock() const {
+    for (int i = 0; i < 4; ++i)
+        if (rbBlock[static_cast<size_t>(i)]->isChecked()) return i;
+    return 0;
+}
+
+void TShapeProps::ShowBlock() {
+    if (!scratch) return;
+    const str_text& block = scratch->TextBlocks[static_cast<size_t>(CurrentBlock())];
+    showingBlock = true;
+    Memo1->setPlainText(EditorTextOf(block.Text));
+    showingBlock = false;
+    lblFont->setText(DescribeFont(block.Name, block.Size, block.Style));
+    QPalette palette = lblFont->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(block.Color));
+    lblFont->setPalette(palette);
+    rbLJ->setChecked(block.Align == AlignLeft);
+    rbCJ->setChecked(block.Align == AlignCentre);
+    rbRJ->setChecked(block.Align == AlignRight);
+}
+
+void TShapeProps::MemoChanged() {
+    if (showingBlock || !scratch) return;
+    scratch->TextBlocks[static_cast<size_t>(CurrentBlock())].Text = LineListOf(Memo1->toPlainText());
+}
+
+void TShapeProps::btFontClick() {
+    const int i = CurrentBlock();
+    str_text& block = scratch->TextBlocks[static_cast<size_t>(i)];
+    FontChoice preset{block.Name, block.Size, StyleBold(block.Style), StyleItalic(block.Style),
+                      StyleUnderline(block.Style), block.Color};
+    const auto chosen = CurrentStandardDialogs().ChooseFont(preset);
+    if (!chosen) return;
+    block.Name = chosen->Name;
+    block.Size = chosen->Size;
+    block.Style = StyleLetters(chosen->Bold, chosen->Italic, chosen->Underline);
+    block.Color = chosen->Color;
+    SetChanged(BlockFont(i));
+    ShowBlock();
+}
+
+void TShapeProps::btColorClick() {
+    const int i = CurrentBlock();
+    str_text& block = scratch->TextBlocks[static_cast<size_t>(i)];
+    const auto color = CurrentStandardDialogs().ChooseColor(block.Color);
+    if (!color) return;
+    block.Color = *color;
+    SetChanged(BlockFont(i));
+    ShowBlock();
+}
+
+void TShapeProps::AlignClick(std::uint8_t align) {
+    if (scratch) scratch->TextBlocks[static_cast<size_t>(CurrentBlock())].Align = align;
+}
+
+void TShapeProps::OpenEnlargedEntry() {
+    const str_text& block = scratch->TextBlocks[static_cast<size_t>(CurrentBlock())];
+    QString text = Memo1->toPlainText();
+    int caret = Memo1->textCursor().position();
+    if (!TFIN::Edit(true, block.Name, block.Style, block.Color, text, caret, this)) return;
+    Memo1->setPlainText(text);
+}
+
+bool TShapeProps::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblImage && event->type() == QEvent::MouseButtonRelease) {
+        lblImageClick();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == Memo1 && key->key() == Qt::Key_E && key->modifiers() == Qt::ControlModifier) {
+            OpenEnlargedEntry();
+            return true;
+        }
+        // The picture path is not typed; Delete clears it like a click on its label.
+        if (watched == ebImage && (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace)) {
+            lblImageClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TShapeProps::btOkayClick() {
+    const std::string path = Trim(ebImage->text().toStdString());
+    if (Changed(cfPicture) && !path.empty() &&
+        (!std::filesystem::exists(path) || LowerAscii(path).find(".bmp") == std::string::npos)) {
+        InfoMessage("The image file is not valid.");
+        return;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const str_text& block = scratch->TextBlocks[static_cast<size_t>(i)];
+        if (block.Text != loadedTexts[static_cast<size_t>(i)]) SetChanged(BlockText(i));
+        if (block.Align != loadedAligns[static_cast<size_t>(i)]) SetChanged(BlockAlign(i));
+    }
+    const TrialResult trial = TryShapeProperties(*scratch);
+    if (trial != TrialResult::Fits) {
+        InfoMessage(TrialMessage(trial));
+        return;
+    }
+    if (Changed(cfPicture)) scratch->SetImagePath(path);
+    accept();
+}

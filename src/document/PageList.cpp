@@ -1,0 +1,73 @@
+#include "document/PageList.h"
+
+#include "document/AlbumState.h"
+#include "document/PageFields.h"
+#include "document/PageFiles.h"
+#include "document/PageStore.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+void Recount() { Album.PageCount = static_cast<int>(Album.PageNames.size()); }
+
+}  // namespace
+
+void InsertPageName(const std::string& name, int place) {
+    auto& names = Album.PageNames;
+    int at = static_cast<int>(names.size());
+    if (place == ipAfterCurrent) at = std::min(Album.CurrentPage + 1, at);
+    if (place == ipBeforeCurrent) at = std::clamp(Album.CurrentPage, 0, at);
+    names.insert(names.begin() + at, name);
+    Recount();
+    Album.CurrentPage = at;
+}
+
+void RemoveCurrentPageName() {
+    auto& names = Album.PageNames;
+    if (names.size() < 2 || Album.CurrentPage < 0 || Album.CurrentPage >= static_cast<int>(names.size())) return;
+    names.erase(names.begin() + Album.CurrentPage);
+    Recount();
+    Album.CurrentPage = std::min(Album.CurrentPage, Album.PageCount - 1);
+}
+
+void TruncatePageNames(int first) {
+    auto& names = Album.PageNames;
+    first = std::max(first, 1);
+    if (first >= static_cast<int>(names.size())) return;
+    names.resize(static_cast<size_t>(first));
+    Recount();
+    Album.CurrentPage = first - 1;
+}
+
+void ReorderPageNames(const std::vector<int>& order) {
+    std::vector<std::string> names;
+    names.reserve(order.size());
+    for (int old : order) names.push_back(Album.PageNames[static_cast<size_t>(old)]);
+    Album.PageNames = std::move(names);
+    Recount();
+    Album.CurrentPage = 0;
+}
+
+bool WriteBlankPage(const std::string& stem) {
+    PageFileWriter desc(PageFileName(stem, ".PAG"));
+    PageDescFields(desc, Album.PageDesc);
+    bool written = desc.Close();
+    if (written) {
+        PageFileWriter objects(PageFileName(stem, ".OBJ"));
+        objects.Integer(0);
+        written = objects.Close();
+    }
+    if (!written) DiscardPageFiles(stem);
+    return written;
+}
+
+void DiscardPageFiles(const std::string& stem) {
+    if (!IsPageName(stem)) return;  // never a path of anything else
+    for (const char* ext : {".PAG", ".OBJ"}) {
+        const std::string path = PageFileName(stem, ext);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+// Which fields of the property dialogs' scratch object the user changed;
+// only those are copied into the selected objects on OK, so objects keep
+// their own values everywhere else. Cleared at the start of every
+// Properties command.
+enum ChangedField : int {
+    cfFillColor = 0,
+    cfBorderColor = 1,
+    cfBorderStyle = 2,
+    cfPicture = 3,
+    cfKind = 4,
+    cfBlobName = 5,
+    cfBlobSize = 6,
+    cfBlobStyle = 7,
+    cfBlobColor = 8,
+    cfBlobText = 9,
+    cfBlobAlign = 10,
+    cfBlobOrient = 11,
+    // Text blocks: base + 6 * block (0 above, 1 below, 2 inside, 3 over image).
+    cfBlockFont = 12,
+    cfBlockText = 16,
+    cfBlockAlign = 17,
+    cfFrameLeft = 37,
+    cfFrameTop = 38,
+    cfOuterLeft = 39,
+    cfOuterTop = 40,
+    cfOuterWidth = 41,
+    cfOuterHeight = 42,
+    cfFrameWidth = 43,
+    cfFrameHeight = 44,
+    cfAboveGap = 45,
+    cfBelowGap = 46,
+    cfInsideGap = 47,
+    cfImageGap = 48,
+    cfInsideSpace = 49,
+    cfOutsideSpace = 50,
+    cfBookmark = 51,
+    cfSubKind = 52,
+};
+
+constexpr int BlockFieldStep = 6;
+constexpr int BlockFont(int block) { return cfBlockFont + BlockFieldStep * block; }
+constexpr int BlockText(int block) { return cfBlockText + BlockFieldStep * block; }
+constexpr int BlockAlign(int block) { return cfBlockAlign + BlockFieldStep * block; }
+
+extern std::array<bool, 100> ChangedFields;
+
+void ClearChangedFields();
+bool AnyFieldChanged();
+inline bool Changed(int field) { return ChangedFields[static_cast<std::size_t>(field)]; }
+inline void SetChanged(int field) { ChangedFields[static_cast<std::size_t>(field)] = true; }

@@ -1,0 +1,5 @@
+#include "editing/EditingState.h"
+
+EditingState Editing;
+
+void ResetEditingState() { Editing = EditingState{}; }

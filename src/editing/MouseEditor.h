@@ -1,0 +1,100 @@
+#pragma once
+
+#include "editing/ToolState.h"
+#include "platform/Geometry.h"
+#include "render/ViewMapping.h"
+
+#include <memory>
+
+class TAlbumObject;
+class TPageView;
+
+enum class MouseButton { Left, Right, Middle };
+
+// Shift and Ctrl at the time of a mouse event. Either makes a click add to
+// the selection and keeps a placement tool armed.
+struct KeyState {
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Additive() const { return Shift || Ctrl; }
+};
+
+// The mouse front end of the page editor: the tools, and what a press, a
+// move and a release on the page do (select, move, resize, place, band,
+// context menus). It works on the album's current page and the page view;
+// pointer positions are window points, turned into page pixels and
+// millimetres through the view mapping; outlines are page pixels. The
+// window forwards its mouse events and draws the feedback outlines that
+// FrameShown/BandShown describe.
+class TMouseEditor {
+public:
+    TMouseEditor(TPageView& view, ToolState& tools);
+
+    ToolState& Tools;
+    bool RightClickPending = false;
+    bool ObjectSetMode = false;
+    bool ObjectSetHorizontal = false;
+    RealPoint DragPoint;   // advances by every applied grid step
+    int SizingHandle = 0;  // 1..8 from top-left to bottom-right, 0 none
+    bool CursorChanged = false;
+    RealRect DragStartRect;
+    RealRect DragRect;
+    TAlbumObject* ActiveObject = nullptr;
+    platform::Rect ActiveObjectOldRect;
+    WindowPoint MouseDownPoint;
+    platform::Point BandStart;  // page pixels
+    platform::Rect BandRect;
+    // The inverted outlines on screen (page pixels).
+    platform::Rect FrameRect;
+    bool FrameShown = false;
+    platform::Rect BandShownRect;
+    bool BandShown = false;
+
+    void FormMouseDown(MouseButton button, KeyState keys, WindowPoint p);
+    void FormMouseMove(KeyState keys, WindowPoint p);
+    void FormMouseUp(MouseButton button, KeyState keys, WindowPoint p);
+
+    // The tool buttons and Object > New items, Tag 0 to 7.
+    void tbSquareClick(int tag);
+    // The object-set buttons: Tag 0 horizontal, 1 vertical.
+    void tbHSetClick(int tag);
+    // Arms the paste tool when the object clipboard holds something.
+    void mmPasteClick();
+    // Places the object clipboard with its top-left corner at (x, y) mm.
+    void PasteObjects(double y, double x);
+
+    // Whether the active object is still one of the page's (a delete or an
+    // undo may have removed it).
+    bool ActiveObjectOnPage() const;
+    bool DragActive() const { return Tools.Moving || Tools.Resizing || Tools.Placing || Tools.Banding; }
+    // Disarms the tool (and an object set).
+    void EndTool();
+    // Forgets objects of a page that is no longer shown.
+    void PageChanged();
+
+private:
+    void LeftDown(KeyState keys, WindowPoint p);
+    void StartResizing();
+    void ClickObject(int index, bool additive);
+    void StartMoving();
+    void PlaceAt(WindowPoint p, bool additive);
+    void PlaceTextObject(std::unique_ptr<TAlbumObject> object, bool additive);
+    void PlacePresized(std::unique_ptr<TAlbumObject> object, bool additive);
+    void AddObjectSet(TAlbumObject* first);
+    bool CommitNew(std::unique_ptr<TAlbumObject> object, bool undoPoint);
+    void Hover(WindowPoint p);
+    void Drag(WindowPoint p);
+    void DragBand(WindowPoint p);
+    void ReleaseResize();
+    void ReleasePlacing(bool additive);
+    void ReleaseBand(bool additive);
+    void ReleaseMove();
+    void RightRelease(WindowPoint p);
+    void DeselectAllOnPage();
+    void DrawCursor(const RealRect& rect);
+    void EraseCursor();
+    void CursorOn();
+    void CursorOff();
+
+    TPageView& view;
+};

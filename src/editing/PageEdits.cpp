@@ -1,0 +1,40 @@
+#include "editing/PageEdits.h"
+
+#include "core/Rounding.h"
+#include "document/AlbumState.h"
+#include "document/TextObjectMeasure.h"
+#include "editing/EditorWindow.h"
+#include "platform/TextPrimitives.h"
+#include "render/ObjectDrawing.h"
+#include "render/PageView.h"
+
+bool ObjectFits(double left, double top, double width, double height) {
+    return left >= Album.ContentLeft && top >= Album.ContentTop &&
+           left + width <= Album.ContentLeft + Album.ContentWidth &&
+           top + height <= Album.ContentTop + Album.ContentHeight;
+}
+
+bool OuterBoxFits(const TAlbumObject& o) { return ObjectFits(o.OuterLeft, o.OuterTop, o.OuterWidth, o.OuterHeight); }
+
+void AssignIntersect(TPageView& view, const platform::Rect& rect, int index) {
+    for (auto& object : Album.PageObjects) {
+        if (object->ListIndex == index || view.RedrawFlag(object->ListIndex)) continue;
+        if (object->PixelRect.Intersects(rect)) object->SetDirty(true);
+    }
+}
+
+void RelocateInPlace(TPageView& view, TAlbumObject& object) {
+    AssignIntersect(view, object.PixelRect, object.ListIndex);
+    Erase(object, view.PageBuffer(), object.PixelRect);
+    CurrentEditorWindow().SetAMod(true);
+    view.AddDrawing(object.PixelRect);
+}
+
+void FitTextObjectBox(TAlbumObject& object) {
+    platform::Canvas& canvas = MeasuringCanvas();
+    double widest = 0;
+    const double width = MeasureTextObject(object, canvas, false, widest);
+    const double height = MeasureTextObject(object, canvas, true, widest);
+    object.SetOuterWidth(Round2(1.1 * width));
+    object.SetOuterHeight(Round2(1.1 * height));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+class TAlbumObject;
+class TPageView;
+
+// Every object must stay inside the content area (edges included).
+bool ObjectFits(double left, double top, double width, double height);
+bool OuterBoxFits(const TAlbumObject& object);
+
+// Marks Dirty every other object not yet flagged for redrawing whose pixel
+// rectangle meets `rect`, so that what lay under a changed object is drawn
+// again.
+void AssignIntersect(TPageView& view, const platform::Rect& rect, int index);
+
+// The first half of moving or changing an object in place: what lies under
+// it is marked, its old rectangle is whitened and added to the dirty
+// rectangle, and the album is marked modified.
+void RelocateInPlace(TPageView& view, TAlbumObject& object);
+
+// Gives a text object the box of its text in its own font: 1.1 times the
+// measured width and height.
+void FitTextObjectBox(TAlbumObject& object);

@@ -1,0 +1,231 @@
+// Placing new objects with the tools, object sets and pasting.
+
+#include "config/Settings.h"
+#include "core/Rounding.h"
+#include "core/UserPort.h"
+#include "document/AlbumState.h"
+#include "editing/EditingState.h"
+#include "editing/EditorWindow.h"
+#include "editing/Groups.h"
+#include "editing/MouseEditor.h"
+#include "editing/ObjectClipboard.h"
+#include "editing/PageEdits.h"
+#include "editing/PageGeometry.h"
+#include "editing/UndoStore.h"
+#include "render/ObjectDrawing.h"
+#include "render/PageView.h"
+
+namespace {
+
+EditorWindow& Window() { return CurrentEditorWindow(); }
+
+constexpr int crPaste = 10;
+constexpr int PasteTool = 103;
+
+// The cursor of a tool mode: the shape, text and line tools have their own.
+int ToolCursor(int mode, bool verticalLine) {
+    if (mode == okLine) return verticalLine ? 8 : 7;
+    return mode + 1;
+}
+
+void ShowBox(const TAlbumObject& o) { Window().UpdateBoxSize(o.OuterLeft, o.OuterTop, o.OuterWidth, o.OuterHeight); }
+
+}  // namespace
+
+void TMouseEditor::tbSquareClick(int tag) {
+    if (tag < 0 || tag > 7) return;
+    Tools.VerticalLine = tag == 7;
+    Tools.ToolMode = tag == 7 ? okLine : tag;
+    ObjectSetMode = false;
+    Window().SetPageCursor(ToolCursor(Tools.ToolMode, Tools.VerticalLine));
+    Window().UpdatePageHelp();
+}
+
+void TMouseEditor::tbHSetClick(int tag) {
+    const int mode = Tools.ToolMode;
+    if (mode < 0) {
+        InfoMessage("Please select a shape first then click this button.");
+    } else if (IsShape(mode)) {
+        if (Settings.PresizeShape[ShapeClassOf(mode)]) {
+            ObjectSetMode = true;
+            ObjectSetHorizontal = tag == 0;
+        } else {
+            InfoMessage("Object sets do not work unless you use presized shapes.");
+        }
+    } else {
+        InfoMessage("Object sets only apply to shapes.");
+    }
+}
+
+void TMouseEditor::mmPasteClick() {
+    if (!ObjectClipboard.ObjectClipboardHeld) return;
+    Tools.ToolMode = PasteTool;
+    ObjectSetMode = false;
+    Window().SetPageCursor(crPaste);
+    Window().UpdatePageHelp();
+}
+
+void TMouseEditor::PlaceAt(WindowPoint p, bool additive) {
+    const double px = AlignPixel(p.X, false), py = AlignPixel(p.Y, true);
+    const int mode = Tools.ToolMode;
+    if (mode == PasteTool) {
+        EndTool();
+        Undo.SaveUndo(ukObjects);
+        PasteObjects(py, px);
+        Window().UpdateMenuChecks("CCP");
+        Window().SetAMod(true);
+        return;
+    }
+    if (mode < okRectangle || mode > okLine) return;
+    auto object = TAlbumObject::Create(mode);
+    Window().SetAMod(true);
+    if (mode == okLine) {
+        object->SetBorderStyle(Settings.LineStyle);
+        object->SetBorderColor(Settings.LineColor);
+    }
+    Tools.Placing = true;
+    DragStartRect = DragRect = {px, py, px, py};
+    DragPoint = {px, py};
+    ActiveObject = object.get();
+    if (mode == okTextObject) {
+        PlaceTextObject(std::move(object), additive);
+        return;
+    }
+    object->SetFrameLeft(px);
+    object->SetFrameTop(py);
+    if (IsShape(mode) && Settings.PresizeShape[ShapeClassOf(mode)]) {
+        PlacePresized(std::move(object), additive);
+        return;
+    }
+    // Drag-to-size: the object waits at the end of the list, undrawn, until
+    // the release decides its size.
+    object->SetListIndex(static_cast<int>(Album.PageObjects.size()));
+    Album.PageObjects.push_back(std::move(object));
+    ++Album.ObjectCount;
+    Window().UpdateBoxSize(0, 0, 0, 0);
+}
+
+// A text object takes the default text and the size it measures (plus a
+// tenth for the frame around it).
+void TMouseEditor::PlaceTextObject(std::unique_ptr<TAlbumObject> object, bool additive) {
+    TAlbumObject& o = *object;
+    o.SetBlobText("<New Text Object>\t");
+    o.SetOuterLeft(DragStartRect.Left);
+    o.SetOuterTop(DragStartRect.Top);
+    FitTextObjectBox(o);
+    Tools.Placing = false;
+    ActiveObject = nullptr;
+    TAlbumObject* placed = object.get();
+    if (CommitNew(std::move(object), true)) {
+        ActiveObject = placed;
+        ShowBox(*placed);
+        view.EndDrawing();
+        Window().DrawThumb();
+    }
+    if (!additive) EndTool();
+    Window().UpdateMenuChecks("CCP");
+}
+
+void TMouseEditor::PlacePresized(std::unique_ptr<TAlbumObject> object, bool additive) {
+    const int c = ShapeClassOf(object->Kind);
+    object->SetFrameWidth(Settings.DefaultWidth[c]);
+    object->SetFrameHeight(Settings.DefaultHeight[c]);
+    Tools.Placing = false;
+    ActiveObject = nullptr;
+    TAlbumObject* placed = object.get();
+    if (CommitNew(std::move(object), true)) {
+        ActiveObject = placed;
+        if (ObjectSetMode) AddObjectSet(placed);
+        if (Album.SelectedCount == 1)
+            ShowBox(*Album.PageObjects.back());
+        else
+            Window().UpdateBoxSize(0, 0, 0, 0);
+        view.EndDrawing();
+        Window().DrawThumb();
+    }
+    if (!additive) EndTool();
+    Window().UpdateMenuChecks("CCP");
+}
+
+// Copies of the first object in a row to the right or a column downwards,
+// at the object-set gap, as long as another copy fits.
+void TMouseEditor::AddObjectSet(TAlbumObject* first) {
+    const AlbumState& a = Album;
+    TAlbumObject* prev = first;
+    for (;;) {
+        double left = prev->OuterLeft, top = prev->OuterTop;
+        if (ObjectSetHorizontal) {
+            left = prev->OuterLeft + prev->OuterWidth + Settings.OS_Horizontal;
+            if (Round2(a.ContentLeft + a.ContentWidth) < Round2(left + prev->OuterWidth)) return;
+        } else {
+            top = prev->OuterTop + prev->OuterHeight + Settings.OS_Vertical;
+            if (Round2(a.ContentTop + a.ContentHeight) < Round2(top + prev->OuterHeight)) return;
+        }
+        auto copy = TAlbumObject::Create(prev->Kind);
+        prev->AssignTo(*copy);
+        copy->SetOuterLeft(left);
+        copy->SetOuterTop(top);
+        TAlbumObject* next = copy.get();
+        if (!CommitNew(std::move(copy), false)) return;
+        prev = next;
+    }
+}
+
+// Adds a new object when its outer box fits the content area: drawn,
+// selected and its handles painted inside the open drawing batch (the
+// caller flushes it). An object that does not fit is dropped silently.
+bool TMouseEditor::CommitNew(std::unique_ptr<TAlbumObject> object, bool undoPoint) {
+    if (!OuterBoxFits(*object)) return false;
+    if (undoPoint) {
+        Undo.SaveUndo(ukObjects);
+        view.BeginDrawing();
+    }
+    TAlbumObject& o = *object;
+    o.SetListIndex(static_cast<int>(Album.PageObjects.size()));
+    Album.PageObjects.push_back(std::move(object));
+    ++Album.ObjectCount;
+    Draw(o, view.PageBuffer());
+    view.AddDrawing(o.PixelRect);
+    o.SetSelected(true);
+    if (Album.SelectedCount == 1) Editing.ReferenceObject = &o;
+    o.PaintHandles(view.PageBuffer());
+    return true;
+}
+
+void TMouseEditor::PasteObjects(double y, double x) {
+    ClearFlags();
+    const TObjectClipboard& clip = ObjectClipboard;
+    if (!clip.ObjectClipboardHeld || clip.ClipboardObjects.empty()) return;
+    view.BeginDrawing();
+    TAlbumObject* last = nullptr;
+    for (const auto& source : clip.ClipboardObjects) {
+        const double left = x - clip.ClipboardLeft + source->OuterLeft;
+        const double top = y - clip.ClipboardTop + source->OuterTop;
+        if (!ObjectFits(left, top, source->OuterWidth, source->OuterHeight)) continue;
+        auto copy = TAlbumObject::Create(source->Kind);
+        source->AssignTo(*copy);
+        TAlbumObject& o = *copy;
+        o.Mark = true;
+        o.SetListIndex(static_cast<int>(Album.PageObjects.size()));
+        Album.PageObjects.push_back(std::move(copy));
+        ++Album.ObjectCount;
+        o.SetOuterLeft(left);
+        o.SetOuterTop(top);
+        Draw(o, view.PageBuffer());
+        view.AddDrawing(o.PixelRect);
+        o.SetSelected(true);
+        last = &o;
+    }
+    if (Album.SelectedCount == 1 && last) {
+        Editing.ReferenceObject = last;
+        ShowBox(*last);
+    }
+    for (auto& o : Album.PageObjects) {
+        if (!o->Mark) continue;
+        o->Mark = false;
+        o->PaintHandles(view.PageBuffer());
+    }
+    view.EndDrawing();
+    Window().DrawThumb();
+    Window().UpdateMenuChecks("CCP");
+}

@@ -1,0 +1,89 @@
+#include "editing/PropertyTrials.h"
+
+#include "document/AlbumState.h"
+#include "editing/ChangedFields.h"
+#include "editing/Groups.h"
+#include "editing/PageEdits.h"
+#include "editing/PropertyEdit.h"
+
+#include <functional>
+
+namespace {
+
+std::unique_ptr<TAlbumObject> CopyOf(const TAlbumObject& source) {
+    auto copy = TAlbumObject::Create(source.Kind);
+    source.AssignTo(*copy);
+    return copy;
+}
+
+// A trial copy for every selection unit: a grouped object's copy takes the
+// group box, and the other members are not tried again.
+TrialResult TryUnits(const std::function<TrialResult(TAlbumObject&)>& tryCopy) {
+    ClearFlags();
+    TrialResult result = TrialResult::Fits;
+    for (auto& object : Album.PageObjects) {
+        if (!object->Selected || object->Mark) continue;
+        auto copy = CopyOf(*object);
+        if (object->GroupId >= 0) {
+            const int g = object->GroupId;
+            copy->SetOuterLeft(GroupLeft(g));
+            copy->SetOuterTop(GroupTop(g));
+            copy->SetOuterWidth(GroupWidth(g));
+            copy->SetOuterHeight(GroupHeight(g));
+            for (auto& member : Album.PageObjects)
+                if (member->GroupId == g) member->Mark = true;
+        }
+        result = tryCopy(*copy);
+        if (result != TrialResult::Fits) break;
+    }
+    ClearFlags();
+    return result;
+}
+
+}  // namespace
+
+const char* TrialMessage(TrialResult result) {
+    switch (result) {
+    case TrialResult::TextTooWide: return TextTooWideMessage;
+    case TrialResult::OffPage: return OffPageMessage;
+    default: return "";
+    }
+}
+
+TrialResult TryShapeProperties(const TAlbumObject& scratch) {
+    return TryUnits([&](TAlbumObject& copy) {
+        ApplyFlaggedStyle(copy, scratch, false);
+        if (Changed(cfFrameLeft)) copy.SetFrameLeft(scratch.FrameLeft);
+        if (Changed(cfFrameTop)) copy.SetFrameTop(scratch.FrameTop);
+        if (Changed(cfFrameWidth)) copy.SetFrameWidth(scratch.FrameWidth);
+        if (Changed(cfFrameHeight)) copy.SetFrameHeight(scratch.FrameHeight);
+        TextTooWide = false;
+        copy.Layout();
+        copy.UpdatePixelRect();
+        if (TextTooWide) return TrialResult::TextTooWide;
+        return OuterBoxFits(copy) ? TrialResult::Fits : TrialResult::OffPage;
+    });
+}
+
+TrialResult TryTextProperties(const str_textblob& blob) {
+    for (const auto& object : Album.PageObjects) {
+        if (!object->Selected || object->Kind != okTextObject) continue;
+        auto copy = CopyOf(*object);
+        copy->SetTextBlob(MergedTextBlob(object->TextBlob, blob));
+        FitTextObjectBox(*copy);
+        if (!OuterBoxFits(*copy)) return TrialResult::OffPage;
+    }
+    return TrialResult::Fits;
+}
+
+TrialResult TryLineProperties(const TAlbumObject& scratch) {
+    return TryUnits([&](TAlbumObject& copy) {
+        if (Changed(cfOuterLeft)) copy.SetOuterLeft(scratch.OuterLeft);
+        if (Changed(cfOuterTop)) copy.SetOuterTop(scratch.OuterTop);
+        if (Changed(cfOuterWidth)) copy.SetOuterWidth(scratch.OuterWidth);
+        if (Changed(cfOuterHeight)) copy.SetOuterHeight(scratch.OuterHeight);
+        copy.Layout();
+        copy.UpdatePixelRect();
+        return OuterBoxFits(copy) ? TrialResult::Fits : TrialResult::OffPage;
+    });
+}

@@ -1,0 +1,61 @@
+#include "editing/Selection.h"
+
+#include "document/AlbumState.h"
+#include "editing/EditingState.h"
+#include "editing/EditorWindow.h"
+#include "render/PageView.h"
+
+namespace {
+
+bool SameGroup(const TAlbumObject& a, const TAlbumObject& b) { return a.GroupId >= 0 && a.GroupId == b.GroupId; }
+
+}  // namespace
+
+void SelectUnit(TPageView& view, TAlbumObject& object) {
+    if (!object.Selected) {
+        object.SetSelected(true);
+        if (Album.SelectedCount == 1) Editing.ReferenceObject = &object;
+    }
+    view.SetRedrawFlag(object.ListIndex);
+    if (object.GroupId < 0) return;
+    for (auto& other : Album.PageObjects) {
+        if (other->Selected || !SameGroup(*other, object)) continue;
+        other->SetSelected(true);
+        view.SetRedrawFlag(other->ListIndex);
+    }
+}
+
+void DeselectUnit(TPageView& view, TAlbumObject& object) {
+    for (auto& other : Album.PageObjects) {
+        if (!other->Selected || (other.get() != &object && !SameGroup(*other, object))) continue;
+        other->SetSelected(false);
+        other->EraseHandles(view.PageBuffer());
+        view.SetRedrawFlag(other->ListIndex);
+    }
+}
+
+bool DeselectOthers(TPageView& view, const TAlbumObject* keep) {
+    bool changed = false;
+    for (auto& other : Album.PageObjects) {
+        if (!other->Selected || other.get() == keep || (keep && SameGroup(*other, *keep))) continue;
+        other->SetSelected(false);
+        other->EraseHandles(view.PageBuffer());
+        view.SetRedrawFlag(other->ListIndex);
+        changed = true;
+    }
+    return changed;
+}
+
+TAlbumObject* SingleSelected() {
+    if (Album.SelectedCount != 1) return nullptr;
+    for (auto& object : Album.PageObjects)
+        if (object->Selected) return object.get();
+    return nullptr;
+}
+
+void ShowSelectionBox() {
+    if (const TAlbumObject* o = SingleSelected())
+        CurrentEditorWindow().UpdateBoxSize(o->OuterLeft, o->OuterTop, o->OuterWidth, o->OuterHeight);
+    else
+        CurrentEditorWindow().UpdateBoxSize(0, 0, 0, 0);
+}

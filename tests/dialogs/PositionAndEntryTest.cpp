@@ -1,0 +1,118 @@
+#include "EditingFixture.h"
+#include "ModalScript.h"
+#include "app/PropertyCommands.h"
+#include "dialogs/FontPreviewInput.h"
+#include "dialogs/PositionDialog.h"
+#include "editing/Positioning.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace {
+
+class PositionDialogTest : public EditingTest {
+protected:
+    TPositioning model;
+};
+
+TEST_F(PositionDialogTest, AnEmptyBoxAsksForAValueEvenWhenItIsNotUsed) {
+    TAlbumObject& o = Add(okRectangle, 40, 40, 20, 20);
+    TPosi dialog(model);
+    dialog.InitStuff(o);
+    dialog.show();
+    dialog.ebOX->clear();
+    dialog.btOkayClick();
+    EXPECT_EQ(port.messages, std::vector<std::string>{"You must enter a value here."});
+    EXPECT_EQ(dialog.focusWidget(), dialog.ebOX);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(PositionDialogTest, TypedValuesPreviewInTheLabelsAndAlignSwitchesTheOrigin) {
+    TAlbumObject& o = Add(okRectangle, 40, 50, 20, 30);
+    TPosi dialog(model);
+    int originChanges = 0;
+    dialog.OnOriginChanged = [&] { ++originChanges; };
+    dialog.InitStuff(o);
+    dialog.show();
+    EXPECT_FALSE(dialog.ebH->isEnabled());
+    dialog.cbH->click();
+    EXPECT_TRUE(dialog.ebH->isEnabled());
+    Type(dialog.ebH, "25.4");
+    EXPECT_EQ(dialog.lblValues[0]->text(), "25.4");
+    Type(dialog.ebH, "25,4");  // a comma is not a number here: the value stays
+    EXPECT_EQ(dialog.lblValues[0]->text(), "25.4");
+    dialog.cbAlign->click();
+    EXPECT_TRUE(Settings.BaseZeroAlign);
+    EXPECT_EQ(originChanges, 1);
+    EXPECT_EQ(dialog.ebH->text(), "15.4") << "counted from the content edge at 10 mm";
+    EXPECT_EQ(dialog.lblValues[1]->text(), "40");
+    dialog.reject();
+    EXPECT_TRUE(Settings.BaseZeroAlign) << "Cancel keeps the origin";
+}
+
+TEST_F(PositionDialogTest, OffsetsAndChoicesAreRememberedBetweenOpenings) {
+    TAlbumObject& o = Add(okRectangle, 40, 40, 20, 20);
+    TPosi dialog(model);
+    dialog.InitStuff(o);
+    dialog.show();
+    dialog.rbRight->click();
+    dialog.cbOX->click();
+    Type(dialog.ebOX, "-3");
+    dialog.btOkayClick();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    model.Apply();
+    EXPECT_DOUBLE_EQ(o.FrameLeft, 37);
+
+    dialog.InitStuff(o);
+    EXPECT_EQ(dialog.ebOX->text(), "-3");
+    EXPECT_FALSE(dialog.cbOX->isChecked());
+    EXPECT_FALSE(dialog.ebOX->isEnabled());
+    EXPECT_TRUE(dialog.rbRight->isChecked());
+}
+
+TEST_F(PositionDialogTest, TheCommandPlacesAMountByTypedCoordinates) {
+    TAlbumObject& o = Add(okRectangle, 60, 60, 30, 20);
+    Settings.BaseZeroAlign = true;
+    WhenShown<TPosi>([](TPosi& d) {
+        d.cbH->click();
+        Type(d.ebH, "25.4");
+        d.cbV->click();
+        Type(d.ebV, "12");
+        d.btOkay->click();
+    });
+    MP1PositionClick();
+    EXPECT_DOUBLE_EQ(o.FrameLeft, 35.4);
+    EXPECT_DOUBLE_EQ(o.FrameTop, 22);
+    EXPECT_TRUE(Undo.UndoAvailable);
+}
+
+TEST(FontPreviewInputTest, EachModeKeepsItsOwnPreviewSize) {
+    Settings.PreviewFM = 10;
+    Settings.PreviewFE = 12;
+    TFIN window;
+    window.Prepare(true, "Liberation Serif", "BNN", RGB(255, 0, 0), "one\ntwo", 4);
+    EXPECT_TRUE(window.Memo1->isVisibleTo(&window));
+    EXPECT_FALSE(window.Edit1->isVisibleTo(&window));
+    EXPECT_EQ(window.sbFS->value(), 10);
+    EXPECT_EQ(window.Caret(), 4);
+    window.sbFS->setValue(18);
+    EXPECT_EQ(window.Memo1->font().pointSize(), 18);
+    EXPECT_EQ(window.width(), window.Memo1->width() + 16);
+    window.btOK->click();
+    EXPECT_EQ(Settings.PreviewFM, 18);
+    EXPECT_EQ(Settings.PreviewFE, 12);
+
+    window.Prepare(false, "Liberation Sans", "NNN", RGB(0, 0, 0), "Title", 2);
+    EXPECT_EQ(window.sbFS->value(), 12);
+    EXPECT_FALSE(window.Memo1->isVisibleTo(&window));
+    window.sbFS->setValue(20);
+    window.btCancel->click();
+    EXPECT_EQ(Settings.PreviewFE, 12) << "Cancel stores nothing";
+}
+
+}  // namespace

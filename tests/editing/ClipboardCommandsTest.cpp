@@ -1,0 +1,90 @@
+#include "editing/ClipboardCommands.h"
+
+#include "ArrangeFixture.h"
+#include "editing/Alignment.h"
+#include "editing/MouseEditor.h"
+#include "editing/ObjectClipboard.h"
+#include "editing/SelectionCommands.h"
+#include "editing/ToolState.h"
+#include "render/PageView.h"
+
+namespace {
+
+// The clipboard commands need the page view that Delete redraws.
+class ClipboardCommandsTest : public ArrangeTest {
+protected:
+    void SetUp() override {
+        ArrangeTest::SetUp();
+        ObjectClipboard = TObjectClipboard{};
+        ScreenMap.SetScreenDPI(96);
+        ScreenMap.SetZoom(1);
+        ScreenMap.VisibleWidth = ScreenMap.PageAreaWidth = 800;
+        ScreenMap.VisibleHeight = ScreenMap.PageAreaHeight = 1100;
+        view.ResizeBuffer(800, 1100);
+        window.view = &view;
+    }
+    void TearDown() override {
+        window.view = nullptr;
+        ArrangeTest::TearDown();
+    }
+    TPageView view;
+};
+
+TEST_F(ClipboardCommandsTest, PastedCopiesKeepTheirOffsetsFromTheCorner) {
+    Add(30, 80);
+    Add(50, 40);
+    mmCopyClick(0);
+    EXPECT_DOUBLE_EQ(ObjectClipboard.ClipboardLeft, 30);
+    EXPECT_DOUBLE_EQ(ObjectClipboard.ClipboardTop, 40);
+    EXPECT_EQ(window.menuGroups.back(), "CCP");
+    EXPECT_FALSE(Undo.UndoAvailable); // a copy changes nothing
+
+    ToolState tools;
+    TMouseEditor editor(view, tools);
+    editor.PasteObjects(100, 100);
+    ASSERT_EQ(Album.PageObjects.size(), 4u);
+    EXPECT_DOUBLE_EQ(Album.PageObjects[2]->OuterLeft, 100);
+    EXPECT_DOUBLE_EQ(Album.PageObjects[2]->OuterTop, 140);
+    EXPECT_DOUBLE_EQ(Album.PageObjects[3]->OuterLeft, 120);
+    EXPECT_DOUBLE_EQ(Album.PageObjects[3]->OuterTop, 100);
+}
+
+TEST_F(ClipboardCommandsTest, CutThenUndoBringsTheSelectionBackOnce) {
+    Add(30, 30, 10, 10, false);
+    Add(60, 30);
+    Add(90, 30);
+    mmCopyClick(1);
+    EXPECT_EQ(Album.PageObjects.size(), 1u);
+    EXPECT_EQ(ObjectClipboard.ClipboardObjects.size(), 2u);
+    EXPECT_TRUE(Undo.UndoAvailable);
+
+    mmUndoClick();
+    ASSERT_EQ(Album.PageObjects.size(), 3u);
+    EXPECT_EQ(Lefts(), (std::vector<double>{30, 60, 90}));
+    EXPECT_FALSE(Album.PageObjects[0]->Selected);
+    EXPECT_TRUE(Album.PageObjects[1]->Selected);
+    EXPECT_TRUE(Album.PageObjects[2]->Selected);
+    EXPECT_EQ(Album.SelectedCount, 2);
+    EXPECT_FALSE(Undo.UndoAvailable);
+
+    // A second undo does nothing.
+    Album.PageObjects[0]->SetOuterLeft(35);
+    mmUndoClick();
+    EXPECT_EQ(Lefts(), (std::vector<double>{35, 60, 90}));
+}
+
+TEST_F(ClipboardCommandsTest, UndoAfterBringToFrontGoesBackToTheLastSnapshot) {
+    TAlbumObject& a = Add(30, 30);
+    Add(60, 30, 10, 10, false);
+    tbAlign2Click(atPageTop); // the snapshot: a at the back, at 30
+    EXPECT_DOUBLE_EQ(a.OuterTop, 20);
+    BTOF4Click(view); // no snapshot of its own
+    EXPECT_EQ(Album.PageObjects.back().get(), &a);
+
+    mmUndoClick();
+    EXPECT_EQ(Tops(), (std::vector<double>{30, 30}));
+    EXPECT_EQ(Lefts(), (std::vector<double>{30, 60}));
+    EXPECT_TRUE(Album.PageObjects[0]->Selected);
+}
+
+} // namespace

@@ -1,0 +1,346 @@
+#include "EditorFixture.h"
+#include "editing/ObjectClipboard.h"
+
+namespace {
+
+using MouseEditorTest = EditorTest;
+
+TEST_F(MouseEditorTest, ToolClickOnAnObjectSelectsItAndPlacesNothing) {
+    Settings.PresizeShape = {true, true, true, true};
+    TAlbumObject& mount = Add(okRectangle, 50, 50);
+    editor.tbSquareClick(0);
+    Click(60, 55);
+    EXPECT_EQ(Album.ObjectCount, 1);
+    EXPECT_TRUE(mount.Selected);
+    EXPECT_EQ(Editing.ReferenceObject, &mount);
+    EXPECT_EQ(tools.ToolMode, -1);
+    EXPECT_DOUBLE_EQ(mount.OuterLeft, 50);  // no movement, no undo point
+    EXPECT_FALSE(Undo.UndoAvailable);
+}
+
+TEST_F(MouseEditorTest, EmptyCornerOfAFigureIsEmptySpace) {
+    for (int kind : {okDiamond, okTriangle, okCircle}) {
+        Album.PageObjects.clear();
+        Album.ObjectCount = Album.SelectedCount = 0;
+        TAlbumObject& figure = Add(kind, 50, 50, 40, 40);
+        Click(51, 51);
+        EXPECT_FALSE(figure.Selected) << kind;
+        Click(70, 80);
+        EXPECT_TRUE(figure.Selected) << kind;
+    }
+}
+
+TEST_F(MouseEditorTest, MovesGoByWholeGridStepsAndCarryTheRest) {
+    Settings.GridSpacing = 5;
+    TAlbumObject& mount = Add(okRectangle, 50, 50);
+    editor.FormMouseDown(MouseButton::Left, {}, At(60, 55));
+    editor.FormMouseMove({}, At(62, 55));  // 0.4 steps
+    EXPECT_DOUBLE_EQ(editor.DragRect.Left, 50);
+    editor.FormMouseMove({}, At(66, 55));  // 1.2 steps from the press
+    EXPECT_DOUBLE_EQ(editor.DragRect.Left, 55);
+    editor.FormMouseMove({}, At(69, 55));  // the carried 1 mm plus 3 make 0.8 steps
+    EXPECT_DOUBLE_EQ(editor.DragRect.Left, 55);
+    EXPECT_TRUE(editor.FrameShown);
+    editor.FormMouseUp(MouseButton::Left, {}, At(69, 55));
+    EXPECT_DOUBLE_EQ(mount.OuterLeft, 55);
+    EXPECT_DOUBLE_EQ(mount.OuterTop, 50);
+    EXPECT_FALSE(editor.FrameShown);
+    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_TRUE(window.Modified);
+}
+
+TEST_F(MouseEditorTest, PressAndReleaseInPlaceChangesNothing) {
+    TAlbumObject& mount = Add(okRectangle, 50, 50);
+    Click(60, 55);
+    EXPECT_DOUBLE_EQ(mount.OuterLeft, 50);
+    EXPECT_FALSE(Undo.UndoAvailable);
+    EXPECT_FALSE(window.Modified);
+}
+
+TEST_F(MouseEditorTest, ContentEdgeStopsOnlyTheAxisThatWouldCrossIt) {
+    TAlbumObject& mount = Add(okRectangle, 150, 50);  // right edge on 170
+    Drag({{160, 55}, {168, 65}});
+    EXPECT_DOUBLE_EQ(mount.OuterLeft, 150);
+    EXPECT_DOUBLE_EQ(mount.OuterTop, 60);
+}
+
+TEST_F(MouseEditorTest, MovementLockedObjectsStayWhileTheOutlineFollows) {
+    TAlbumObject& locked = Add(okRectangle, 50, 50);
+    TAlbumObject& free = Add(okRectangle, 80, 50);
+    locked.MoveLock = true;
+    Click(60, 55);
+    Click(90, 55, {true, false});
+    editor.FormMouseDown(MouseButton::Left, {}, At(60, 55));
+    editor.FormMouseMove({}, At(70, 65));
+    EXPECT_DOUBLE_EQ(editor.DragRect.Left, 60);
+    EXPECT_DOUBLE_EQ(editor.DragRect.Top, 60);
+    editor.FormMouseUp(MouseButton::Left, {}, At(70, 65));
+    EXPECT_DOUBLE_EQ(locked.OuterLeft, 50);
+    EXPECT_DOUBLE_EQ(free.OuterLeft, 90);
+    EXPECT_DOUBLE_EQ(free.OuterTop, 60);
+}
+
+struct ResizeCase {
+    int kind;
+    double floor;
+};
+
+class ResizeFloorTest : public EditorTest, public ::testing::WithParamInterface<ResizeCase> {};
+
+// Dragging the middle-left handle far past the right edge stops the left
+// edge at the smallest width of the kind.
+TEST_P(ResizeFloorTest, LeftHandleStopsShortOfTheRightEdge) {
+    TAlbumObject& o = Add(GetParam().kind, 50, 50, 30, 20);
+    Click(60, 55);
+    const double right = o.OuterLeft + o.OuterWidth;
+    const int handleX = Px(o.OuterLeft) + 1, handleY = Px(o.OuterTop + o.OuterHeight / 2);
+    editor.FormMouseMove({}, {double(handleX), double(handleY)});
+    ASSERT_EQ(editor.SizingHandle, 4);
+    editor.FormMouseDown(MouseButton::Left, {}, {double(handleX), double(handleY)});
+    ASSERT_TRUE(tools.Resizing);
+    editor.FormMouseMove({}, {double(Px(right + 20)), double(handleY)});
+    EXPECT_NEAR(editor.DragRect.Left, right - GetParam().floor, 1e-9);
+    EXPECT_DOUBLE_EQ(editor.DragRect.Right, right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ResizeFloorTest,
+                         ::testing::Values(ResizeCase{okRectangle, 5}, ResizeCase{okTextObject, 0.1}));
+
+TEST_F(MouseEditorTest, ResizeByTheCornerHandleSetsTheNewBox) {
+    TAlbumObject& o = Add(okRectangle, 50, 50, 30, 20);
+    Click(60, 55);
+    const int x = Px(o.OuterLeft + o.OuterWidth) - 1, y = Px(o.OuterTop + o.OuterHeight) - 1;
+    editor.FormMouseMove({}, {double(x), double(y)});
+    ASSERT_EQ(editor.SizingHandle, 8);
+    EXPECT_EQ(window.Cursor, crSizeNWSE);
+    editor.FormMouseDown(MouseButton::Left, {}, {double(x), double(y)});
+    // The drag counts from the edges, not from the pointer inside them.
+    editor.FormMouseMove({}, At(90, 75));
+    editor.FormMouseUp(MouseButton::Left, {}, At(90, 75));
+    EXPECT_DOUBLE_EQ(o.OuterWidth, 40);
+    EXPECT_DOUBLE_EQ(o.OuterHeight, 25);
+    EXPECT_DOUBLE_EQ(o.OuterLeft, 50);
+    EXPECT_TRUE(Undo.UndoAvailable);
+}
+
+TEST_F(MouseEditorTest, PresizedShapeThatWouldCrossTheEdgeIsNotCreated) {
+    Settings.PresizeShape = {true, true, true, true};
+    Settings.DefaultWidth[0] = 30;
+    Settings.DefaultHeight[0] = 20;
+    editor.tbSquareClick(0);
+    Click(150, 50);
+    EXPECT_EQ(Album.ObjectCount, 0);
+    EXPECT_FALSE(Undo.UndoAvailable);
+    editor.tbSquareClick(0);
+    Click(140, 50);
+    ASSERT_EQ(Album.ObjectCount, 1);
+    EXPECT_TRUE(Album.PageObjects[0]->Selected);
+    EXPECT_DOUBLE_EQ(Album.PageObjects[0]->FrameWidth, 30);
+    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_EQ(tools.ToolMode, -1);
+}
+
+TEST_F(MouseEditorTest, ObjectSetsFillTheRowOrColumnUpToTheEdge) {
+    Settings.PresizeShape = {true, true, true, true};
+    Settings.DefaultWidth[0] = 30;
+    Settings.DefaultHeight[0] = 20;
+    Settings.OS_Horizontal = 5;
+    Settings.OS_Vertical = 10;
+    // From 20 mm: 20, 55, 90, 125 fit (the last ends on 155); 160 would end on 190.
+    editor.tbSquareClick(0);
+    editor.tbHSetClick(0);
+    Click(20, 30);
+    ASSERT_EQ(Album.ObjectCount, 4);
+    EXPECT_DOUBLE_EQ(Album.PageObjects[3]->OuterLeft, 125);
+    EXPECT_DOUBLE_EQ(Album.PageObjects[3]->OuterTop, 30);
+    EXPECT_EQ(Album.SelectedCount, 4);
+    EXPECT_FALSE(editor.ObjectSetMode);
+    // From 60 mm down: 60, 90 fit (ends on 110); 120 would end on 140.
+    editor.tbSquareClick(0);
+    editor.tbHSetClick(1);
+    Click(20, 60);
+    EXPECT_EQ(Album.ObjectCount, 6);
+    EXPECT_DOUBLE_EQ(Album.PageObjects[5]->OuterTop, 90);
+}
+
+TEST_F(MouseEditorTest, ObjectSetButtonsExplainWhyTheyCannotArm) {
+    struct Case {
+        int tag;
+        bool presized;
+        const char* message;
+    };
+    for (const Case& c : {Case{-1, true, "Please select a shape first then click this button."},
+                          Case{0, false, "Object sets do not work unless you use presized shapes."},
+                          Case{5, true, "Object sets only apply to shapes."}}) {
+        Settings.PresizeShape = {c.presized, c.presized, c.presized, c.presized};
+        editor.EndTool();
+        if (c.tag >= 0) editor.tbSquareClick(c.tag);
+        port.messages.clear();
+        editor.tbHSetClick(0);
+        ASSERT_EQ(port.messages.size(), 1u);
+        EXPECT_EQ(port.messages[0], c.message);
+        EXPECT_FALSE(editor.ObjectSetMode);
+    }
+}
+
+TEST_F(MouseEditorTest, DragPlacedObjectsBelowFiveMillimetresAreDropped) {
+    struct Case {
+        double width, height;
+        bool kept;
+    };
+    for (const Case& c : {Case{4.9, 20, false}, Case{20, 4.9, false}, Case{5, 5, true}}) {
+        Album.PageObjects.clear();
+        Album.ObjectCount = Album.SelectedCount = 0;
+        editor.tbSquareClick(0);
+        Drag({{40, 40}, {40 + c.width, 40 + c.height}});
+        EXPECT_EQ(Album.ObjectCount, c.kept ? 1 : 0) << c.width << " x " << c.height;
+        EXPECT_EQ(Album.PageObjects.size(), static_cast<size_t>(Album.ObjectCount));
+        if (c.kept) {
+            EXPECT_DOUBLE_EQ(Album.PageObjects[0]->FrameWidth, c.width);
+        }
+        EXPECT_FALSE(Undo.UndoAvailable);  // drag-placed objects take no undo point
+    }
+}
+
+TEST_F(MouseEditorTest, DraggedLinesKeepTheirThicknessAndOrientation) {
+    struct Case {
+        int tag;
+        bool alternate;
+        int subKind;
+    };
+    for (const Case& c : {Case{7, false, lsVertical}, Case{7, true, lsVerticalOpposite},
+                          Case{6, false, lsHorizontal}, Case{6, true, lsHorizontalOpposite}}) {
+        Album.PageObjects.clear();
+        Album.ObjectCount = Album.SelectedCount = 0;
+        Settings.LineAlternate = c.alternate;
+        editor.tbSquareClick(c.tag);
+        Drag({{40, 40}, {45, 80}});
+        ASSERT_EQ(Album.ObjectCount, 1);
+        const TAlbumObject& line = *Album.PageObjects[0];
+        EXPECT_EQ(line.Kind, okLine);
+        EXPECT_EQ(line.SubKind, c.subKind);
+        EXPECT_DOUBLE_EQ(c.tag == 7 ? line.FrameWidth : line.FrameHeight, 5);
+        EXPECT_DOUBLE_EQ(c.tag == 7 ? line.FrameHeight : line.FrameWidth, c.tag == 7 ? 40 : 5);
+    }
+}
+
+TEST_F(MouseEditorTest, ShiftKeepsTheToolArmed) {
+    editor.tbSquareClick(0);
+    Drag({{40, 40}, {60, 60}}, {true, false});
+    EXPECT_EQ(tools.ToolMode, 0);
+    Drag({{80, 40}, {100, 60}}, {true, false});
+    EXPECT_EQ(Album.ObjectCount, 2);
+    Drag({{40, 80}, {60, 100}});
+    EXPECT_EQ(Album.ObjectCount, 3);
+    EXPECT_EQ(tools.ToolMode, -1);
+}
+
+TEST_F(MouseEditorTest, TextObjectTakesTheDefaultTextAndItsMeasuredSize) {
+    editor.tbSquareClick(5);
+    Click(40, 40);
+    ASSERT_EQ(Album.ObjectCount, 1);
+    const TAlbumObject& text = *Album.PageObjects[0];
+    EXPECT_EQ(text.TextBlob.Text, "<New Text Object>\t");
+    EXPECT_DOUBLE_EQ(text.OuterLeft, 40);
+    EXPECT_GT(text.OuterWidth, text.OuterHeight);
+    EXPECT_TRUE(text.Selected);
+}
+
+TEST_F(MouseEditorTest, ClickOutsideTheContentAreaDoesNothing) {
+    editor.tbSquareClick(0);
+    Settings.PresizeShape = {true, true, true, true};
+    Click(10, 50);
+    EXPECT_EQ(Album.ObjectCount, 0);
+    EXPECT_EQ(tools.ToolMode, 0);
+}
+
+TEST_F(MouseEditorTest, RubberBandSkipsLockedObjectsThatAClickStillSelects) {
+    TAlbumObject& line = Add(okLine, 40, 40, 40, 5);
+    TAlbumObject& mount = Add(okRectangle, 40, 60);
+    TAlbumObject& held = Add(okRectangle, 70, 60);
+    TAlbumObject& outside = Add(okRectangle, 130, 90);
+    held.SelectLock = true;
+    Editing.KindLocks = "NNNNNYN";
+    Click(140, 95);
+    Drag({{30, 30}, {100, 80}}, {true, false});
+    EXPECT_TRUE(mount.Selected);
+    EXPECT_FALSE(line.Selected);
+    EXPECT_FALSE(held.Selected);
+    EXPECT_TRUE(outside.Selected);  // Shift keeps what lay outside
+    Click(50, 42);
+    EXPECT_TRUE(line.Selected);
+    EXPECT_EQ(Album.SelectedCount, 1);
+}
+
+TEST_F(MouseEditorTest, ClicksSelectWholeGroupsAndShiftClicksToggleThem) {
+    TAlbumObject& a = Add(okRectangle, 40, 40);
+    TAlbumObject& b = Add(okRectangle, 70, 40);
+    TAlbumObject& c = Add(okRectangle, 100, 40);
+    a.SetGroupId(0);
+    b.SetGroupId(0);
+    Click(50, 45);
+    EXPECT_TRUE(b.Selected);
+    EXPECT_EQ(Editing.ReferenceObject, &a);
+    Click(110, 45, {false, true});
+    EXPECT_EQ(Album.SelectedCount, 3);
+    Click(80, 45, {true, false});
+    EXPECT_FALSE(a.Selected);
+    EXPECT_FALSE(b.Selected);
+    EXPECT_TRUE(c.Selected);
+}
+
+TEST_F(MouseEditorTest, RightClickChoosesTheMenuByTheClassesSelected) {
+    Add(okRectangle, 40, 40);
+    TAlbumObject& text = Add(okTextObject, 80, 40);
+    Click(50, 45);
+    editor.FormMouseDown(MouseButton::Right, {}, At(85, 45));
+    editor.FormMouseUp(MouseButton::Right, {}, At(85, 45));
+    EXPECT_TRUE(text.Selected);
+    EXPECT_EQ(Album.SelectedCount, 2);
+    EXPECT_EQ(window.Popup, PopCombo);
+    editor.FormMouseDown(MouseButton::Right, {}, At(150, 100));
+    editor.FormMouseUp(MouseButton::Right, {}, At(150, 100));
+    EXPECT_EQ(window.Popup, PopPage);
+    // With a tool armed the right button only disarms it.
+    window.Popup = -1;
+    editor.tbSquareClick(1);
+    editor.FormMouseDown(MouseButton::Right, {}, At(150, 100));
+    editor.FormMouseUp(MouseButton::Right, {}, At(150, 100));
+    EXPECT_EQ(tools.ToolMode, -1);
+    EXPECT_EQ(window.Popup, -1);
+}
+
+TEST_F(MouseEditorTest, PastePlacesTheClipboardCornerAtTheClick) {
+    TAlbumObject& a = Add(okRectangle, 30, 80);
+    TAlbumObject& b = Add(okRectangle, 50, 40);
+    a.SetSelected(true);
+    b.SetSelected(true);
+    ObjectClipboard.CopySelectedObjects();
+    editor.mmPasteClick();
+    EXPECT_EQ(tools.ToolMode, 103);
+    Click(100, 60);
+    ASSERT_EQ(Album.ObjectCount, 4);
+    // The smallest left (a's) and the smallest top (b's) go to the click.
+    EXPECT_DOUBLE_EQ(Album.PageObjects[2]->OuterLeft, 100);
+    EXPECT_DOUBLE_EQ(Album.PageObjects[2]->OuterTop, Round2(60 + a.OuterTop - b.OuterTop));
+    EXPECT_DOUBLE_EQ(Album.PageObjects[3]->OuterLeft, Round2(100 + b.OuterLeft - a.OuterLeft));
+    EXPECT_DOUBLE_EQ(Album.PageObjects[3]->OuterTop, 60);
+    EXPECT_FALSE(a.Selected);
+    EXPECT_EQ(Album.SelectedCount, 2);
+    EXPECT_EQ(tools.ToolMode, -1);
+    EXPECT_TRUE(Undo.UndoAvailable);
+    // Copies that would leave the content area are skipped.
+    editor.mmPasteClick();
+    Click(140, 60);
+    EXPECT_EQ(Album.ObjectCount, 5);
+    ObjectClipboard = TObjectClipboard{};
+}
+
+TEST_F(MouseEditorTest, PasteWithAnEmptyClipboardKeepsTheTool) {
+    ObjectClipboard = TObjectClipboard{};
+    editor.tbSquareClick(2);
+    editor.mmPasteClick();
+    EXPECT_EQ(tools.ToolMode, 2);
+}
+
+}  // namespace
