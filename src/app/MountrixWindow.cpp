@@ -239,16 +239,7 @@ void TMountrix::LayOutWindow() {
     }
 }
 
-void TMountrix::ShowSplash() {
-    splashTimer.setSingleShot(true);
-    splashTimer.start(3000);
-    TASplash splash([this] { splashTimer.stop(); });
-    splash.show();
-    splash.raise();
-    splash.activateWindow();
-    splash.setFocus();
-    while (splashTimer.isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
+void TMountrix::ShowSplash() { TASplash::ShowAndWait(splashTimer, 3000); }
 
 void TMountrix::OpenCommandLineAlbum(const std::vector<std::string>& parameters) {
     bool refused = false;
@@ -264,7 +255,8 @@ void TMountrix::FormDestroy() {
     PaintSuspended = true;
     Album.PageObjects.clear();
     Album.ObjectCount = Album.SelectedCount = 0;
-    if (!SaveSettingsOnExit) return;
+    // After a page file failed the run ends without writing anything more.
+    if (!SaveSettingsOnExit || Album.FatalError) return;
     Album.PageDesc = BuiltInPageDesc();
     albumSettings.AlbumTitle = Album.AlbumTitle;
     albumSettings.AlbumAuthor = Album.AlbumAuthor;

@@ -108,16 +108,12 @@ void TPageViewport::ResizeScrolls() {
     w.CBT2->setGeometry(cw - c, statusTop - c, c, c);
     w.SBH->setGeometry(m.ToolPanelWidth, statusTop - ScrollBarSize, cw - m.ToolPanelWidth - c, ScrollBarSize);
     w.SBV->setGeometry(cw - ScrollBarSize, m.ToolBarHeight, ScrollBarSize, statusTop - m.ToolBarHeight - c);
-    w.SBH->SetView(PageWidth(), m.ViewOriginX, View.VisibleWidthMM);
-    w.SBV->SetView(PageHeight(), m.ViewOriginY, View.VisibleHeightMM);
 }
 
 void TPageViewport::RepaintView() {
     fullPaintPending = true;
     w.PageArea->update();
     DrawRulers();
-    w.SBH->SetView(PageWidth(), ScreenMap.ViewOriginX, View.VisibleWidthMM);
-    w.SBV->SetView(PageHeight(), ScreenMap.ViewOriginY, View.VisibleHeightMM);
 }
 
 void TPageViewport::PaintPageArea(QPainter& painter, const QRect& clip) {

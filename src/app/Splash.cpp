@@ -1,5 +1,6 @@
 #include "app/Splash.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -96,6 +97,24 @@ QImage TASplash::Picture() {
 void TASplash::paintEvent(QPaintEvent*) {
     static const QImage picture = Picture();
     QPainter(this).drawImage(0, 0, picture);
+}
+
+void TASplash::ShowAndWait(QTimer& timer, int ms) {
+    QEventLoop wait;
+    QObject::connect(&timer, &QTimer::timeout, &wait, &QEventLoop::quit);
+    timer.setSingleShot(true);
+    timer.start(ms);
+    TASplash splash([&] {
+        timer.stop();
+        wait.quit();
+    });
+    splash.show();
+    splash.raise();
+    splash.activateWindow();
+    splash.setFocus();
+    // Showing may already deliver a click or key that ended the wait.
+    if (timer.isActive()) wait.exec();
+    QObject::disconnect(&timer, &QTimer::timeout, &wait, &QEventLoop::quit);
 }
 
 void TASplash::mousePressEvent(QMouseEvent*) { dismiss(); }

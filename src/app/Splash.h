@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -10,6 +11,9 @@ class TASplash : public QWidget {
     Q_OBJECT
 public:
     explicit TASplash(std::function<void()> onDismiss);
+    // Shows the picture and waits, asleep in the event loop, until `timer`
+    // (started here for `ms` milliseconds) runs out or the user dismisses it.
+    static void ShowAndWait(QTimer& timer, int ms);
     static QImage Picture();
     // The program's window icon: a stamp mounted on an album page.
     static QIcon Icon();

@@ -36,10 +36,11 @@ TEST_F(AlbumCommandsTest, SaveAsTakesTheNameFromTheChosenFile) {
     struct Case {
         std::string chosen;
         std::string name;
+        std::string extension = ".mxa";
     } cases[] = {
         {"albums/Europe", "Europe"},
         {"albums/Asia.mxa", "Asia"},
-        {"albums/Old.MXA", "Old"},
+        {"albums/Old.MXA", "Old", ".MXA"}, // the extension as the user typed it
         {"albums/v1.2", "v1.2"},
     };
     for (const auto& c : cases) {
@@ -48,7 +49,7 @@ TEST_F(AlbumCommandsTest, SaveAsTakesTheNameFromTheChosenFile) {
         EXPECT_TRUE(SaveAsCommand()) << c.chosen;
         EXPECT_EQ(Album.AlbumFolder, work.file("albums/"));
         EXPECT_EQ(Album.AlbumName, c.name);
-        EXPECT_TRUE(FileExists(work.file("albums/" + c.name + ".mxa")));
+        EXPECT_TRUE(FileExists(work.file("albums/" + c.name + c.extension)));
         EXPECT_FALSE(Album.AlbumModified);
     }
 

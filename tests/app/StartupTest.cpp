@@ -65,6 +65,18 @@ TEST_F(StartupTest, MissingOrDamagedDataFilesEndTheRun) {
     }
 }
 
+TEST_F(StartupTest, AfterAFatalPageFileErrorNothingMoreIsWritten) {
+    TMountrix& w = Start();
+    fs::remove_all(work.file("DATA")); // the page files can no longer be written
+    w.mmExitClick();
+    EXPECT_TRUE(Album.FatalError);
+    EXPECT_FALSE(port.messages.empty());
+    EXPECT_GE(port.terminations, 1); // Exit asks to end as well
+    window.reset();
+    EXPECT_FALSE(fs::exists(work.file(SettingsFileName)));
+    EXPECT_FALSE(fs::exists(work.file("DATA")));
+}
+
 TEST_F(StartupTest, CommandLineVariants) {
     fs::create_directories(work.file("albums"));
     WriteFileBytes(work.file("albums/notes.txt"), "hello");

@@ -1,13 +1,16 @@
 #include "MainWindowFixture.h"
 
 #include "app/Cursors.h"
+#include "app/ScrollPanel.h"
 #include "app/Splash.h"
 #include "core/TextFile.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QToolButton>
 
 namespace {
 
@@ -28,6 +31,60 @@ TEST(Splash, AClickSpaceOrEnterEndsIt) {
     // The picture is drawn, not empty.
     const QImage picture = TASplash::Picture();
     EXPECT_NE(picture.pixel(20, 20), picture.pixel(400, 150));
+}
+
+// The wait ends when the timer runs out, or at once on a key.
+TEST(Splash, WaitsForItsTimerOrTheUser) {
+    QTimer timer;
+    QElapsedTimer clock;
+    clock.start();
+    TASplash::ShowAndWait(timer, 200);
+    EXPECT_GE(clock.elapsed(), 190);
+    EXPECT_FALSE(timer.isActive());
+
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* splash = qobject_cast<TASplash*>(w)) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+                QApplication::sendEvent(splash, &press);
+            }
+    });
+    clock.restart();
+    TASplash::ShowAndWait(timer, 60000);
+    EXPECT_LT(clock.elapsed(), 30000);
+    EXPECT_FALSE(timer.isActive());
+}
+
+// A held scroll button repeats until the mouse button is released, also
+// while the pointer is off it; the free area pages toward its half.
+TEST(ScrollPanel, AHeldButtonRepeatsUntilReleasedWhereverThePointerGoes) {
+    TScrollPanel panel(Qt::Horizontal, nullptr);
+    panel.resize(400, TScrollPanel::ButtonSize);
+    panel.show();
+    std::vector<ScrollCommand> pressed;
+    int released = 0;
+    QObject::connect(&panel, &TScrollPanel::StepPressed, [&](ScrollCommand c) { pressed.push_back(c); });
+    QObject::connect(&panel, &TScrollPanel::Released, [&] { ++released; });
+    QToolButton* right = nullptr;
+    for (auto* b : panel.findChildren<QToolButton*>())
+        if (b->toolTip() == "Scroll right") right = b;
+    ASSERT_NE(right, nullptr);
+    auto mouse = [](QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, target->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    };
+    mouse(right, QEvent::MouseButtonPress, {8, 8}, Qt::LeftButton);
+    mouse(right, QEvent::MouseMove, {-30, 8}, Qt::LeftButton); // off the button
+    mouse(right, QEvent::MouseMove, {8, 8}, Qt::LeftButton);   // and back
+    EXPECT_EQ(pressed, std::vector<ScrollCommand>{ScrollCommand::Right});
+    EXPECT_EQ(released, 0);
+    mouse(right, QEvent::MouseButtonRelease, {-30, 8}, Qt::NoButton);
+    EXPECT_GE(released, 1); // the panel under the pointer may hear it too
+
+    pressed.clear();
+    mouse(&panel, QEvent::MouseButtonPress, {199, 8}, Qt::LeftButton);
+    mouse(&panel, QEvent::MouseButtonPress, {200, 8}, Qt::LeftButton);
+    EXPECT_EQ(pressed, (std::vector<ScrollCommand>{ScrollCommand::PageLeft, ScrollCommand::PageRight}));
 }
 
 TEST(Cursors, ThirteenDrawnCursorsWithHotSpotsOnThem) {
