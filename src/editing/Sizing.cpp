@@ -83,15 +83,6 @@ std::optional<std::pair<int, int>> PictureSize(TAlbumObject& object) {
 
 } // namespace
 
-void FitTextObjectBox(TAlbumObject& object) {
-    double widest = 0;
-    platform::Canvas& canvas = MeasuringCanvas();
-    const double width = MeasureTextObject(object, canvas, false, widest);
-    const double height = MeasureTextObject(object, canvas, true, widest);
-    object.SetOuterWidth(Round2(1.1 * width));
-    object.SetOuterHeight(Round2(1.1 * height));
-}
-
 int ResizeTextObject(const TAlbumObject& object, const RealRect& rect) {
     if (object.Kind != okTextObject) return 0;
     auto copy = CopyOf(object);

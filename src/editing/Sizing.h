@@ -1,12 +1,10 @@
 #pragma once
 
+#include "editing/PageEdits.h"  // FitTextObjectBox
+
 #include "render/ViewMapping.h"
 
 class TAlbumObject;
-
-// Gives a text object the outer box its text needs: a tenth more than the
-// measured extent each way.
-void FitTextObjectBox(TAlbumObject& object);
 
 // The font size in points with which a text object's text fills `rect`
 // along its writing direction, or 0: when the object is no text object, the
