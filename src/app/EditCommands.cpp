@@ -26,14 +26,6 @@
 
 namespace {
 
-QAction* Item(QMenu* menu, const QString& caption, const QString& hint, const QKeySequence& key = {}) {
-    QAction* action = menu->addAction(caption);
-    const auto parts = hint.split('|');
-    action->setToolTip(parts.front());
-    action->setStatusTip(parts.back());
-    if (!key.isEmpty()) action->setShortcut(key);
-    return action;
-}
 
 MouseButton ButtonOf(const QMouseEvent* event) {
     switch (event->button()) {

@@ -6,11 +6,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace {
-
 // Hints are "short|long": the short part is the tool tip, the long part the
 // status bar help.
-QAction* Item(QMenu* menu, const QString& caption, const QString& hint, const QKeySequence& key = {}) {
+QAction* Item(QMenu* menu, const QString& caption, const QString& hint, const QKeySequence& key) {
     QAction* action = menu->addAction(caption);
     const auto parts = hint.split('|');
     action->setToolTip(parts.front());
@@ -18,8 +16,6 @@ QAction* Item(QMenu* menu, const QString& caption, const QString& hint, const QK
     if (!key.isEmpty()) action->setShortcut(key);
     return action;
 }
-
-}  // namespace
 
 int ZoomTag(const QAction* item) { return item->data().toInt(); }
 int ItemTag(const QAction* item) { return item->data().toInt(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QString>
 #include <vector>
 
 class QAction;
@@ -81,6 +83,10 @@ struct TMainMenus {
 
     void Build(QMenuBar* bar);
 };
+
+// Adds a menu item whose hint is "short|long": the short part is its tool
+// tip, the long part the status bar's help.
+QAction* Item(QMenu* menu, const QString& caption, const QString& hint, const QKeySequence& key = {});
 
 // The Tag of a zoom item: a percentage, or 1000 for "Custom...". The
 // alignment, Move and Adjust Aspect items keep their Tag the same way.
