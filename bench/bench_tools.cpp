@@ -17,6 +17,8 @@
 extern char** environ;
 
 
+namespace fs = std::filesystem;
+
 namespace {
 
 constexpr int SearchPages = 1000;
