@@ -1,5 +1,8 @@
 #include "dialogs/ChangePages.h"
 
+#include "dialogs/PagePreview.h"
+#include "editing/EditorWindow.h"
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
@@ -52,7 +55,8 @@ void TReorganizedList::dropEvent(QDropEvent* event) {
 TChangePages::TChangePages(int pageCount, QWidget* parent)
     : QDialog(parent), LB1(new QListWidget(this)), LB2(new TReorganizedList(LB1, this)),
       rbAfter(new QRadioButton("Insert &After", this)), rbBefore(new QRadioButton("Insert &Before", this)),
-      rbSwap(new QRadioButton("&Exchange Pages", this)), btMove(new QPushButton("&Move Selected", this)),
+      rbSwap(new QRadioButton("&Exchange Pages", this)), btView1(new QPushButton("&View Page", this)),
+      btView2(new QPushButton("V&iew Page", this)), btMove(new QPushButton("&Move Selected", this)),
       btReset(new QPushButton("Reset", this)), btOK(new QPushButton("OK", this)),
       btCancel(new QPushButton("Cancel", this)) {
     setWindowTitle("Reorganize Album Pages");
@@ -78,6 +82,8 @@ TChangePages::TChangePages(int pageCount, QWidget* parent)
     lists->addWidget(label2, 0, 1);
     lists->addWidget(LB1, 1, 0);
     lists->addWidget(LB2, 1, 1);
+    lists->addWidget(btView1, 2, 0, Qt::AlignLeft);
+    lists->addWidget(btView2, 2, 1, Qt::AlignLeft);
 
     auto* modes = new QGroupBox("Reorganization Mode:", this);
     auto* modeRow = new QHBoxLayout(modes);
@@ -100,18 +106,37 @@ TChangePages::TChangePages(int pageCount, QWidget* parent)
     layout->addLayout(buttons);
     resize(std::max(394, sizeHint().width()), std::max(281, sizeHint().height()));
 
-    setTabOrder(LB1, LB2);
-    setTabOrder(LB2, rbAfter);
+    setTabOrder(LB1, btView1);
+    setTabOrder(btView1, LB2);
+    setTabOrder(LB2, btView2);
+    setTabOrder(btView2, rbAfter);
     setTabOrder(rbAfter, btMove);
     setTabOrder(btMove, btReset);
     setTabOrder(btReset, btOK);
     setTabOrder(btOK, btCancel);
 
     connect(LB2, &TReorganizedList::PagesDropped, this, &TChangePages::DropAt);
+    // The drag list shows the last of its selected pages; the reorganized
+    // list its current item.
+    connect(btView1, &QPushButton::clicked, this, [this] {
+        const QListWidgetItem* last = nullptr;
+        for (int row = 0; row < LB1->count(); ++row)
+            if (LB1->item(row)->isSelected()) last = LB1->item(row);
+        ViewPage(last);
+    });
+    connect(btView2, &QPushButton::clicked, this, [this] { ViewPage(LB2->currentItem()); });
     connect(btMove, &QPushButton::clicked, this, [this] { DropAt(LB2->currentRow()); });
     connect(btReset, &QPushButton::clicked, this, &TChangePages::btResetClick);
     connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TChangePages::ViewPage(const QListWidgetItem* item) {
+    if (!item) return;
+    const int page = item->text().mid(QString("Page ").size()).toInt();
+    if (page < 1) return;
+    TPrevu::Run(this, 0, page - 1);
+    CurrentEditorWindow().ShowNewPage();
 }
 
 ReorganizationMode TChangePages::Mode() const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 
@@ -54,10 +55,16 @@ public:
     QRadioButton* rbAfter;
     QRadioButton* rbBefore;
     QRadioButton* rbSwap;
+    QPushButton* btView1;  // "View Page" under each list
+    QPushButton* btView2;
     QPushButton* btMove;
     QPushButton* btReset;
     QPushButton* btOK;
     QPushButton* btCancel;
+
+    // Shows the page of a list item in the one-page preview; the editor's
+    // page and view are as before afterwards.
+    void ViewPage(const QListWidgetItem* item);
 
 private:
     void btResetClick();

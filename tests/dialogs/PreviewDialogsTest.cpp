@@ -1,5 +1,6 @@
 #include "../render/PrintAlbum.h"
 
+#include "dialogs/ChangePages.h"
 #include "dialogs/NumberOfImages.h"
 #include "dialogs/PagePreview.h"
 #include "dialogs/PrintProgressDialog.h"
@@ -96,6 +97,32 @@ TEST_F(PreviewDialogs, ClosingWithoutAPickLeavesTheEditorAsItWas) {
     EXPECT_EQ(Album.CurrentPage, 1);
     EXPECT_EQ(Album.PageDesc.Orientation, "L");
     EXPECT_DOUBLE_EQ(ScreenMap.Zoom, 1.5);
+}
+
+TEST_F(PreviewDialogs, ReorganizingShowsAPageOfEitherListInTheOnePagePreview) {
+    MakePrintAlbum(work.path(), {"P", "L", "P"});
+    Album.CurrentPage = 0;
+    LoadPage();
+    TChangePages dialog(3);
+    dialog.LB1->item(0)->setSelected(true);
+    dialog.LB1->item(2)->setSelected(true);
+    dialog.LB2->setCurrentRow(1);
+    std::vector<QString> captions;
+    auto closePreview = [&captions] {
+        auto* shown = qobject_cast<TPrevu*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        captions.push_back(shown->windowTitle());
+        shown->btExit->click();
+    };
+    QTimer::singleShot(0, closePreview);
+    dialog.btView1->click();  // the last page selected in the drag list
+    QTimer::singleShot(0, closePreview);
+    dialog.btView2->click();
+    ASSERT_EQ(captions.size(), 2u);
+    EXPECT_TRUE(captions[0].contains("3 of 3")) << captions[0].toStdString();
+    EXPECT_TRUE(captions[1].contains("2 of 3")) << captions[1].toStdString();
+    EXPECT_EQ(Album.CurrentPage, 0);
+    EXPECT_EQ(Album.PageDesc.Orientation, "P");
 }
 
 TEST_F(PreviewDialogs, CancellingThePrintJobAsksFirst) {
