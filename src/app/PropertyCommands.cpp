@@ -7,6 +7,7 @@
 #include "dialogs/TextObjectDialog.h"
 #include "config/Settings.h"
 #include "document/AlbumState.h"
+#include "editing/EditingState.h"
 #include "editing/ChangedFields.h"
 #include "editing/EditorWindow.h"
 #include "editing/Groups.h"
@@ -55,7 +56,7 @@ bool RunLineDialog(TAlbumObject& scratch, bool vertical) {
 
 void ShowReferenceBox() {
     if (Album.SelectedCount != 1) return;
-    if (const TAlbumObject* r = PropertySource())
+    if (const TAlbumObject* r = SelectedReference())
         CurrentEditorWindow().UpdateBoxSize(r->OuterLeft, r->OuterTop, r->OuterWidth, r->OuterHeight);
 }
 
@@ -86,7 +87,7 @@ void MP1PropClick(int tag) {
 void MP1PositionClick() {
     ClearFlags();
     if (Album.SelectedCount == 0) return;
-    const TAlbumObject* source = PropertySource();
+    const TAlbumObject* source = SelectedReference();
     if (!source) return;
     if (!positionDialog) {
         positionDialog = new TPosi(Positioning(), Owner());

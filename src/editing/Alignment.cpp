@@ -39,19 +39,6 @@ template <typename Action> void ForSelected(Action action) {
         if (Album.PageObjects[i]->Selected) action(*Album.PageObjects[i]);
 }
 
-// The object the other objects align to. When the remembered one is no
-// longer a selected object of this page (it was deleted, deselected or its
-// page left), the first selected object takes its place.
-TAlbumObject* AlignmentReference() {
-    TAlbumObject* first = nullptr;
-    for (const auto& object : Album.PageObjects) {
-        if (!object->Selected) continue;
-        if (object.get() == Editing.ReferenceObject) return object.get();
-        if (!first) first = object.get();
-    }
-    return first;
-}
-
 // The reference's outer box, widened to its whole group.
 Box ReferenceBox(const TAlbumObject& reference) {
     Box box{reference.OuterLeft, reference.OuterTop, reference.OuterLeft + reference.OuterWidth,
@@ -313,7 +300,7 @@ void tbAlign2Click(int tag) {
     TArrangeBatch batch;
     for (auto& o : Album.PageObjects)
         o->Dirty = o->Mark = false;
-    TAlbumObject& reference = *AlignmentReference();
+    TAlbumObject& reference = *SelectedReference();
     const Axis across{false}, down{true};
 
     switch (tag) {

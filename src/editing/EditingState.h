@@ -18,5 +18,11 @@ struct EditingState {
 
 extern EditingState Editing;
 
+// The selected object that alignment and the property dialogs start from:
+// ReferenceObject when it is a selected object of this page (it may have been
+// deleted, deselected or its page left since), else the first selected
+// object; nullptr when nothing is selected.
+TAlbumObject* SelectedReference();
+
 // Start-up values (a new run, or between tests).
 void ResetEditingState();

@@ -4,6 +4,7 @@
 #include "core/Parsing.h"
 #include "core/Rounding.h"
 #include "document/AlbumState.h"
+#include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
 #include "editing/PageEdits.h"
 #include "editing/PropertyEdit.h"
@@ -199,8 +200,8 @@ void TPositioning::Apply() {
     view.EndDrawing();
     view.RedrawList(false);
     window.DrawThumb();
-    if (Album.SelectedCount == 1 && PropertySource()) {
-        const TAlbumObject& r = *PropertySource();
+    if (Album.SelectedCount == 1 && SelectedReference()) {
+        const TAlbumObject& r = *SelectedReference();
         window.UpdateBoxSize(r.OuterLeft, r.OuterTop, r.OuterWidth, r.OuterHeight);
     }
 }

@@ -28,18 +28,9 @@ SelectionClass ClassOfSelection() {
     return found.size() > 1 ? SelectionClass::Mixed : *found.begin();
 }
 
-TAlbumObject* PropertySource() {
-    TAlbumObject* first = nullptr;
-    for (const auto& object : Album.PageObjects) {
-        if (!object->Selected) continue;
-        if (object.get() == Editing.ReferenceObject) return object.get();
-        if (!first) first = object.get();
-    }
-    return first;
-}
 
 std::unique_ptr<TAlbumObject> MakeScratch() {
-    const TAlbumObject* source = PropertySource();
+    const TAlbumObject* source = SelectedReference();
     if (!source) return nullptr;
     auto scratch = TAlbumObject::Create(source->Kind);
     source->AssignTo(*scratch);

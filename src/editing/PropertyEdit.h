@@ -16,9 +16,6 @@ SelectionClass ClassOfSelection();
 inline constexpr const char* MixedClassesMessage =
     "To adjust properties, all selected objects must be of the same type (shape, text, line direction).";
 
-// The selected object whose values a dialog starts from: the reference
-// object when it is selected on this page, else the first selected object.
-TAlbumObject* PropertySource();
 // A scratch copy of the source for a dialog to edit; nothing when no object
 // is selected.
 std::unique_ptr<TAlbumObject> MakeScratch();
