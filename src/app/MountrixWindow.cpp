@@ -19,6 +19,7 @@
 #include "app/Splash.h"
 #include "app/StatusPanels.h"
 #include "app/ThumbnailWidget.h"
+#include "app/ToolCommands.h"
 #include "app/ToolBarPanel.h"
 #include "config/BuiltInPageDesc.h"
 #include "config/Settings.h"
@@ -150,6 +151,7 @@ void TMountrix::ConnectCommands() {
     on(menus.RestoreDefaultSettings1, [this] { RestoreDefaultSettings1Click(); });
     ConnectPageCommands(menus, this);
     arrange = new TArrangeCommands(*this, menus, *widgets, *editCommands);
+    toolCommands = new TToolCommands(this, menuBar(), menus, *widgets->SBar);
     on(menus.mmHelp, [] { mmHelpClick(Album.WorkDir); });
     on(menus.mmKeys, [this] { mmKeysClick(Album.WorkDir, this); });
     on(menus.mmMouse, [] { mmMouseClick(Album.WorkDir); });
@@ -385,6 +387,8 @@ void TMountrix::DrawThumb() { viewport->DrawThumb(); }
 void TMountrix::ForceRulers() {
     if (!PaintSuspended) viewport->DrawRulers();
 }
+
+void TMountrix::ShowPackageCommand(bool visible) { toolCommands->ShowPackageCommand(visible); }
 
 void TMountrix::AddToFileList(const std::string& path) {
     if (::AddToFileList(albumSettings.LastFile, path)) SetFileItems(menus, albumSettings.LastFile);

@@ -18,6 +18,7 @@ class QtStandardDialogs;
 class TArrangeCommands;
 class TEditCommands;
 class TPrintCommands;
+class TToolCommands;
 class TPageViewport;
 struct ViewWidgets;
 
@@ -85,6 +86,7 @@ private:
     void SetBusy(bool busy) override;
     // AlbumWindowHooks
     void RefreshCaption() override { UpdateTheCaption(); }
+    void ShowPackageCommand(bool visible) override;
     void AddToFileList(const std::string& path) override;
     void UpdateClipboardMenus() override { UpdateMenuChecks("CCP"); }
     // EditorWindow
@@ -113,5 +115,6 @@ private:
     std::unique_ptr<TPrintCommands> printCommands;
     AlbumSettings albumSettings;
     TArrangeCommands* arrange = nullptr;  // a child of the window
+    TToolCommands* toolCommands = nullptr;  // a child of the window
     QTimer splashTimer;
 };
