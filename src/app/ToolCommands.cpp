@@ -27,7 +27,9 @@ TToolCommands::TToolCommands(QWidget* w, QMenuBar* bar, const TMainMenus& menus,
     mmRemoveI = Item(album, "&Delete Image Package",
                      "Delete Image Package|Removes references to the image package file.");
     mmRemoveI->setVisible(false);
-    mmRemoveI->setObjectName("mmRemoveI");
+    const std::pair<QAction*, const char*> named[] = {
+        {mmLinks, "mmLinks"}, {mmSearch, "mmSearch"}, {mmCreateI, "mmCreateI"}, {mmRemoveI, "mmRemoveI"}};
+    for (const auto& [action, name] : named) action->setObjectName(name);
 
     connect(mmLinks, &QAction::triggered, this, &TToolCommands::mmLinksClick);
     connect(mmSearch, &QAction::triggered, this, &TToolCommands::mmSearchClick);
