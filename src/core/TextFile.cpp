@@ -9,6 +9,17 @@
 std::optional<std::string> ReadFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
+    // A regular file is read at its size in one go; anything else (or a
+    // file that changed size meanwhile) through the stream's buffer.
+    std::error_code ec;
+    const auto size = std::filesystem::is_regular_file(path, ec) ? std::filesystem::file_size(path, ec) : 0;
+    if (!ec && size > 0) {
+        std::string bytes(size, '\0');
+        if (in.read(bytes.data(), static_cast<std::streamsize>(size)) && in.peek() == std::char_traits<char>::eof())
+            return bytes;
+        in.clear();
+        in.seekg(0);
+    }
     std::ostringstream bytes;
     bytes << in.rdbuf();
     if (in.bad()) return std::nullopt;

@@ -43,6 +43,6 @@ struct SearchMatch {
 // locations contains `text` (trimmed; letter case does not count), once,
 // under the first location that matches. Texts are searched as they are
 // stored, so a search never matches across a line break. The current page
-// is written first and current again afterwards. Nothing for an empty text.
+// is written first and stays in memory as it is. Nothing for an empty text.
 std::vector<SearchMatch> SearchAlbum(std::string_view text, const SearchLocations& where,
                                      PageRange range);

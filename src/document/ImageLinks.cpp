@@ -8,10 +8,12 @@
 
 std::vector<LinkRow> ListImageLinks(PageRange range, bool brokenOnly) {
     std::vector<LinkRow> rows;
-    PageWalk walk;
+    // Read from the files as stored; the page in memory is written first.
+    if (!SavePage()) return rows;
+    str_pagedesc desc;
+    ObjectList objects;
     for (int page = range.From; page <= range.To; ++page) {
-        if (!walk.Visit(page - 1)) return rows;
-        const ObjectList& objects = Album.PageObjects;
+        if (!ReadStoredPage(page - 1, desc, objects)) return rows;
         for (size_t i = 0; i < objects.size(); ++i) {
             const std::string& path = objects[i]->ImagePath;
             if (path.empty()) continue;
@@ -19,7 +21,6 @@ std::vector<LinkRow> ListImageLinks(PageRange range, bool brokenOnly) {
             if (!brokenOnly || !ok) rows.push_back({page, path, ok, static_cast<int>(i)});
         }
     }
-    walk.Restore();
     return rows;
 }
 

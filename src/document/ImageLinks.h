@@ -22,7 +22,7 @@ struct LinkRow {
 
 // Every object with a picture path on the pages of `range`, in page and
 // list order; with `brokenOnly` only those whose file is missing. The
-// current page is written first and current again afterwards.
+// current page is written first and stays in memory as it is.
 std::vector<LinkRow> ListImageLinks(PageRange range, bool brokenOnly);
 
 // `link` with the first occurrence of `search` replaced by `replace`, or

@@ -60,10 +60,21 @@ public:
         return true;
     }
 
+    // The same for a pass that only reads: page `index` as stored, the
+    // page in memory left alone; nothing when cancelled or failed.
+    const ObjectList* Read(int index, const std::string& status) {
+        feedback.ProcessMessages();
+        if (CancelRequested || !ReadStoredPage(index, desc, objects)) return nullptr;
+        feedback.ShowStatus(status);
+        return &objects;
+    }
+
 private:
     PageWalkFeedback& feedback;
     BusyCursor busy;
     PageWalk walk;
+    str_pagedesc desc;
+    ObjectList objects;
 };
 
 std::string PageStatus(const char* what, int index, const char* tail) {
@@ -87,9 +98,9 @@ void CannotOpen(const std::string& path) {
 std::optional<std::pair<std::uint64_t, std::uint64_t>> CheckPictures(PackageWalk& walk) {
     std::uint64_t count = 0, total = 0;
     for (int i = 0; i < Album.PageCount; ++i) {
-        if (!walk.Next(i, PageStatus("Checking page ", i, " - Press Esc to cancel..."), true))
-            return std::nullopt;
-        for (const auto& o : Album.PageObjects) {
+        const ObjectList* objects = walk.Read(i, PageStatus("Checking page ", i, " - Press Esc to cancel..."));
+        if (!objects) return std::nullopt;
+        for (const auto& o : *objects) {
             if (o->ImagePath.empty()) continue;
             if (!FileExists(o->ImagePath)) {
                 InfoMessage(PageStatus("There is a broken link on page ", i,
@@ -115,10 +126,10 @@ std::optional<std::vector<PackedCopy>> CopyPictures(PackageWalk& walk, Replacing
     std::uint64_t size = Signature.size();
     if (!package.Write(Signature)) return std::nullopt;
     for (int i = 0; i < Album.PageCount; ++i) {
-        if (!walk.Next(i, PageStatus("Building from page ", i, " - Press Esc to cancel..."), true))
-            return std::nullopt;
-        for (size_t j = 0; j < Album.PageObjects.size(); ++j) {
-            const std::string& path = Album.PageObjects[j]->ImagePath;
+        const ObjectList* objects = walk.Read(i, PageStatus("Building from page ", i, " - Press Esc to cancel..."));
+        if (!objects) return std::nullopt;
+        for (size_t j = 0; j < objects->size(); ++j) {
+            const std::string& path = (*objects)[j]->ImagePath;
             if (path.empty()) continue;
             // Read again here: the file may have changed since the check.
             std::optional<std::string> bytes = FileExists(path) ? ReadFileBytes(path) : std::nullopt;

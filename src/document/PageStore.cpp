@@ -77,7 +77,10 @@ bool SavePage() {
     return true;
 }
 
-bool LoadObject(TAlbumObject& obj, PageFileReader& file) {
+namespace {
+
+// The stored fields of one object, without the layout drawing needs.
+bool ReadObject(TAlbumObject& obj, PageFileReader& file) {
     if (Album.FatalError) return false;
     ObjectFields(file, obj);
     if (file.Failed()) {
@@ -88,6 +91,41 @@ bool LoadObject(TAlbumObject& obj, PageFileReader& file) {
     // the last one.
     std::string& text = obj.TextBlob.Text;
     if (!text.empty() && text.back() != '\t') text += '\t';
+    return true;
+}
+
+// The descriptor file of page `stem`; a damaged file ends the program.
+bool ReadPageDesc(const std::string& stem, str_pagedesc& desc) {
+    PageFileReader file(PageFileName(stem, ".PAG"));
+    PageDescFields(file, desc);
+    return !file.Failed() || EndProgram("Fatal Error : Load Page.");
+}
+
+// The object file of page `stem`, the objects laid out when `layOut`; a
+// damaged file ends the program.
+bool ReadPageObjects(const std::string& stem, ObjectList& objects, bool layOut) {
+    PageFileReader file(PageFileName(stem, ".OBJ"));
+    objects.clear();
+    std::int32_t count = 0;
+    file.Integer(count);
+    // The count is checked against the lines present before anything is
+    // made, so a damaged count cannot start a long run of empty objects.
+    if (file.Failed() || count < 0 || static_cast<size_t>(count) > file.Remaining() / ObjectLines)
+        return EndProgram("Fatal Error : Load Page.");
+    objects.reserve(static_cast<size_t>(count));
+    for (std::int32_t i = 0; i < count && !Album.FatalError; ++i) {
+        auto obj = TAlbumObject::Create(okRectangle);
+        if (!(layOut ? LoadObject(*obj, file) : ReadObject(*obj, file))) break;
+        obj->ListIndex = static_cast<int>(objects.size());
+        objects.push_back(std::move(obj));
+    }
+    return !Album.FatalError || EndProgram("Fatal Error : Load Page.");
+}
+
+} // namespace
+
+bool LoadObject(TAlbumObject& obj, PageFileReader& file) {
+    if (!ReadObject(obj, file)) return false;
     obj.Layout();
     obj.UpdatePixelRect();
     return true;
@@ -99,33 +137,26 @@ bool LoadPage() {
     if (!HasCurrentPage()) return EndProgram("Fatal Error : Load Page.");
     const std::string& stem = Album.PageNames[static_cast<size_t>(Album.CurrentPage)];
 
-    PageFileReader desc(PageFileName(stem, ".PAG"));
-    PageFileReader objects(PageFileName(stem, ".OBJ"));
     str_pagedesc page = Album.PageDesc; // Weight is not stored and stays
-    PageDescFields(desc, page);
-    if (desc.Failed()) return EndProgram("Fatal Error : Load Page.");
+    if (!ReadPageDesc(stem, page)) return false;
     Album.PageDesc = page;
 
     Album.PageObjects.clear();
     Album.SelectedCount = 0;
     Album.ObjectCount = 0;
     Album.UpdatePageMetrics();
-
-    std::int32_t count = 0;
-    objects.Integer(count);
-    // The count is checked against the lines present before anything is
-    // made, so a damaged count cannot start a long run of empty objects.
-    if (objects.Failed() || count < 0 ||
-        static_cast<size_t>(count) > objects.Remaining() / ObjectLines)
-        return EndProgram("Fatal Error : Load Page.");
-    for (std::int32_t i = 0; i < count && !Album.FatalError; ++i) {
-        auto obj = TAlbumObject::Create(okRectangle);
-        if (!LoadObject(*obj, objects)) break;
-        Album.PageObjects.push_back(std::move(obj));
-        ++Album.ObjectCount;
-    }
+    ObjectList objects;
+    if (!ReadPageObjects(stem, objects, true)) return false;
+    Album.PageObjects = std::move(objects);
     Album.ObjectCount = static_cast<int>(Album.PageObjects.size());
-    Album.SelectedCount = 0;
-    if (Album.FatalError) return EndProgram("Fatal Error : Load Page.");
     return true;
+}
+
+bool ReadStoredPage(int index, str_pagedesc& desc, ObjectList& objects) {
+    if (Album.FatalError) return false;
+    if (index < 0 || static_cast<size_t>(index) >= Album.PageNames.size())
+        return EndProgram("Fatal Error : Load Page.");
+    const std::string& stem = Album.PageNames[static_cast<size_t>(index)];
+    desc = Album.PageDesc;
+    return ReadPageDesc(stem, desc) && ReadPageObjects(stem, objects, false);
 }

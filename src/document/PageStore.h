@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 class TAlbumObject;
 class PageFileReader;
 class PageFileWriter;
+struct str_pagedesc;
+using ObjectList = std::vector<std::unique_ptr<TAlbumObject>>;
 
 // Every page lives in two files in the DATA folder of the work directory:
 // the page descriptor (".PAG", 97 lines) and the objects (".OBJ": the count,
@@ -20,6 +24,10 @@ bool SavePage();
 // Replaces PageDesc and PageObjects by the files of PageNames[CurrentPage]
 // and recomputes the page metrics.
 bool LoadPage();
+// Page `index` (0-based) as its files hold it, for walks that only read
+// the pages: the page in memory stays as it is, and the objects are not
+// laid out for drawing. Fails like LoadPage.
+bool ReadStoredPage(int index, str_pagedesc& desc, ObjectList& objects);
 
 // One 60-line block. A failure shows its message and sets FatalError; the
 // calling page operation then ends the program.

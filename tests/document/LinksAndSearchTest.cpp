@@ -198,7 +198,8 @@ TEST_F(SearchTest, TextsAreSearchedAsStoredNeverAcrossLines) {
         const char* text;
         size_t found;
     } cases[] = {{"penny", 1}, {"penny black", 0}, {"pennyblack", 0}, {"\u00E9T\u00C9", 1},
-                 {"", 0},      {"   ", 0},          {"<penny>", 1}};
+                 {"", 0},      {"   ", 0},          {"<penny>", 1},      {"T\u00E9 1900", 1},
+                 {"1900", 1},  {"ACK", 1},          {"blacks", 0}};
     for (const auto& c : cases) EXPECT_EQ(Find(c.text).size(), c.found) << c.text;
 }
 
