@@ -16,6 +16,7 @@
 #include "app/PrintCommands.h"
 #include "app/RulerWidget.h"
 #include "app/ScrollPanel.h"
+#include "app/SetupCommands.h"
 #include "app/Splash.h"
 #include "app/StatusPanels.h"
 #include "app/ThumbnailWidget.h"
@@ -150,6 +151,7 @@ void TMountrix::ConnectCommands() {
     on(menus.RestoreDefaultSettings1, [this] { RestoreDefaultSettings1Click(); });
     ConnectPageCommands(menus, this);
     arrange = new TArrangeCommands(*this, menus, *widgets, *editCommands);
+    new TSetupCommands(*this, menus, *widgets->ToolBar, *editCommands->Popups, arrange->Aligner());
     on(menus.mmHelp, [] { mmHelpClick(Album.WorkDir); });
     on(menus.mmKeys, [this] { mmKeysClick(Album.WorkDir, this); });
     on(menus.mmMouse, [] { mmMouseClick(Album.WorkDir); });
@@ -375,6 +377,8 @@ void TMountrix::StartNewAlbum() {
     Album.PageNames = {"T0000000"};
     ShowNewPage();  // borders, titles, caption and the page's menu states
 }
+
+void TMountrix::PageLayoutChanged() { viewport->FormResize(); }
 
 void TMountrix::UpdateBoxSize(double x, double y, double width, double height) {
     viewport->UpdateBoxSize(x, y, width, height);

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 
@@ -74,6 +75,26 @@ TAligner::TAligner(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool) {
         }
     }
     setFixedSize(sizeHint());
+}
+
+QToolButton* TAligner::AddCommandButton(const QString& caption, const QString& hint, std::function<void()> run) {
+    if (!commandRow) {
+        commandRow = new QHBoxLayout;
+        commandRow->setSpacing(2);
+        commandRow->addStretch();
+        auto* grid = static_cast<QGridLayout*>(layout());
+        grid->addLayout(commandRow, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    auto* button = new QToolButton(this);
+    button->setText(caption);
+    button->setToolTip(hint.section('|', 0, 0));
+    button->setStatusTip(hint.section('|', 1));
+    button->setObjectName("bt" + caption);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QToolButton::clicked, this, [run = std::move(run)] { run(); });
+    commandRow->insertWidget(commandRow->count() - 1, button);
+    setFixedSize(sizeHint());
+    return button;
 }
 
 void TAligner::closeEvent(QCloseEvent* event) {
