@@ -110,6 +110,7 @@ TdlgPageSetup::TdlgPageSetup(QWidget* parent) : QDialog(parent) {
     layout->addWidget(PC);
     layout->addLayout(buttons);
     ConnectControls();
+    TurnPagesWithKeys(PC);
 }
 
 QWidget* TdlgPageSetup::BuildGeneralPage() {
@@ -378,21 +379,25 @@ int TdlgPageSetup::Hairline() const { return coHair->currentIndex(); }
 
 void TdlgPageSetup::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    switch (PC->currentIndex()) {
-    case 1: ebTop->setFocus(); break;
-    case 2:
-        rbT[0]->setChecked(true);
-        ebPrimary->setFocus();
-        break;
-    default: coBorder->setFocus(); break;
-    }
+    if (PC->currentIndex() == 2) rbT[0]->setChecked(true);
+    FocusTab();
     PCChange();
     Shown = true;
 }
 
+void TdlgPageSetup::FocusTab() {
+    switch (PC->currentIndex()) {
+    case 1: ebTop->setFocus(); break;
+    case 2: ebPrimary->setFocus(); break;
+    default: coBorder->setFocus(); break;
+    }
+}
+
+// A page turned by the keyboard or a click starts at its first field.
 void TdlgPageSetup::PCChange() {
     const bool titles = PC->currentIndex() == 2;
     for (QToolButton* button : SpeedButtons) button->setVisible(titles);
+    if (Shown) FocusTab();
 }
 
 void TdlgPageSetup::FillInSpecs(bool takePaper) {

@@ -117,6 +117,7 @@ private:
     void ChooseTitleColor(bool subtitle);
     void OpenEnlargedEntry(QLineEdit* edit);
     void PCChange();
+    void FocusTab();
     str_text& SlotLine(bool subtitle);
     void DrawPageDiagram();
 

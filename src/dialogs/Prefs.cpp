@@ -82,6 +82,7 @@ TPrefs::TPrefs(QWidget* parent) : QDialog(parent) {
     layout->addWidget(PC);
     layout->addLayout(buttons);
     ConnectControls();
+    TurnPagesWithKeys(PC);
 }
 
 QLineEdit* TPrefs::NumberEdit(QWidget* parent, PrefNumber field, int maxLength) {
