@@ -12,6 +12,7 @@
 #include "editing/UndoStore.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -92,9 +93,11 @@ TEST_F(SetupCommandsTest, OkRebuildsThePageAndUndoTakesItBack) {
         Type(d.ebBorder, "3");
         d.rbT[1]->setChecked(true);
         d.ebPrimary->setText("Great Britain");
+        d.coHair->setCurrentIndex(3);
         d.btOkay->click();
     });
     Commands().mmPageSetupClick(1);
+    EXPECT_EQ(Settings.Hairline, 3);
     EXPECT_DOUBLE_EQ(Album.PageDesc.LeftMargin, 40);
     EXPECT_DOUBLE_EQ(Album.ContentLeft, 43);
     EXPECT_DOUBLE_EQ(Border()[0][0], 40) << "the border moved with the margin";
