@@ -9,7 +9,6 @@
 #include "editing/EditorWindow.h"
 #include "platform/StandardDialogs.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
