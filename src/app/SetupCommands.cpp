@@ -63,9 +63,9 @@ TSetupCommands::TSetupCommands(TMountrix& w, const TMainMenus& menus, TToolBarPa
     toolBar.AddCommandButton(mmPageSetup, PageSetupIcon(), "tbPage", true);
     connect(mmPageSetup, &QAction::triggered, this, [this] { mmPageSetupClick(0); });
     connect(mmPref, &QAction::triggered, this, [this] { mmPrefClick(0); });
-    aligner.AddCommandButton("Page", "Page Setup|Paper, margins, page border and titles of the current page.",
+    aligner.AddCommandButton("Page", "btPage", "Page Setup|Paper, margins, page border and titles of the current page.",
                              [this] { mmPageSetupClick(0); });
-    aligner.AddCommandButton("Pref", "Preferences|Defaults for new objects, grid and spacing, and the album.",
+    aligner.AddCommandButton("Pref", "btPref", "Preferences|Defaults for new objects, grid and spacing, and the album.",
                              [this] { mmPrefClick(0); });
     AddPopupItems(popups);
     AddWindowKeys();

@@ -74,24 +74,23 @@ TAligner::TAligner(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool) {
             grid->addWidget(button, row, column + 1);
         }
     }
+    commandRow = new QHBoxLayout;
+    commandRow->setSpacing(2);
+    commandRow->addStretch(1);
+    grid->addLayout(commandRow, 4, 0, 1, 6);
     setFixedSize(sizeHint());
 }
 
-QToolButton* TAligner::AddCommandButton(const QString& caption, const QString& hint, std::function<void()> run) {
-    if (!commandRow) {
-        commandRow = new QHBoxLayout;
-        commandRow->setSpacing(2);
-        commandRow->addStretch();
-        auto* grid = static_cast<QGridLayout*>(layout());
-        grid->addLayout(commandRow, grid->rowCount(), 0, 1, grid->columnCount());
-    }
+QToolButton* TAligner::AddCommandButton(const QString& caption, const QString& name, const QString& hint,
+                                        std::function<void()> command) {
     auto* button = new QToolButton(this);
     button->setText(caption);
+    button->setObjectName(name);
     button->setToolTip(hint.section('|', 0, 0));
     button->setStatusTip(hint.section('|', 1));
-    button->setObjectName("bt" + caption);
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::clicked, this, [run = std::move(run)] { run(); });
+    button->setMinimumWidth(40);
+    connect(button, &QToolButton::clicked, this, [command = std::move(command)] { command(); });
     commandRow->insertWidget(commandRow->count() - 1, button);
     setFixedSize(sizeHint());
     return button;

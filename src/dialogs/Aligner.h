@@ -21,14 +21,15 @@ public:
     // Whether it has been shown since start-up (it is placed then).
     bool Placed = false;
 
-    // A button under the alignment rows that runs a command of the main
-    // window; `hint` is "short|long" as the menus have it.
-    QToolButton* AddCommandButton(const QString& caption, const QString& hint, std::function<void()> run);
+    // A button of the bottom row that runs a command of the main window;
+    // `hint` is "short|long" like the other buttons' hints.
+    QToolButton* AddCommandButton(const QString& caption, const QString& name, const QString& hint,
+                                  std::function<void()> command);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
-    QHBoxLayout* commandRow = nullptr;
+    QHBoxLayout* commandRow;
 };

@@ -12,8 +12,8 @@
 #include "editing/UndoStore.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace {
@@ -133,10 +133,7 @@ TEST_F(ArrangeCommandsTest, ThePaletteTogglesWithTheMenuAndRunsItsCommands) {
     EXPECT_TRUE(Settings.ShowAlign);
     EXPECT_EQ(palette.windowTitle(), "Alignment Options");
     EXPECT_TRUE(palette.windowFlags() & Qt::Tool);
-    const auto buttons = palette.findChildren<QToolButton*>();
-    EXPECT_EQ(std::count_if(buttons.begin(), buttons.end(),
-                            [](const QToolButton* b) { return b->objectName().startsWith("btAlign"); }),
-              20);
+    EXPECT_EQ(palette.findChildren<QToolButton*>(QRegularExpression("^btAlign")).size(), 20);
 
     // Right edges on the reference's (the first mount's).
     Select({0, 1});
