@@ -428,6 +428,10 @@ void TPageViewport::UpdateCoords(double x, double y) {
 
 void TPageViewport::ClearCoords() {
     w.SBar->SetPanel(0, "");
+    EraseRulerMarks();
+}
+
+void TPageViewport::EraseRulerMarks() {
     RulerMarkX = -1;
     ShowRulerMarks();
 }

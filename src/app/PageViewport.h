@@ -100,6 +100,7 @@ public:
     void UpdateBoxSize(double x, double y, double width, double height);
     void UpdatePageHelp();
     void ClearCoords();
+    void EraseRulerMarks();
 
     void miViewToolBarClick();
     void miViewToolBoxClick();
