@@ -126,7 +126,7 @@ void TMountrix::BuildWidgets() {
     toolPanel->installEventFilter(this);
     toolPanel->setMouseTracking(true);
 
-    w.PageArea->OnPaint = [this](QPainter& painter, const QRect& clip) { viewport->PaintPageArea(painter, clip); };
+    w.PageArea->OnPaint = [this](QPainter& painter, const QRegion& clip) { viewport->PaintPageArea(painter, clip); };
     w.PageArea->OnMouseDown = [this](QMouseEvent* e) { editCommands->MouseDown(e); };
     w.PageArea->OnMouseMove = [this](QMouseEvent* e) { editCommands->MouseMove(e); };
     w.PageArea->OnMouseUp = [this](QMouseEvent* e) { editCommands->MouseUp(e); };

@@ -98,6 +98,7 @@ private:
     void SetPageCursor(int cursor) override;
     void UpdateCoords(double x, double y) override;
     void ClearCoords() override;
+    void EraseRulerMarks() override;
     void UpdatePageHelp() override;
     void ZoomIO(bool zoomIn, double x, double y) override;
     void ShowFeedback(int left, int top, int right, int bottom) override;

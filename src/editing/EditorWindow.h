@@ -44,6 +44,8 @@ public:
     // The pointer position in the status bar and on the rulers, or none.
     virtual void UpdateCoords(double /*x*/, double /*y*/) {}
     virtual void ClearCoords() {}
+    // Takes the pointer's marks off the rulers; the status bar keeps its text.
+    virtual void EraseRulerMarks() {}
     // The status bar's help line for the armed tool and the drag.
     virtual void UpdatePageHelp() {}
     // The zoom click modes: zoom in or out centred on the point.
