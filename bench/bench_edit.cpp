@@ -1,65 +1,122 @@
-// Dragging one mount across the sample album's densest page with the page
-// editor: the cost of one mouse move (the inverted outline follows the
-// pointer: the window copies the changed box from the page buffer and
-// inverts the outline over it) and of the drop (the moved mount and what it
-// overlaps drawn again), each against one full paint of the page.
+// Dragging one mount across the sample album's densest page in the main
+// window, as a user does it: mouse events sent to the page area, and the
+// window's own paint of what they left to show, on the offscreen screen.
+// One mouse move (the feedback outline moves) and the drop (the moved mount
+// and what it overlaps drawn again) are each measured against one full
+// paint of the page area, in the same run and the same window.
 
 #include "BenchRatios.h"
-#include "BenchSamplePage.h"
-#include "editing/EditorWindow.h"
-#include "editing/MouseEditor.h"
+#include "app/MountrixWindow.h"
+#include "app/PageAreaWidget.h"
+#include "app/PageViewport.h"
+#include "app/StatusPanels.h"
+#include "config/Settings.h"
+#include "core/DeviceMapping.h"
+#include "core/UserPort.h"
+#include "document/AlbumState.h"
+#include "editing/PageCommands.h"
 #include "editing/UndoStore.h"
-#include "platform/QtCanvas.h"
 #include "render/ViewMapping.h"
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
+#include <QApplication>
+#include <QMouseEvent>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <vector>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
 
 namespace {
 
-// What the main window does for the outline: the outline's pixels where it
-// was and where it goes copied again from the page buffer into the page
-// area, shown, and the new outline inverted over them.
-class OutlineWindow : public EditorWindow {
+// Every question is answered No: nothing is saved, nothing is asked twice.
+class BenchPort final : public UserPort {
 public:
-    void ShowFeedback(int left, int top, int right, int bottom) override {
-        for (const QRect& piece : Pieces({left, top, right, bottom})) pending.push_back(piece);
-    }
-    void Paint(const TMouseEditor& editor) {
-        QPainter painter(&shown);
-        for (const QRect& piece : pending) {
-            view->CopyBuffer(*target, {piece.left() - ScreenMap.PageOffsetX, piece.top() - ScreenMap.PageOffsetY,
-                                       piece.right() + 1 - ScreenMap.PageOffsetX,
-                                       piece.bottom() + 1 - ScreenMap.PageOffsetY});
-            painter.drawImage(piece.topLeft(), platform::CanvasImage(*target), piece);
-        }
-        pending.clear();
-        if (!editor.FrameShown) return;
-        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-        for (const QRect& piece : Pieces(editor.FrameRect)) painter.fillRect(piece, Qt::black);
-    }
-    QImage shown{AreaWidth, AreaHeight, QImage::Format_RGB32};
-
-private:
-    // The four edges of an outline in page-area pixels, corners once.
-    static std::vector<QRect> Pieces(const platform::Rect& r) {
-        const int x = r.Left - ScreenMap.OriginPixelX() + ScreenMap.PageOffsetX;
-        const int y = r.Top - ScreenMap.OriginPixelY() + ScreenMap.PageOffsetY;
-        return {QRect(x, y, r.Width(), 1), QRect(x, y + r.Height() - 1, r.Width(), 1),
-                QRect(x, y + 1, 1, r.Height() - 2), QRect(x + r.Width() - 1, y + 1, 1, r.Height() - 2)};
-    }
-    std::vector<QRect> pending;
+    void InfoMessage(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+    bool ConfirmYesNo(const std::string&) override { return false; }
+    YesNoCancel ConfirmYesNoCancel(const std::string&) override { return YesNoCancel::No; }
+    bool CtrlDown() override { return false; }
+    bool ShiftDown() override { return false; }
+    void TerminateApplication() override {}
 };
 
-OutlineWindow outlineWindow;
+BenchPort port;
+std::string work;
+std::unique_ptr<TMountrix> window;
+TPageAreaWidget* area = nullptr;
 
-// The mount nearest the middle of the view, selected, and the window point
-// over its middle.
-TAlbumObject* PickMount(WindowPoint& middle) {
+// The page area of the window, as large as the benchmarks of the render
+// layer use.
+constexpr int AreaWidth = 1600, AreaHeight = 1000;
+
+// The window started on a copy of the sample album, on its densest page.
+void OpenSampleAlbum() {
+    std::string pattern = (fs::temp_directory_path() / "mountrix-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    work = pattern;
+    for (const char* name : {"BORDERS.INI", "sizes.txt", "MISSING.BMP", "sample.mxa", "sample.mxi"})
+        fs::copy_file(fs::path(MOUNTRIX_DATA_DIR) / name, fs::path(work) / name);
+    SetUserPort(&port);
+    StartOptions options;
+    options.WorkDir = work;
+    options.Parameters = {work + "/sample.mxa"};
+    options.ShowSplash = false;
+    options.KeepUserPort = true;
+    window = std::make_unique<TMountrix>(options);
+    window->show();
+    QApplication::processEvents();
+    area = window->findChild<TPageAreaWidget*>();
+    if (!area || Album.PageCount == 0) std::abort();
+
+    int densest = 0;
+    long most = -1;
+    for (int page = 0; page < Album.PageCount; ++page) {
+        window->SwitchToPage(page);
+        const long mounts = std::count_if(Album.PageObjects.begin(), Album.PageObjects.end(),
+                                          [](const auto& o) { return o->IsShape(); });
+        if (mounts > most) {
+            most = mounts;
+            densest = page;
+        }
+    }
+    window->SwitchToPage(densest);
+    // The window grows until its page area has the size wanted.
+    for (int tries = 0; tries < 3; ++tries) {
+        window->resize(window->width() + AreaWidth - area->width(), window->height() + AreaHeight - area->height());
+        QApplication::processEvents();
+    }
+    Settings.GridSpacing = NoGridSpacing;
+}
+
+// The view at `zoom`, scrolled to the top-left corner of the content when
+// the page does not fit, painted once.
+void ShowAt(int zoom) {
+    window->Viewport().mmZoomerClick(zoom * 100);
+    ScreenMapping& m = ScreenMap;
+    const bool wide = m.VisibleWidth >= m.PageAreaWidth, tall = m.VisibleHeight >= m.PageAreaHeight;
+    m.ViewOriginX = wide ? Album.ContentLeft : 0;
+    m.ViewOriginY = tall ? Album.ContentTop : 0;
+    window->Viewport().FormResize();
+    QApplication::processEvents();
+}
+
+void Send(QEvent::Type type, const WindowPoint& client) {
+    const QPointF p(client.X - ScreenMap.PageAreaLeft(), client.Y - ScreenMap.PageAreaTop());
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, p, area->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(area, &event);
+}
+
+// The window point over the middle of a mount.
+WindowPoint Middle(const TAlbumObject& o) {
+    const platform::Rect& r = o.PixelRect;
+    return WindowPointOf({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+}
+
+// The mount nearest the middle of the view, wholly in view.
+TAlbumObject& PickMount() {
     const platform::Rect window = VisibleWindow();
     const platform::Point centre{(window.Left + window.Right) / 2, (window.Top + window.Bottom) / 2};
     TAlbumObject* picked = nullptr;
@@ -74,74 +131,67 @@ TAlbumObject* PickMount(WindowPoint& middle) {
         }
     }
     if (!picked) std::abort();
-    for (auto& o : Album.PageObjects) o->SetSelected(o.get() == picked);
-    const platform::Rect& r = picked->PixelRect;
-    middle = WindowPointOf({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
-    return picked;
+    return *picked;
 }
 
-void StartEditing(double zoom) {
-    ShowAt(zoom);
-    Settings.GridSpacing = NoGridSpacing;
-    view->FormPaint(*target, {0, 0, AreaWidth, AreaHeight});
-    SetEditorWindow(&outlineWindow);
-}
-
+// The whole page area painted afresh, as after a scroll or a page switch.
 void BM_Paint(benchmark::State& state) {
-    ShowAt(state.range(0));
+    ShowAt(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        view->SpoilBackDrop();
-        view->FormPaint(*target, {0, 0, AreaWidth, AreaHeight});
+        window->PageView().SpoilBackDrop();
+        window->Viewport().RepaintView();
+        QApplication::processEvents();
     }
 }
 
-// The pointer wanders over the page with the button held: one move is the
-// editor's step plus the window's outline paint.
+// The pointer wanders over the page with the button held on a mount: one
+// move is the window's handling of the event and its paint. With the second
+// argument 0 the status bar is hidden, so that the page area's part (the
+// outline) is measured alone; with 1 the box fields of the status bar show
+// the moving box too, as in use.
 void BM_DragMove(benchmark::State& state) {
-    StartEditing(state.range(0));
-    ToolState tools;
-    TMouseEditor editor(*view, tools);
-    WindowPoint middle;
-    PickMount(middle);
-    editor.FormMouseDown(MouseButton::Left, {}, middle);
-    outlineWindow.Paint(editor);
+    ShowAt(static_cast<int>(state.range(0)));
+    QWidget* statusBar = window->findChild<TStatusPanels*>();
+    statusBar->setVisible(state.range(1) != 0);
+    const WindowPoint middle = Middle(PickMount());
+    Send(QEvent::MouseButtonPress, middle);
+    QApplication::processEvents();
     int step = 0;
     for (auto _ : state) {
         const double offset = 3 * (step++ % 20 - 10);
-        editor.FormMouseMove({}, {middle.X + offset, middle.Y + offset / 2});
-        outlineWindow.Paint(editor);
+        Send(QEvent::MouseMove, {middle.X + offset, middle.Y + offset / 2});
+        QApplication::processEvents();
     }
-    editor.FormMouseUp(MouseButton::Left, {}, middle);
-    SetEditorWindow(nullptr);
+    Send(QEvent::MouseButtonRelease, middle);
+    QApplication::processEvents();
+    Undo.RestoreUndo();
+    statusBar->show();
+    QApplication::processEvents();
 }
 
 // The drop: the mount moved ten millimetres and back on alternate drops,
-// each with its undo point and the incremental redraw.
+// each with its undo point and the incremental redraw shown.
 void BM_Drop(benchmark::State& state) {
-    StartEditing(state.range(0));
-    ToolState tools;
-    TMouseEditor editor(*view, tools);
-    WindowPoint middle;
-    TAlbumObject* mount = PickMount(middle);
+    ShowAt(static_cast<int>(state.range(0)));
+    TAlbumObject& mount = PickMount();
     const double shift = 10 * ScreenMap.PixelsPerMM / ScreenMap.DevicePixelRatio;
     bool there = false;
     for (auto _ : state) {
         state.PauseTiming();
-        const platform::Rect& r = mount->PixelRect;
-        const WindowPoint from = WindowPointOf({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+        const WindowPoint from = Middle(mount);
         const WindowPoint to{from.X + (there ? -shift : shift), from.Y};
-        editor.FormMouseDown(MouseButton::Left, {}, from);
-        editor.FormMouseMove({}, to);
-        outlineWindow.Paint(editor);
+        Send(QEvent::MouseButtonPress, from);
+        Send(QEvent::MouseMove, to);
+        QApplication::processEvents();
         state.ResumeTiming();
-        editor.FormMouseUp(MouseButton::Left, {}, to);
+        Send(QEvent::MouseButtonRelease, to);
+        QApplication::processEvents();
         there = !there;
     }
-    SetEditorWindow(nullptr);
 }
 
 BENCHMARK(BM_Paint)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK(BM_DragMove)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_DragMove)->ArgsProduct({{1, 3}, {0, 1}})->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_Drop)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 }  // namespace
@@ -149,25 +199,28 @@ BENCHMARK(BM_Drop)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond)->Repetitions(5
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    QApplication app(qtArgc, argv);
     benchmark::Initialize(&argc, argv);
-    OpenDensestPage();
+    OpenSampleAlbum();
     RatioReporter reporter(RatioReporter::Clock::Processor);
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     auto& t = reporter.times;
-    std::printf("\nDragging a mount on page %d of the sample album, %zu objects, page area %d x %d\n",
-                Album.CurrentPage + 1, Album.PageObjects.size(), AreaWidth, AreaHeight);
+    std::printf("\nDragging a mount on page %d of the sample album in the window, %zu objects, page area %d x %d\n",
+                Album.CurrentPage + 1, Album.PageObjects.size(), area->width(), area->height());
     for (const char* zoom : {"1", "3"}) {
         const std::string z = zoom;
         std::printf("zoom %s:\n", zoom);
-        PrintRatio("  one mouse move (outline) / full paint", t["BM_DragMove/" + z] / t["BM_Paint/" + z], 0.02);
+        PrintRatio("  one mouse move (outline) / full paint", t["BM_DragMove/" + z + "/0"] / t["BM_Paint/" + z], 0.02);
+        PrintRatio("  one mouse move with the status bar / full paint", t["BM_DragMove/" + z + "/1"] / t["BM_Paint/" + z],
+                   0.05);
         PrintRatio("  the drop (incremental redraw) / full paint", t["BM_Drop/" + z] / t["BM_Paint/" + z], 0.1);
     }
     Undo.Clear();
-    view.reset();
-    target.reset();
-    Album.PageObjects.clear();
+    window->SaveSettingsOnExit = false;
+    Album.AlbumModified = false;
+    window.reset();
+    SetUserPort(nullptr);
     fs::remove_all(work);
     benchmark::Shutdown();
     return 0;

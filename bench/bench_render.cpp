@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
         PrintRatio("  full paint / QPainter reference",
                    t["BM_Paint/" + z] / t["BM_QPainterReference/" + z], 3.0);
         PrintRatio("  redraw of one changed object / full paint",
-                   t["BM_RedrawOne/" + z] / t["BM_Paint/" + z], 0.1);
+                   t["BM_RedrawOne/" + z] / t["BM_Paint/" + z], 0.05);
     }
     view.reset();
     target.reset();

@@ -11,6 +11,8 @@ void TMountrix::UpdateCoords(double x, double y) { viewport->UpdateCoords(x, y);
 
 void TMountrix::ClearCoords() { viewport->ClearCoords(); }
 
+void TMountrix::EraseRulerMarks() { viewport->EraseRulerMarks(); }
+
 void TMountrix::UpdatePageHelp() {
     viewport->UpdatePageHelp();
     editCommands->ShowTool();

@@ -94,11 +94,13 @@ private:
     void UpdateBoxSize(double x, double y, double width, double height) override;
     void DrawThumb() override;
     void ForceRulers() override;
+    void PageLayoutChanged() override;
     void ScrollViewBy(int dx, int dy, ScrollReach reach) override;
     // EditorWindow: the page editor's needs (MountrixEditorHooks.cpp)
     void SetPageCursor(int cursor) override;
     void UpdateCoords(double x, double y) override;
     void ClearCoords() override;
+    void EraseRulerMarks() override;
     void UpdatePageHelp() override;
     void ZoomIO(bool zoomIn, double x, double y) override;
     void ShowFeedback(int left, int top, int right, int bottom) override;

@@ -12,7 +12,7 @@ TPageAreaWidget::TPageAreaWidget(QWidget* parent) : QWidget(parent) {
 
 void TPageAreaWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (OnPaint) OnPaint(painter, event->rect());
+    if (OnPaint) OnPaint(painter, event->region());
 }
 
 void TPageAreaWidget::mousePressEvent(QMouseEvent* event) {

@@ -10,7 +10,7 @@ class TPageAreaWidget : public QWidget {
 public:
     explicit TPageAreaWidget(QWidget* parent);
 
-    std::function<void(QPainter&, const QRect& clip)> OnPaint;
+    std::function<void(QPainter&, const QRegion& clip)> OnPaint;
     std::function<void(QMouseEvent*)> OnMouseDown;
     std::function<void(QMouseEvent*)> OnMouseMove;
     std::function<void(QMouseEvent*)> OnMouseUp;

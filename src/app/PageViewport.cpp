@@ -115,7 +115,7 @@ void TPageViewport::RepaintView() {
     DrawRulers();
 }
 
-void TPageViewport::PaintPageArea(QPainter& painter, const QRect& clip) {
+void TPageViewport::PaintPageArea(QPainter& painter, const QRegion& clip) {
     // A window moved to a screen of another resolution is laid out for it
     // first.
     if (AdoptScreen()) FormResize();
@@ -126,21 +126,52 @@ void TPageViewport::PaintPageArea(QPainter& painter, const QRect& clip) {
         fullPaintPending = true;
     }
     const QRect area(0, 0, areaCanvas->Width(), areaCanvas->Height());
-    const QRect deviceClip = DeviceRect(clip, m.DevicePixelRatio).intersected(area);
-    if (fullPaintPending || !(pendingCopy + outlineMoves).contains(deviceClip)) {
-        pageView.FormPaint(*areaCanvas, ToRect(deviceClip), true);
+    QRegion deviceClip = clip;
+    if (m.DevicePixelRatio != 1) {
+        deviceClip = QRegion();
+        for (const QRect& r : clip) deviceClip += DeviceRect(r, m.DevicePixelRatio);
+    }
+    deviceClip &= area;
+    if (fullPaintPending) {
+        pageView.FormPaint(*areaCanvas, ToRect(area), true);
         fullPaintPending = false;
     } else {
         // What an editing command announced is only copied from PageBuffer;
         // where an outline moved, the page area's picture is still right.
         for (const QRect& r : pendingCopy)
             pageView.CopyBuffer(*areaCanvas, ToRect(r.translated(-m.PageOffsetX, -m.PageOffsetY)));
+        // Anything else the window asks for is painted afresh.
+        const QRegion exposed = deviceClip - pendingCopy - outlineMoves;
+        if (!exposed.isEmpty()) pageView.FormPaint(*areaCanvas, ToRect(exposed.boundingRect()), true);
     }
     pendingCopy = outlineMoves = QRegion();
     PaintInDevicePixels(painter);
-    painter.drawImage(deviceClip.topLeft(), platform::CanvasImage(*areaCanvas), deviceClip);
-    PaintOutline(painter, feedbackFrame);
-    PaintOutline(painter, band);
+    ShowPicture(painter, deviceClip);
+}
+
+void TPageViewport::ShowPicture(QPainter& painter, const QRegion& deviceClip) const {
+    // The outlines invert the picture under them, each pixel once; where
+    // both cross they cancel out.
+    const QRegion outlines = OutlineEdges(feedbackFrame).xored(OutlineEdges(band));
+    const QImage& picture = platform::CanvasImage(*areaCanvas);
+    // Each piece is copied under a clip of its own rectangle, which Qt
+    // copies row by row on this thread; thin pieces shared out among
+    // threads would cost more than they save.
+    for (const QRect& r : deviceClip - outlines) {
+        painter.setClipRect(r);
+        painter.drawImage(r.topLeft(), picture, r);
+    }
+    for (const QRect& r : deviceClip & outlines) {
+        QImage inverted = picture.copy(r);
+        const int width = inverted.width(), height = inverted.height();
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(inverted.scanLine(y));
+            for (int x = 0; x < width; ++x) row[x] ^= 0x00ffffff;
+        }
+        painter.setClipRect(r);
+        painter.drawImage(r.topLeft(), inverted);
+    }
+    painter.setClipping(false);
 }
 
 void TPageViewport::ShowBuffer(const QRect& areaRect) {
@@ -155,13 +186,17 @@ void TPageViewport::ShowBand(const platform::Rect& pagePixels) { ShowOutline(ban
 void TPageViewport::ShowOutline(platform::Rect& shown, const platform::Rect& pagePixels) {
     const platform::Rect next = pagePixels.IsEmpty() ? platform::Rect{} : pagePixels;
     if (next == shown) return;
-    // The page area is drawn again where the old outline was, which takes it
-    // away, and where the new one goes.
-    for (const platform::Rect& r : {shown, next}) {
-        if (r.IsEmpty()) continue;
-        const ScreenMapping& m = ScreenMap;
-        const QRect window = WindowRect(AreaRect(r), m.DevicePixelRatio);
-        outlineMoves += DeviceRect(window, m.DevicePixelRatio);
+    // The page area is drawn again along the old outline, which takes it
+    // away, and along the new one; nothing inside them changes.
+    const double ratio = ScreenMap.DevicePixelRatio;
+    const QRegion edges = OutlineEdges(shown) + OutlineEdges(next);
+    if (ratio == 1) {
+        outlineMoves += edges;
+        w.PageArea->update(edges);
+    } else {
+        QRegion window;
+        for (const QRect& edge : edges) window += WindowRect(edge, ratio);
+        for (const QRect& r : window) outlineMoves += DeviceRect(r, ratio);
         w.PageArea->update(window);
     }
     shown = next;
@@ -173,8 +208,8 @@ QRect TPageViewport::AreaRect(const platform::Rect& r) {
             r.Height()};
 }
 
-void TPageViewport::PaintOutline(QPainter& painter, const platform::Rect& r) const {
-    if (r.IsEmpty()) return;
+QRegion TPageViewport::OutlineEdges(const platform::Rect& r) {
+    if (r.IsEmpty()) return {};
     const ScreenMapping& m = ScreenMap;
     // In the page area's device pixels, with the visible page to clip to.
     const QRect outline = AreaRect(r);
@@ -186,12 +221,7 @@ void TPageViewport::PaintOutline(QPainter& painter, const platform::Rect& r) con
                               QRect(outline.left(), outline.top(), 1, outline.height()),
                               QRect(outline.right(), outline.top(), 1, outline.height())})
         edges += line.intersected(page);
-    // Each pixel is inverted once, corners included, so drawing the outline
-    // again would take it away.
-    painter.save();
-    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    for (const QRect& part : edges) painter.fillRect(part, Qt::white);
-    painter.restore();
+    return edges;
 }
 
 bool TPageViewport::PagePoint(QPointF client, double& x, double& y) const {
@@ -395,6 +425,10 @@ void TPageViewport::UpdateCoords(double x, double y) {
 
 void TPageViewport::ClearCoords() {
     w.SBar->SetPanel(0, "");
+    EraseRulerMarks();
+}
+
+void TPageViewport::EraseRulerMarks() {
     RulerMarkX = -1;
     ShowRulerMarks();
 }

@@ -100,15 +100,19 @@ public:
     void UpdateBoxSize(double x, double y, double width, double height);
     void UpdatePageHelp();
     void ClearCoords();
+    void EraseRulerMarks();
 
     void miViewToolBarClick();
     void miViewToolBoxClick();
     void miViewRulersClick();
 
-    // The page area's paint: a full paint of the clip (window pixels), or
-    // only the copy of PageBuffer where the page view announced changes;
-    // then the feedback outlines. Drawn in device pixels, one to a screen pixel.
-    void PaintPageArea(QPainter& painter, const QRect& clip);
+    // The page area's paint of the region `clip` (window pixels): the page
+    // area's picture is kept between paints; what the page view announced
+    // is copied into it from PageBuffer, where an outline came or went it
+    // is still right, and anything else asked for is painted afresh. Then
+    // the picture is shown where asked, with the feedback outlines over it.
+    // Drawn in device pixels, one to a screen pixel.
+    void PaintPageArea(QPainter& painter, const QRegion& clip);
     // A changed part of the page area, in its device pixels, to be shown.
     void ShowBuffer(const QRect& areaRect);
     void RepaintView();
@@ -135,9 +139,14 @@ private:
     void PlaceWidgets();
     void ShowRulerMarks();
     void ShowOutline(platform::Rect& shown, const platform::Rect& pagePixels);
-    void PaintOutline(QPainter& painter, const platform::Rect& pagePixels) const;
+    // The page area's picture where asked (device pixels), the feedback
+    // outlines inverted over it.
+    void ShowPicture(QPainter& painter, const QRegion& deviceClip) const;
     // Page pixels as the page area's device pixels.
     static QRect AreaRect(const platform::Rect& pagePixels);
+    // The edges of an outline in the page area's device pixels, each cut to
+    // the visible page (corners once).
+    static QRegion OutlineEdges(const platform::Rect& pagePixels);
     double PageWidth() const;
     double PageHeight() const;
 

@@ -19,7 +19,9 @@ TStatusPanels::TStatusPanels(QWidget* parent) : QStatusBar(parent) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         if (i < 5) {
             label->setAlignment(Qt::AlignCenter);
-            label->setFixedWidth(i == 0 ? 80 : 50);
+            // A panel of a fixed size takes new text without laying the
+            // status bar out again, as it does at every mouse move.
+            label->setFixedSize(i == 0 ? 80 : 50, label->sizeHint().height());
             addWidget(label);
         } else {
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

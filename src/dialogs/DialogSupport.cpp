@@ -5,6 +5,8 @@
 #include "core/Parsing.h"
 
 #include <QPainter>
+#include <QShortcut>
+#include <QTabWidget>
 #include <cctype>
 #include <QStringList>
 #include <QWidget>
@@ -71,5 +73,19 @@ void SetTabOrder(std::initializer_list<QWidget*> controls) {
     for (QWidget* control : controls) {
         if (previous) QWidget::setTabOrder(previous, control);
         previous = control;
+    }
+}
+
+void TurnPagesWithKeys(QTabWidget* pages) {
+    const auto turn = [pages](int step) {
+        const int count = pages->count();
+        if (count > 0) pages->setCurrentIndex((pages->currentIndex() + step + count) % count);
+    };
+    auto* forward = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), pages->window());
+    QObject::connect(forward, &QShortcut::activated, pages, [turn] { turn(1); });
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_Backtab),
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)}) {
+        auto* back = new QShortcut(key, pages->window());
+        QObject::connect(back, &QShortcut::activated, pages, [turn] { turn(-1); });
     }
 }

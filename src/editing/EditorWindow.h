@@ -19,6 +19,9 @@ public:
     virtual void UpdateBoxSize(double /*x*/, double /*y*/, double /*width*/, double /*height*/) {}
     // Shows the page just loaded or rebuilt: metrics, borders, titles, view.
     virtual void ShowNewPage() {}
+    // The current page's paper, margins or border changed (its borders and
+    // titles are rebuilt already): the view lays the page out anew.
+    virtual void PageLayoutChanged() {}
     // Sets or clears the album's modified mark (and what depends on it).
     virtual void SetAMod(bool /*modified*/) {}
     virtual void DrawThumb() {}
@@ -41,6 +44,8 @@ public:
     // The pointer position in the status bar and on the rulers, or none.
     virtual void UpdateCoords(double /*x*/, double /*y*/) {}
     virtual void ClearCoords() {}
+    // Takes the pointer's marks off the rulers; the status bar keeps its text.
+    virtual void EraseRulerMarks() {}
     // The status bar's help line for the armed tool and the drag.
     virtual void UpdatePageHelp() {}
     // The zoom click modes: zoom in or out centred on the point.

@@ -398,6 +398,7 @@ void TMouseEditor::DragBand(WindowPoint p) {
 void TMouseEditor::FormMouseUp(MouseButton button, KeyState keys, WindowPoint p) {
     const bool dragged = DragActive();
     if (dragged) {
+        Window().EraseRulerMarks();
         if (Tools.Banding)
             CursorOff();
         else

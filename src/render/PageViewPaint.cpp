@@ -78,7 +78,11 @@ void TPageView::FormPaint(platform::Canvas& target, const platform::Rect& clipBo
             if (object->Selected && object->PixelRect.Intersects(clip))
                 object->PaintHandles(*buffer);
     if (busy) sink->SetBusy(false);
-    CopyBuffer(target, {0, 0, m.VisibleWidth, m.VisibleHeight});
+    // The window shows only the clip box of this paint; the rest of the
+    // target keeps what it showed.
+    const platform::Rect shown = clip.Translated(-m.OriginPixelX(), -m.OriginPixelY())
+                                     .Intersected({0, 0, m.VisibleWidth, m.VisibleHeight});
+    if (!shown.IsEmpty()) CopyBuffer(target, shown);
 }
 
 void TPageView::CopyBuffer(platform::Canvas& target, const platform::Rect& bufferRect) {

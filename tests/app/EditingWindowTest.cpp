@@ -6,6 +6,7 @@
 #include "app/PageAreaWidget.h"
 #include "app/PageViewport.h"
 #include "app/PopupMenus.h"
+#include "app/RulerWidget.h"
 #include "app/ToolBox.h"
 #include "core/Rounding.h"
 #include "dialogs/Aligner.h"
@@ -24,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -177,6 +179,56 @@ TEST_F(EditingWindowTest, TheDragOutlineInvertsThePageUnderIt) {
     QApplication::processEvents();
     QImage after = Area()->grab().toImage();
     EXPECT_EQ(after.pixelColor(corner + QPoint(0, 10)), QColor(Qt::white));
+}
+
+// What the window shows after the incremental redraw of a drop is what a
+// full paint of the page shows, pixel for pixel: the screen is read back,
+// not painted again for the reading.
+TEST_F(EditingWindowTest, AfterADropTheScreenShowsWhatAFullPaintShows) {
+    TMountrix& w = Open();
+    TEditCommands& edit = w.EditCommands();
+    w.show();
+    Settings.PresizeShape[0] = Settings.PresizeShape[1] = false;
+    edit.Editor.tbSquareClick(0);
+    DragOnPage(50, 50, 80, 75);
+    edit.Editor.tbSquareClick(1);
+    DragOnPage(105, 95, 70, 60);
+    edit.Editor.tbSquareClick(0);
+    DragOnPage(40, 90, 60, 110);
+    QApplication::processEvents();
+    auto screen = [&] {
+        QApplication::processEvents();
+        const QRect area(Area()->mapTo(&w, QPoint(0, 0)), Area()->size());
+        return w.screen()->grabWindow(w.winId()).toImage().copy(area).convertToFormat(QImage::Format_RGB32);
+    };
+    // The first mount is moved under the diamond's corner and over the last
+    // one, with its handles; then away again.
+    for (const auto& [from, to] : {std::pair{QPointF(60, 60), QPointF(55, 85)}, {QPointF(55, 85), QPointF(90, 40)}}) {
+        Send(QEvent::MouseButtonPress, At(from.x(), from.y()));
+        Send(QEvent::MouseMove, At(to.x(), to.y()));
+        const QImage dragging = screen();
+        Send(QEvent::MouseButtonRelease, At(to.x(), to.y()));
+        const QImage dropped = screen();
+        EXPECT_NE(dragging, dropped);
+        w.PageView().SpoilBackDrop();
+        w.Viewport().RepaintView();
+        EXPECT_EQ(dropped, screen());
+    }
+    ASSERT_EQ(Placed().size(), 3u);
+    EXPECT_TRUE(Placed()[0]->Selected);
+    EXPECT_NEAR(Placed()[0]->OuterLeft, 80, 1);
+}
+
+// The pointer's marks on the rulers follow a rubber band and go when it is let go.
+TEST_F(EditingWindowTest, TheRulerMarksGoWhenADragEnds) {
+    Open();
+    const auto rulers = window->findChildren<TRulerWidget*>();
+    ASSERT_EQ(rulers.size(), 2);
+    Send(QEvent::MouseButtonPress, At(40, 40));
+    Send(QEvent::MouseMove, At(90, 80));
+    for (const TRulerWidget* ruler : rulers) EXPECT_GE(ruler->Mark(), 0);
+    Send(QEvent::MouseButtonRelease, At(90, 80));
+    for (const TRulerWidget* ruler : rulers) EXPECT_EQ(ruler->Mark(), -1);
 }
 
 TEST_F(EditingWindowTest, ToolsAndTheirCursorsEndWithARightClick) {
