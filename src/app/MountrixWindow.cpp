@@ -30,6 +30,8 @@
 #include "document/AlbumState.h"
 #include "document/PageStore.h"
 #include "document/PageTokens.h"
+#include "document/Recovery.h"
+#include "document/Session.h"
 #include "editing/EditingState.h"
 #include "editing/PageCommands.h"
 #include "editing/PageCopy.h"
@@ -82,6 +84,7 @@ TMountrix::TMountrix(const StartOptions& options) : PageCopyHeld(PageCopy.PageCo
 
 TMountrix::~TMountrix() {
     FormDestroy();
+    EndSession();
     SetEditorWindow(nullptr);
     SetAlbumWindowHooks(nullptr);
     if (port) SetUserPort(nullptr);
@@ -171,6 +174,11 @@ void TMountrix::FormCreate(const StartOptions& options) {
     FormReady = false;
     PageCopy.Clear();
     ResetAlbumState(options.WorkDir);
+    if (!(workArea = ClaimWorkArea(options.WorkDir))) {
+        InfoMessage("Unable to use the folder " + DataFolder(options.WorkDir) + " for the page files.");
+        TerminateApplication();
+        return;
+    }
     SetAMod(false);
     ClearTokenCaches();
 
@@ -212,9 +220,13 @@ void TMountrix::FormCreate(const StartOptions& options) {
     viewport->FirstLayoutPending = true;
     PaintSuspended = false;
     Album.PageNames = {"T0000000"};
-    SavePage();
-    OpenCommandLineAlbum(options.Parameters);
-    if (Album.FatalError) {
+    // Pages recovered from the last run stay the open album; the album
+    // named on the command line can be opened once they are saved.
+    const bool recovered = RecoverLeftoverPages();
+    if (recovered) SetAMod(true);
+    const bool firstPageWritten = recovered || SavePage();
+    if (!recovered && firstPageWritten) OpenCommandLineAlbum(options.Parameters);
+    if (Album.FatalError || !firstPageWritten) {
         TerminateApplication();
         return;
     }
@@ -270,6 +282,8 @@ void TMountrix::FormDestroy() {
 void TMountrix::EndRun() {
     DeselectAll();
     SavePage();
+    // Unsaved changes stay in the work area for the next start to offer.
+    EndSession();
     SetAMod(false);
     PaintSuspended = true;
 }
@@ -303,6 +317,7 @@ void TMountrix::UpdateTheCaption() {
 
 void TMountrix::SetAMod(bool modified) {
     Album.AlbumModified = modified;
+    RecordSession();
     if (menus.Revert1->isEnabled() != modified) menus.Revert1->setEnabled(modified);
 }
 
@@ -346,6 +361,7 @@ void TMountrix::ShowNewPage() {
     pageView.MakeBorders();
     pageView.MakeTitles();
     viewport->FormResize();  // also redraws the thumbnail and the rulers for the new page
+    RecordSession();
 }
 
 // A new, empty album of one page in the work directory; its properties stay.
