@@ -125,8 +125,11 @@ QIcon AlignGlyph(int tag) {
                                                 {atGroupedV, atGroupedH},
                                                 {atDistributeV, atDistributeH},
                                                 {atSnapV, atSnapH}};
-    for (const auto& [down, across] : twins)
-        if (tag == down) return Glyph(true, [across](QPainter& p) { PaintAlign(p, across); });
+    for (const auto& twin : twins)
+        if (tag == twin.first) {
+            const int across = twin.second;
+            return Glyph(true, [across](QPainter& p) { PaintAlign(p, across); });
+        }
     return Glyph(false, [tag](QPainter& p) { PaintAlign(p, tag); });
 }
 
