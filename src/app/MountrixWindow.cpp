@@ -278,23 +278,31 @@ void TMountrix::FormDestroy() {
 }
 
 // Closing the window and Exit both write the current page and end without
-// asking: the album file is written only by Save and Save As.
-void TMountrix::EndRun() {
+// asking: the album file is written only by Save and Save As. Only a page
+// that cannot be written (a full disk) lets the user stay and make room.
+bool TMountrix::EndRun() {
     DeselectAll();
-    SavePage();
+    if (!SavePage() && !Album.FatalError &&
+        !ConfirmYesNo("The current page could not be written - end Mountrix anyway and lose its latest "
+                      "changes?"))
+        return false;
     // Unsaved changes stay in the work area for the next start to offer.
     EndSession();
     SetAMod(false);
     PaintSuspended = true;
+    return true;
 }
 
 void TMountrix::closeEvent(QCloseEvent* event) {
-    if (FormReady && !PaintSuspended) EndRun();
+    if (FormReady && !PaintSuspended && !EndRun()) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 
 void TMountrix::mmExitClick() {
-    EndRun();
+    if (!EndRun()) return;
     TerminateApplication();
 }
 

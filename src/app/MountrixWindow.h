@@ -78,7 +78,7 @@ private:
     void ShowSplash();
     void LayOutWindow();
     void OpenCommandLineAlbum(const std::vector<std::string>& parameters);
-    void EndRun();
+    bool EndRun();
     void DeselectAll() override;
 
     // PageViewSink

@@ -43,7 +43,8 @@ ReplacingFile::ReplacingFile(const std::string& target, Durability durability)
     // is emptied only once locked: a save of the same target running in
     // another process keeps its file, and this one fails instead.
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0 && (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(fd, 0) != 0)) {
+    owned = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (fd >= 0 && (!owned || ::ftruncate(fd, 0) != 0)) {
         ::close(fd);
         fd = -1;
     }
@@ -118,8 +119,10 @@ bool ReplacingFile::Commit() {
 void ReplacingFile::Discard() {
     if (fd >= 0) ::close(fd);
     fd = -1;
-    // Only our own temporary file goes; a folder in its way stays.
-    if (IsRegularFile(temporary)) ::unlink(temporary.c_str());
+    // Only our own temporary file goes: neither a folder in its way nor
+    // the file of another save that holds the lock.
+    if (owned && IsRegularFile(temporary)) ::unlink(temporary.c_str());
+    owned = false;
     failed = true;
     finished = false;
 }

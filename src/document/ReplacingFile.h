@@ -49,6 +49,7 @@ private:
     std::string temporary;
     Durability durability;
     int fd = -1;
+    bool owned = false;  // the temporary file is ours, locked
     bool failed = false;
     bool finished = false;
     std::string buffer;

@@ -160,3 +160,21 @@ TEST_F(StartupTest, AStartAfterARunWithUnsavedChangesOffersToRecoverThem) {
         window.reset();
     }
 }
+
+TEST_F(StartupTest, ExitLetsTheUserStayWhenThePageCannotBeWritten) {
+    TMountrix& w = Start();
+    Album.PageObjects.push_back(TAlbumObject::Create(okRectangle));
+    fs::create_directory(work.file("DATA/T0000000.PAG.tmp"));  // in the way of the page
+    for (const YesNoCancel answer : {YesNoCancel::No, YesNoCancel::Yes}) {
+        port.messages.clear();
+        port.questions.clear();
+        port.answers = {answer};
+        const int terminations = port.terminations;
+        w.mmExitClick();
+        EXPECT_EQ(port.messages.size(), 1u);
+        EXPECT_EQ(port.questions, std::vector<std::string>{"The current page could not be written - end Mountrix "
+                                                           "anyway and lose its latest changes?"});
+        EXPECT_EQ(port.terminations, terminations + (answer == YesNoCancel::Yes ? 1 : 0));
+        EXPECT_EQ(PaintSuspended, answer == YesNoCancel::Yes);
+    }
+}

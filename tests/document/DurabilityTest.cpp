@@ -173,6 +173,23 @@ TEST_F(DurabilityTest, APackageBuildKilledAtAnyStepLeavesTheOldOrTheNewPackageWh
         });
 }
 
+TEST_F(DurabilityTest, TwoSavesOfOneFileNeverMixTheirBytes) {
+    const std::string target = work.file("albums/both.mxa");
+    ReplacingFile first(target);
+    ASSERT_TRUE(first.Write("first"));
+    {
+        ReplacingFile second(target);
+        EXPECT_FALSE(second.Write("second"));
+        EXPECT_FALSE(second.Commit());
+    }
+    // Neither the failed save nor a start-up clean-up takes a running
+    // save's file away.
+    ReplacingFile::RemoveLeftover(target);
+    EXPECT_TRUE(first.Commit());
+    EXPECT_EQ(*ReadFileBytes(target), "first");
+    EXPECT_FALSE(fs::exists(ReplacingFile::TemporaryPath(target)));
+}
+
 // A second instance holds the area `child` reports through the pipe.
 class OtherInstance {
 public:
