@@ -186,7 +186,7 @@ TEST_F(DurabilityTest, TwoSavesOfOneFileNeverMixTheirBytes) {
     // save's file away.
     ReplacingFile::RemoveLeftover(target);
     EXPECT_TRUE(first.Commit());
-    EXPECT_EQ(*ReadFileBytes(target), "first");
+    EXPECT_EQ(ReadFileBytes(target), std::optional<std::string>("first"));
     EXPECT_FALSE(fs::exists(ReplacingFile::TemporaryPath(target)));
 }
 
