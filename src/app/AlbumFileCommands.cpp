@@ -15,8 +15,15 @@ bool SaveCommand() {
 bool SaveAsCommand() {
     const auto file = ChooseAlbumFileToSave(Album.AlbumFolder, Album.AlbumName);
     if (!file) return false;
+    const std::string folder = Album.AlbumFolder, name = Album.AlbumName, extension = Album.AlbumExtension;
     SetAlbumPath(*file);
-    return SaveAlbumFile();
+    if (SaveAlbumFile()) return true;
+    // The album keeps the name it had: the new file was never made.
+    Album.AlbumFolder = folder;
+    Album.AlbumName = name;
+    Album.AlbumExtension = extension;
+    AlbumWindow().RefreshCaption();
+    return false;
 }
 
 // The current page is not saved first: its changes are what is reverted.

@@ -9,7 +9,8 @@
 bool SaveCommand();
 
 // Lets the user choose the file in the save dialog, takes the album's
-// folder and name from it (".mxa" is added when missing) and saves.
+// folder and name from it (".mxa" is added when missing) and saves. A save
+// that fails leaves the album under its old name.
 bool SaveAsCommand();
 
 // Back to the last saved copy, after asking. A copy that fails to load

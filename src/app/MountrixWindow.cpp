@@ -32,6 +32,8 @@
 #include "document/AlbumState.h"
 #include "document/PageStore.h"
 #include "document/PageTokens.h"
+#include "document/Recovery.h"
+#include "document/Session.h"
 #include "editing/EditingState.h"
 #include "editing/PageCommands.h"
 #include "editing/PageCopy.h"
@@ -86,6 +88,7 @@ TMountrix::TMountrix(const StartOptions& options) : PageCopyHeld(PageCopy.PageCo
 
 TMountrix::~TMountrix() {
     FormDestroy();
+    EndSession();
     SetEditorWindow(nullptr);
     SetAlbumWindowHooks(nullptr);
     if (port) SetUserPort(nullptr);
@@ -176,6 +179,11 @@ void TMountrix::FormCreate(const StartOptions& options) {
     FormReady = false;
     PageCopy.Clear();
     ResetAlbumState(options.WorkDir);
+    if (!(workArea = ClaimWorkArea(options.WorkDir))) {
+        InfoMessage("Unable to use the folder " + DataFolder(options.WorkDir) + " for the page files.");
+        TerminateApplication();
+        return;
+    }
     SetAMod(false);
     ClearTokenCaches();
 
@@ -217,9 +225,13 @@ void TMountrix::FormCreate(const StartOptions& options) {
     viewport->FirstLayoutPending = true;
     PaintSuspended = false;
     Album.PageNames = {"T0000000"};
-    SavePage();
-    OpenCommandLineAlbum(options.Parameters);
-    if (Album.FatalError) {
+    // Pages recovered from the last run stay the open album; the album
+    // named on the command line can be opened once they are saved.
+    const bool recovered = RecoverLeftoverPages();
+    if (recovered) SetAMod(true);
+    const bool firstPageWritten = recovered || SavePage();
+    if (!recovered && firstPageWritten) OpenCommandLineAlbum(options.Parameters);
+    if (Album.FatalError || !firstPageWritten) {
         TerminateApplication();
         return;
     }
@@ -271,21 +283,31 @@ void TMountrix::FormDestroy() {
 }
 
 // Closing the window and Exit both write the current page and end without
-// asking: the album file is written only by Save and Save As.
-void TMountrix::EndRun() {
+// asking: the album file is written only by Save and Save As. Only a page
+// that cannot be written (a full disk) lets the user stay and make room.
+bool TMountrix::EndRun() {
     DeselectAll();
-    SavePage();
+    if (!SavePage() && !Album.FatalError &&
+        !ConfirmYesNo("The current page could not be written - end Mountrix anyway and lose its latest "
+                      "changes?"))
+        return false;
+    // Unsaved changes stay in the work area for the next start to offer.
+    EndSession();
     SetAMod(false);
     PaintSuspended = true;
+    return true;
 }
 
 void TMountrix::closeEvent(QCloseEvent* event) {
-    if (FormReady && !PaintSuspended) EndRun();
+    if (FormReady && !PaintSuspended && !EndRun()) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 
 void TMountrix::mmExitClick() {
-    EndRun();
+    if (!EndRun()) return;
     TerminateApplication();
 }
 
@@ -308,6 +330,7 @@ void TMountrix::UpdateTheCaption() {
 
 void TMountrix::SetAMod(bool modified) {
     Album.AlbumModified = modified;
+    RecordSession();
     if (menus.Revert1->isEnabled() != modified) menus.Revert1->setEnabled(modified);
 }
 
@@ -339,6 +362,7 @@ void TMountrix::ShowNewPage() {
     pageView.MakeBorders();
     pageView.MakeTitles();
     viewport->FormResize();  // also redraws the thumbnail and the rulers for the new page
+    RecordSession();
 }
 
 // A new, empty album of one page in the work directory; its properties stay.

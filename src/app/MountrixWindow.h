@@ -3,6 +3,7 @@
 #include "app/MainMenus.h"
 #include "config/SettingsFile.h"
 #include "document/AlbumHooks.h"
+#include "document/WorkArea.h"
 #include "editing/EditorWindow.h"
 #include "editing/PageCommands.h"
 #include "render/PageView.h"
@@ -78,7 +79,7 @@ private:
     void ShowSplash();
     void LayOutWindow();
     void OpenCommandLineAlbum(const std::vector<std::string>& parameters);
-    void EndRun();
+    bool EndRun();
     void DeselectAll() override;
 
     // PageViewSink
@@ -116,6 +117,7 @@ private:
     TEditCommands* editCommands = nullptr;  // a child of the client area
     std::unique_ptr<TPrintCommands> printCommands;
     AlbumSettings albumSettings;
+    WorkAreaClaim workArea;  // this run's page folder, locked for the run
     TArrangeCommands* arrange = nullptr;  // a child of the window
     TToolCommands* toolCommands = nullptr;  // a child of the window
     QTimer splashTimer;

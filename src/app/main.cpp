@@ -4,9 +4,14 @@
 #include "platform/Locale.h"
 
 #include <QApplication>
+#include <csignal>
 #include <filesystem>
 
 int main(int argc, char** argv) {
+    // A file grown past the size limit makes the write fail, so the save
+    // reports it and the album stays in memory, instead of killing the
+    // process with everything unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Mountrix");
     QApplication::setWindowIcon(TASplash::Icon());

@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
     // A reader that stops early (| head) makes writes fail instead of ending
     // the process, so the temporary work directory is still removed.
     std::signal(SIGPIPE, SIG_IGN);
+    // A file grown past the size limit makes the write fail (and the save
+    // report it) instead of killing the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Qt sees only the program name, so no argument is taken for one of its own.
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);

@@ -10,6 +10,7 @@
 #include "document/AlbumState.h"
 #include "document/PageStore.h"
 #include "document/ReplacingFile.h"
+#include "document/Session.h"
 #include "document/TrailerScrambler.h"
 
 #include <filesystem>
@@ -25,7 +26,7 @@ void EnsureFolderSeparator() {
 // Copies every page's two files into the DATA folder.
 std::optional<std::string> UnpackPages(const AlbumSource& source, const AlbumLayout& layout) {
     std::error_code ignored;
-    std::filesystem::create_directories(Album.WorkDir + "/DATA", ignored);
+    std::filesystem::create_directories(Album.PageFolder(), ignored);
     for (const PackedPage& page : layout.Pages) {
         if (!source.CopyTo(page.DescOffset, page.DescSize, PageFileName(page.Name, ".PAG")))
             return "File read/write error #104.";
@@ -124,6 +125,8 @@ bool LoadAlbumFile(bool& pagesReplaced) {
     BusyCursor busy;
     EnsureFolderSeparator();
     const std::string path = AlbumFilePath();
+    // A save of this album that was cut short left its temporary file.
+    ReplacingFile::RemoveLeftover(path);
     AlbumSource source(path);
     if (!source.IsOpen()) {
         InfoMessage("Unable to open the album file " + path + ".");
@@ -152,6 +155,7 @@ bool LoadAlbumFile(bool& pagesReplaced) {
     if (!LoadPage()) return false;
     AlbumWindow().ShowNewPage();
     Album.AlbumModified = false;
+    RecordSession();
     AlbumWindow().UpdateClipboardMenus();
     return true;
 }
@@ -169,6 +173,7 @@ bool SaveAlbumFile() {
         return false;
     }
     Album.AlbumModified = false;
+    RecordSession();
     AlbumWindow().RefreshCaption();
     AlbumWindow().AddToFileList(path);
     return true;

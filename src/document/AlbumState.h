@@ -14,6 +14,10 @@ using ObjectList = std::vector<std::unique_ptr<TAlbumObject>>;
 // folder of the work directory.
 struct AlbumState {
     std::string WorkDir;      // without a trailing separator
+    // The folder of this run's page files below WorkDir + "/DATA": empty
+    // for DATA itself; another instance of the program running in the same
+    // work directory gets one of its own (WorkArea.h).
+    std::string WorkArea;
     std::string AlbumFolder;  // with a trailing separator
     std::string AlbumName = "Untitled";
     // The album file's extension as the user or the command line spelt it
@@ -46,6 +50,8 @@ struct AlbumState {
     double ContentHeight = 0;
 
     void UpdatePageMetrics();
+    // Where the page files lie: WorkDir + "/DATA", or the work area in it.
+    std::string PageFolder() const { return WorkDir + "/DATA" + (WorkArea.empty() ? "" : "/" + WorkArea); }
     // The image package beside the album file.
     std::string PackagePath() const { return AlbumFolder + AlbumName + ".mxi"; }
     // Gives every object its position in PageObjects as ListIndex.

@@ -26,18 +26,9 @@ std::string LineBytes(const std::string& utf8, size_t maxBytes = std::string::np
 
 } // namespace
 
-PageFileWriter::PageFileWriter(const std::string& path)
-    : file(std::fopen(path.c_str(), "wb")), failed(file == nullptr) {}
-
-PageFileWriter::~PageFileWriter() {
-    if (file) std::fclose(file);
-}
-
 void PageFileWriter::Line(std::string_view cp1252) {
-    if (failed) return;
-    if (std::fwrite(cp1252.data(), 1, cp1252.size(), file) != cp1252.size() ||
-        std::fputs("\r\n", file) == EOF)
-        failed = true;
+    bytes.append(cp1252);
+    bytes.append("\r\n");
 }
 
 void PageFileWriter::Real(double value) {
@@ -65,19 +56,6 @@ void PageFileWriter::Align(std::uint8_t value) {
 
 void PageFileWriter::Bool(bool value) {
     Line(value ? "Y" : "N");
-}
-
-bool PageFileWriter::Flush() {
-    if (!failed && std::fflush(file) != 0) failed = true;
-    return !failed;
-}
-
-bool PageFileWriter::Close() {
-    if (!file) return false;
-    const bool closed = std::fclose(file) == 0;
-    file = nullptr;
-    failed = failed || !closed;
-    return !failed;
 }
 
 PageFileReader::PageFileReader(const std::string& path) {

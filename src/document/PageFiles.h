@@ -3,7 +3,6 @@
 #include "core/Color.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,14 +11,10 @@
 // FileText writes them (Windows-1252, or UTF-8 beyond it). Reals are written with a full stop and read with either separator,
 // so pages move between machines whatever their locale.
 
+// Collects a page file's lines; the page store writes them out whole (see
+// WritePageFiles), so a file on disk is always complete.
 class PageFileWriter {
 public:
-    // Creates or truncates the file.
-    explicit PageFileWriter(const std::string& path);
-    ~PageFileWriter();
-    PageFileWriter(const PageFileWriter&) = delete;
-    PageFileWriter& operator=(const PageFileWriter&) = delete;
-
     void Real(double value);
     void Integer(std::int32_t value);
     void Color(ColorRef value);
@@ -28,17 +23,12 @@ public:
     void Align(std::uint8_t value);
     void Bool(bool value);
 
-    // Pushes what is buffered to the file; false once anything failed,
-    // including the creation of the file.
-    bool Flush();
-    // Flushes and closes; false once anything failed.
-    bool Close();
+    const std::string& Bytes() const { return bytes; }
 
 private:
     void Line(std::string_view cp1252);
 
-    std::FILE* file;
-    bool failed;
+    std::string bytes;
 };
 
 class PageFileReader {

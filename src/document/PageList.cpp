@@ -51,16 +51,11 @@ void ReorderPageNames(const std::vector<int>& order) {
 }
 
 bool WriteBlankPage(const std::string& stem) {
-    PageFileWriter desc(PageFileName(stem, ".PAG"));
+    PageFileWriter desc;
     PageDescFields(desc, Album.PageDesc);
-    bool written = desc.Close();
-    if (written) {
-        PageFileWriter objects(PageFileName(stem, ".OBJ"));
-        objects.Integer(0);
-        written = objects.Close();
-    }
-    if (!written) DiscardPageFiles(stem);
-    return written;
+    PageFileWriter objects;
+    objects.Integer(0);
+    return !WritePageFiles(stem, desc.Bytes(), objects.Bytes());
 }
 
 void DiscardPageFiles(const std::string& stem) {

@@ -28,8 +28,8 @@ void TruncatePageNames(int first);
 void ReorderPageNames(const std::vector<int>& order);
 
 // Writes a page of the current descriptor and no objects to the files of
-// `stem`. Unlike the page store this is not fatal: false (and no files
-// left behind) when the files cannot be written.
+// `stem`. False, with any older files of that name as they were, when the
+// files cannot be written.
 bool WriteBlankPage(const std::string& stem);
 
 // Removes both files of a page that nothing names any more.

@@ -4,6 +4,8 @@
 #include "document/AlbumState.h"
 #include "document/PageFields.h"
 #include "document/PageFiles.h"
+#include "document/ReplacingFile.h"
+#include "document/Session.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +25,18 @@ bool EndProgram(const char* message) {
     return false;
 }
 
+// The object count of an object file, checked against the lines present
+// before anything is made, so a damaged count cannot start a long run of
+// empty objects.
+std::optional<std::int32_t> ReadObjectCount(PageFileReader& objects) {
+    std::int32_t count = 0;
+    objects.Integer(count);
+    if (objects.Failed() || count < 0 ||
+        static_cast<size_t>(count) > objects.Remaining() / ObjectLines)
+        return std::nullopt;
+    return count;
+}
+
 bool HasCurrentPage() {
     return Album.CurrentPage >= 0 &&
            static_cast<size_t>(Album.CurrentPage) < Album.PageNames.size();
@@ -31,7 +45,20 @@ bool HasCurrentPage() {
 } // namespace
 
 std::string PageFileName(const std::string& stem, const std::string& ext) {
-    return Album.WorkDir + "/DATA/" + stem + ext;
+    return Album.PageFolder() + "/" + stem + ext;
+}
+
+std::optional<std::string> WritePageFiles(const std::string& stem, std::string_view desc,
+                                          std::string_view objects) {
+    const std::string descPath = PageFileName(stem, ".PAG");
+    const std::string objectsPath = PageFileName(stem, ".OBJ");
+    ReplacingFile descFile(descPath, ReplacingFile::Durability::Atomic);
+    ReplacingFile objectsFile(objectsPath, ReplacingFile::Durability::Atomic);
+    if (!descFile.Write(desc) || !descFile.Finish()) return descPath;
+    if (!objectsFile.Write(objects) || !objectsFile.Finish()) return objectsPath;
+    if (!descFile.Commit()) return descPath;
+    if (!objectsFile.Commit()) return objectsPath;
+    return std::nullopt;
 }
 
 bool IsPageName(const std::string& name) {
@@ -51,29 +78,25 @@ std::string NewPageName() {
     return nameOf(Album.PageCount);
 }
 
-bool SaveObject(const TAlbumObject& obj, PageFileWriter& file) {
-    if (Album.FatalError) return false;
-    ObjectFields(file, obj);
-    if (file.Flush()) return true;
-    FailPageFile("Fatal Error : Save Object.");
-    return false;
-}
+void SaveObject(const TAlbumObject& obj, PageFileWriter& file) { ObjectFields(file, obj); }
 
 bool SavePage() {
     if (Album.FatalError) return false;
     if (!HasCurrentPage()) return EndProgram("Fatal Error : Save Page.");
     const std::string& stem = Album.PageNames[static_cast<size_t>(Album.CurrentPage)];
 
-    PageFileWriter desc(PageFileName(stem, ".PAG"));
+    PageFileWriter desc;
     PageDescFields(desc, Album.PageDesc);
-    if (!desc.Close()) return EndProgram("Fatal Error : Save Page.");
-
-    PageFileWriter objects(PageFileName(stem, ".OBJ"));
+    PageFileWriter objects;
     objects.Integer(static_cast<std::int32_t>(Album.PageObjects.size()));
-    if (!objects.Flush()) return EndProgram("Fatal Error : Save Page.");
-    for (const auto& obj : Album.PageObjects)
-        if (!SaveObject(*obj, objects)) break;
-    if (!objects.Close() || Album.FatalError) return EndProgram("Fatal Error : Save Page.");
+    for (const auto& obj : Album.PageObjects) SaveObject(*obj, objects);
+    if (const auto failed = WritePageFiles(stem, desc.Bytes(), objects.Bytes())) {
+        InfoMessage("Unable to write the page file " + *failed +
+                    " - the page stays as it is on screen and the album is unchanged. Please "
+                    "make room on the disk and try again.");
+        return false;
+    }
+    RecordSession();
     return true;
 }
 
@@ -106,14 +129,10 @@ bool ReadPageDesc(const std::string& stem, str_pagedesc& desc) {
 bool ReadPageObjects(const std::string& stem, ObjectList& objects, bool layOut) {
     PageFileReader file(PageFileName(stem, ".OBJ"));
     objects.clear();
-    std::int32_t count = 0;
-    file.Integer(count);
-    // The count is checked against the lines present before anything is
-    // made, so a damaged count cannot start a long run of empty objects.
-    if (file.Failed() || count < 0 || static_cast<size_t>(count) > file.Remaining() / ObjectLines)
-        return EndProgram("Fatal Error : Load Page.");
-    objects.reserve(static_cast<size_t>(count));
-    for (std::int32_t i = 0; i < count && !Album.FatalError; ++i) {
+    const auto count = ReadObjectCount(file);
+    if (!count) return EndProgram("Fatal Error : Load Page.");
+    objects.reserve(static_cast<size_t>(*count));
+    for (std::int32_t i = 0; i < *count && !Album.FatalError; ++i) {
         auto obj = TAlbumObject::Create(okRectangle);
         if (!(layOut ? LoadObject(*obj, file) : ReadObject(*obj, file))) break;
         obj->ListIndex = static_cast<int>(objects.size());
@@ -159,4 +178,20 @@ bool ReadStoredPage(int index, str_pagedesc& desc, ObjectList& objects) {
     const std::string& stem = Album.PageNames[static_cast<size_t>(index)];
     desc = Album.PageDesc;
     return ReadPageDesc(stem, desc) && ReadPageObjects(stem, objects, false);
+}
+
+bool PageFilesReadable(const std::string& stem) {
+    PageFileReader desc(PageFileName(stem, ".PAG"));
+    str_pagedesc page;
+    PageDescFields(desc, page);
+    if (desc.Failed()) return false;
+    PageFileReader objects(PageFileName(stem, ".OBJ"));
+    const auto count = ReadObjectCount(objects);
+    if (!count) return false;
+    for (std::int32_t i = 0; i < *count; ++i) {
+        auto obj = TAlbumObject::Create(okRectangle);
+        ObjectFields(objects, *obj);
+        if (objects.Failed()) return false;
+    }
+    return true;
 }

@@ -16,10 +16,10 @@ PageRange ReadPageRange(std::string_view fromText, std::string_view toText) {
 
 PageRange AllPages() { return {1, std::max(Album.PageCount, 1)}; }
 
-PageWalk::PageWalk() : startPage(Album.CurrentPage) { SavePage(); }
+PageWalk::PageWalk() : startPage(Album.CurrentPage), started(SavePage()) {}
 
 bool PageWalk::Visit(int index) {
-    if (Album.FatalError) return false;
+    if (Album.FatalError || !started) return false;
     Album.CurrentPage = index;
     return LoadPage();
 }

@@ -23,16 +23,18 @@ PageRange ReadPageRange(std::string_view fromText, std::string_view toText);
 PageRange AllPages();
 
 // Writes the current page and remembers it; Restore makes it current again
-// and loads it from its files, so what the walk wrote to them shows.
+// and loads it from its files, so what the walk wrote to them shows. When
+// the page could not be written the walk goes nowhere: it stays in memory.
 class PageWalk {
 public:
     PageWalk();
     // Makes page `index` (0-based) current and loads it; false after a
-    // fatal page error.
+    // fatal page error or when the start page could not be written.
     bool Visit(int index);
     bool Restore();
     int StartPage() const { return startPage; }
 
 private:
     int startPage;
+    bool started;
 };

@@ -4,12 +4,19 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+void (*ReplacingFileStep)() = nullptr;
 
 namespace {
 
 constexpr size_t BufferSize = 1 << 20;
+
+void Step() {
+    if (ReplacingFileStep) ReplacingFileStep();
+}
 
 // Makes the rename itself durable. Not every file system can sync a
 // folder, and the new file is in place by then either way.
@@ -22,27 +29,40 @@ void SyncFolderOf(const std::string& path) {
     ::close(dir);
 }
 
+bool IsRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 } // namespace
 
-ReplacingFile::ReplacingFile(const std::string& target)
-    : target(target), temporary(TemporaryPath(target)) {
-    // A leftover of an earlier crash is replaced; a link is not followed.
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+ReplacingFile::ReplacingFile(const std::string& target, Durability durability)
+    : target(target), temporary(TemporaryPath(target)), durability(durability) {
+    Step();
+    // A leftover of an earlier crash is reused; a link is not followed. It
+    // is emptied only once locked: a save of the same target running in
+    // another process keeps its file, and this one fails instead.
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    owned = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (fd >= 0 && (!owned || ::ftruncate(fd, 0) != 0)) {
+        ::close(fd);
+        fd = -1;
+    }
     failed = fd < 0;
     // The new file keeps the permissions the old one had.
     struct stat old {};
     if (!failed && ::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-    buffer.reserve(BufferSize);
 }
 
 ReplacingFile::~ReplacingFile() {
-    if (fd >= 0 || failed) Discard();
+    if (fd >= 0 || failed || finished) Discard();
 }
 
 bool ReplacingFile::FlushBuffer() {
     const char* bytes = buffer.data();
     size_t left = buffer.size();
     while (!failed && left > 0) {
+        Step();
         const ssize_t put = ::write(fd, bytes, left);
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0)
@@ -55,7 +75,7 @@ bool ReplacingFile::FlushBuffer() {
 }
 
 bool ReplacingFile::Write(std::string_view bytes) {
-    if (failed) return false;
+    if (failed || finished) return false;
     if (buffer.size() + bytes.size() > BufferSize && !FlushBuffer()) return false;
     if (bytes.size() >= BufferSize) {
         buffer.assign(bytes);
@@ -65,24 +85,55 @@ bool ReplacingFile::Write(std::string_view bytes) {
     return true;
 }
 
+bool ReplacingFile::Finish() {
+    if (finished || failed) return !failed;
+    if (!FlushBuffer()) failed = true;
+    if (!failed && durability == Durability::Synced) {
+        Step();
+        if (::fsync(fd) != 0) failed = true;
+    }
+    finished = !failed;
+    if (failed) Discard();
+    return !failed;
+}
+
 bool ReplacingFile::Commit() {
-    if (failed || !FlushBuffer() || ::fsync(fd) != 0) failed = true;
-    if (::close(fd) != 0) failed = true;
-    fd = -1;
-    if (failed || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        failed = true;
+    if (!Finish()) return false;
+    // The file stays open, and so locked, until it has its place.
+    Step();
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
         Discard();
         return false;
     }
-    SyncFolderOf(target);
+    finished = false;
+    Step();
+    ::close(fd);
+    fd = -1;
+    if (durability == Durability::Synced) {
+        Step();
+        SyncFolderOf(target);
+    }
     return true;
 }
 
 void ReplacingFile::Discard() {
     if (fd >= 0) ::close(fd);
     fd = -1;
-    // Only our own temporary file goes; a folder in its way stays.
-    struct stat st {};
-    if (::lstat(temporary.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(temporary.c_str());
+    // Only our own temporary file goes: neither a folder in its way nor
+    // the file of another save that holds the lock.
+    if (owned && IsRegularFile(temporary)) ::unlink(temporary.c_str());
+    owned = false;
     failed = true;
+    finished = false;
+}
+
+void ReplacingFile::RemoveLeftover(const std::string& target) {
+    const std::string temporary = TemporaryPath(target);
+    if (!IsRegularFile(temporary)) return;
+    const int fd = ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    // The lock of a running save makes this fail; a killed process holds
+    // none any more.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(temporary.c_str());
+    ::close(fd);
 }

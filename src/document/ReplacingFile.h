@@ -7,21 +7,39 @@
 // the bytes go to a temporary file beside the target, which is flushed to
 // the disk and then renamed over the target. Until Commit succeeds the
 // target is untouched; the temporary file is removed on every failure.
+//
+// The temporary file is locked while it is written, so a leftover of a
+// killed process can be told from the file of a save still running (see
+// RemoveLeftover), and two saves of one target never write into one file.
 class ReplacingFile {
 public:
-    explicit ReplacingFile(const std::string& target);
+    // Synced: the bytes and the rename reach the disk before Commit
+    // returns (album files, packages). Atomic: only the replacement is
+    // all-or-nothing, which survives a crash of the program but not of the
+    // machine (the page files, rewritten at every page switch, whose lasting
+    // copy is the album file).
+    enum class Durability { Synced, Atomic };
+
+    explicit ReplacingFile(const std::string& target, Durability durability = Durability::Synced);
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     // False from the first failure on, including the creation of the file.
     bool Write(std::string_view bytes);
-    // Flushes, syncs, closes and renames; false when any of it failed (the
-    // target then keeps its old content).
+    // Writes out and closes the temporary file without replacing the target
+    // yet, so that several files can be made complete before any of them
+    // replaces its old self. False when any of it failed.
+    bool Finish();
+    // Finishes when not yet done and renames; false when any of it failed
+    // (the target then keeps its old content).
     bool Commit();
 
     // Where the bytes go until Commit.
     static std::string TemporaryPath(const std::string& target) { return target + ".tmp"; }
+    // Removes the temporary file of `target` left by a process that ended
+    // during a save; one that a running save holds stays.
+    static void RemoveLeftover(const std::string& target);
 
 private:
     bool FlushBuffer();
@@ -29,7 +47,16 @@ private:
 
     std::string target;
     std::string temporary;
+    Durability durability;
     int fd = -1;
+    bool owned = false;  // the temporary file is ours, locked
     bool failed = false;
+    bool finished = false;
     std::string buffer;
 };
+
+// Called before every step of a replacement that changes the disk
+// (creating the temporary file, each write, the sync, the close, the
+// rename), so that a test can end the process between any two of them.
+// Empty in the program.
+extern void (*ReplacingFileStep)();

@@ -63,8 +63,8 @@ void mmInsBeforeClick(int place) {
     // The new page's files are written before the list names it, so a full
     // disk leaves the album as it was.
     if (!WriteBlankPage(name)) {
-        InfoMessage("Unable to write the new page's files in " + Album.WorkDir +
-                    "/DATA - the album is unchanged.");
+        InfoMessage("Unable to write the new page's files in " + Album.PageFolder() +
+                    " - the album is unchanged.");
         return;
     }
     EditorWindow& window = CurrentEditorWindow();

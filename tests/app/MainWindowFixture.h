@@ -35,6 +35,8 @@ protected:
         options.Parameters = std::move(parameters);
         options.ShowSplash = false;
         options.KeepUserPort = true;
+        // One run at a time: a window still open would hold the work area.
+        window.reset();
         window = std::make_unique<TMountrix>(options);
         return *window;
     }

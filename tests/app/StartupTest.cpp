@@ -3,8 +3,11 @@
 #include "app/MainMenus.h"
 #include "config/SettingsFile.h"
 #include "core/TextFile.h"
+#include "document/PageStore.h"
+#include "editing/EditorWindow.h"
 
 #include <QAction>
+#include <algorithm>
 
 namespace {
 
@@ -67,7 +70,8 @@ TEST_F(StartupTest, MissingOrDamagedDataFilesEndTheRun) {
 
 TEST_F(StartupTest, AfterAFatalPageFileErrorNothingMoreIsWritten) {
     TMountrix& w = Start();
-    fs::remove_all(work.file("DATA")); // the page files can no longer be written
+    fs::remove_all(work.file("DATA")); // the page files can no longer be read
+    EXPECT_FALSE(LoadPage());
     w.mmExitClick();
     EXPECT_TRUE(Album.FatalError);
     EXPECT_FALSE(port.messages.empty());
@@ -132,3 +136,45 @@ TEST_F(StartupTest, RevertIsEnabledExactlyWhileTheAlbumIsModified) {
 }
 
 }  // namespace
+
+TEST_F(StartupTest, AStartAfterARunWithUnsavedChangesOffersToRecoverThem) {
+    for (const YesNoCancel answer : {YesNoCancel::Yes, YesNoCancel::No}) {
+        Start();
+        Album.PageObjects.push_back(TAlbumObject::Create(okRectangle));
+        ASSERT_TRUE(SavePage());
+        CurrentEditorWindow().SetAMod(true);
+        window.reset();  // ended without saving the album
+
+        port.questions.clear();
+        port.answers = {answer};
+        TMountrix& w = Start();
+        ASSERT_EQ(port.questions.size(), 1u);
+        EXPECT_TRUE(port.questions[0].starts_with("The last run of Mountrix ended with unsaved changes to the album " +
+                                                  work.file("Untitled.mxa") + " (1 page)."));
+        EXPECT_TRUE(w.FormReady);
+        const auto mounts = std::count_if(Album.PageObjects.begin(), Album.PageObjects.end(),
+                                          [](const auto& o) { return o->Kind == okRectangle; });
+        EXPECT_EQ(mounts, answer == YesNoCancel::Yes ? 1 : 0);
+        EXPECT_EQ(Album.AlbumModified, answer == YesNoCancel::Yes);
+        w.mmExitClick();
+        window.reset();
+    }
+}
+
+TEST_F(StartupTest, ExitLetsTheUserStayWhenThePageCannotBeWritten) {
+    TMountrix& w = Start();
+    Album.PageObjects.push_back(TAlbumObject::Create(okRectangle));
+    fs::create_directory(work.file("DATA/T0000000.PAG.tmp"));  // in the way of the page
+    for (const YesNoCancel answer : {YesNoCancel::No, YesNoCancel::Yes}) {
+        port.messages.clear();
+        port.questions.clear();
+        port.answers = {answer};
+        const int terminations = port.terminations;
+        w.mmExitClick();
+        EXPECT_EQ(port.messages.size(), 1u);
+        EXPECT_EQ(port.questions, std::vector<std::string>{"The current page could not be written - end Mountrix "
+                                                           "anyway and lose its latest changes?"});
+        EXPECT_EQ(port.terminations, terminations + (answer == YesNoCancel::Yes ? 1 : 0));
+        EXPECT_EQ(PaintSuspended, answer == YesNoCancel::Yes);
+    }
+}

@@ -260,7 +260,7 @@ TEST_F(PageStoreTest, AnUnreadablePageEndsTheProgramAndStopsAllPageFiles) {
     }
 }
 
-TEST_F(PageStoreTest, AnUnwritablePageEndsTheProgram) {
+TEST_F(PageStoreTest, AnUnwritablePageIsReportedAndKeptWithItsOldFiles) {
     for (int i = 0; i < 3; ++i)
         Album.PageObjects.push_back(TAlbumObject::Create(okRectangle));
     ASSERT_TRUE(SavePage());
@@ -269,46 +269,54 @@ TEST_F(PageStoreTest, AnUnwritablePageEndsTheProgram) {
     // Room for the descriptor and the first object, not for all three.
     const auto roomForOne = std::max(descSize, 3 + (objSize - 3) / 3) + 1;
     ASSERT_LT(roomForOne, objSize);
+    Album.PageObjects.resize(1);
+    ASSERT_TRUE(SavePage());
+    const std::string oldDesc = *ReadFileBytes(DataFile("T0000000.PAG"));
+    const std::string oldObjects = *ReadFileBytes(DataFile("T0000000.OBJ"));
+    // The page in memory grows back to three objects.
+    for (int i = 0; i < 2; ++i)
+        Album.PageObjects.push_back(TAlbumObject::Create(okRectangle));
+    const PageSnapshot edited = SnapshotCurrentPage();
 
+    auto failure = [&](const std::string& file) {
+        return "Unable to write the page file " + DataFile(file) +
+               " - the page stays as it is on screen and the album is unchanged. Please make room "
+               "on the disk and try again.";
+    };
     struct Case {
         const char* what;
-        std::function<void()> spoil;
-        rlim_t room; // largest file size
-        std::vector<std::string> messages;
+        std::string temporary;  // a folder in the way of this temporary file
+        rlim_t room;            // largest file size
+        std::string message;
     } cases[] = {
-        {"a folder where the descriptor goes",
-         [&] { std::filesystem::create_directory(DataFile("T0000000.PAG")); },
-         RLIM_INFINITY,
-         {"Fatal Error : Save Page."}},
-        {"a folder where the objects go",
-         [&] { std::filesystem::create_directory(DataFile("T0000000.OBJ")); },
-         RLIM_INFINITY,
-         {"Fatal Error : Save Page."}},
-        {"the object file on a full disk",
-         [&] { std::filesystem::create_symlink("/dev/full", DataFile("T0000000.OBJ")); },
-         RLIM_INFINITY,
-         {"Fatal Error : Save Page."}},
-        {"the disk fills up after the first object",
-         [] {},
-         roomForOne,
-         {"Fatal Error : Save Object.", "Fatal Error : Save Page."}},
+        {"the descriptor cannot be made", "T0000000.PAG.tmp", RLIM_INFINITY, failure("T0000000.PAG")},
+        {"the objects cannot be made", "T0000000.OBJ.tmp", RLIM_INFINITY, failure("T0000000.OBJ")},
+        {"the disk fills up after the first object", "", roomForOne, failure("T0000000.OBJ")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(work.path() + "/DATA");
-        std::filesystem::create_directory(work.path() + "/DATA");
-        Album.FatalError = false;
         port.messages.clear();
-        port.terminations = 0;
-        c.spoil();
+        if (!c.temporary.empty()) std::filesystem::create_directory(DataFile(c.temporary));
         {
             FileSizeLimit limit(c.room);
             EXPECT_FALSE(SavePage());
         }
-        EXPECT_EQ(port.messages, c.messages);
-        EXPECT_EQ(port.terminations, 1);
-        EXPECT_TRUE(Album.FatalError);
+        if (!c.temporary.empty()) std::filesystem::remove(DataFile(c.temporary));
+        EXPECT_EQ(port.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(port.terminations, 0);
+        EXPECT_FALSE(Album.FatalError);
+        // Neither file is replaced unless both are complete.
+        EXPECT_EQ(*ReadFileBytes(DataFile("T0000000.PAG")), oldDesc);
+        EXPECT_EQ(*ReadFileBytes(DataFile("T0000000.OBJ")), oldObjects);
+        EXPECT_EQ(SnapshotCurrentPage(), edited);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work.path() + "/DATA"),
+                                std::filesystem::directory_iterator()),
+                  2);
     }
+    // With room again the page is written.
+    ASSERT_TRUE(SavePage());
+    ASSERT_TRUE(LoadPage());
+    EXPECT_EQ(SnapshotCurrentPage(), edited);
 }
 
 } // namespace

@@ -1,0 +1,113 @@
+// A full disk: every command that writes reports the file it could not
+// write, keeps the album file as it was and the edits in memory.
+
+#include "app/AlbumFileCommands.h"
+#include "core/TextFile.h"
+#include "document/AlbumFile.h"
+#include "document/ImagePackage.h"
+#include "document/PagesFixture.h"
+#include "editing/PageCommands.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DiskFullTest : public AlbumTest {
+protected:
+    void SetUp() override {
+        AlbumTest::SetUp();
+        fs::create_directories(work.file("albums"));
+        fs::create_directories(work.file("pictures"));
+        picture = work.file("pictures/a.bmp");
+        WriteFileBytes(picture, *ReadFileBytes(FixturePath("bmpsuite/g/pal8.bmp")));
+    }
+
+    std::vector<std::string> TemporaryFiles() {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(work.path()))
+            if (entry.path().extension() == ".tmp") found.push_back(entry.path().string());
+        return found;
+    }
+
+    std::string picture;
+};
+
+TEST_F(DiskFullTest, EveryWriteReportsItsFileAndKeepsTheAlbumAndTheEdits) {
+    const std::string path = work.file("albums/full.mxa");
+    const std::string pageFile = work.file("DATA/T0000000.PAG");
+    const std::string pageFailure = "Unable to write the page file " + pageFile +
+                                    " - the page stays as it is on screen and the album is unchanged. "
+                                    "Please make room on the disk and try again.";
+    auto albumFailure = [](const std::string& file) {
+        return "Unable to save the album file " + file + " - the last saved copy is unchanged.";
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> command;
+        bool roomForPages;  // else not even a page file fits
+        std::string message;
+    } cases[] = {
+        {"Save", [] { return SaveCommand(); }, true, albumFailure(path)},
+        {"Save As",
+         [&] {
+             port.saveFiles = {work.file("albums/other.mxa")};
+             return SaveAsCommand();
+         },
+         true, albumFailure(work.file("albums/other.mxa"))},
+        {"Save with no room for the page", [] { return SaveCommand(); }, false, pageFailure},
+        {"next page", [] {
+             tbNextPageClick();
+             return Album.CurrentPage == 1;
+         },
+         false, pageFailure},
+        {"image package",
+         [&] {
+             PageWalkFeedback quiet;
+             port.answers = {YesNoCancel::Yes};
+             return CreateImagePackage(quiet);
+         },
+         true, "Unable to write the image package file " + work.file("albums/full.mxi") + " - Operation cancelled."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetAlbumState(work.path());
+        SetAlbumPath(path);
+        WritePages(Objects(PictureShape(picture)), Objects(TAlbumObject::Create(okTextObject)));
+        ASSERT_TRUE(SaveAlbumFile());
+        const std::string old = *ReadFileBytes(path);
+        // Edits in memory, more than the page files held.
+        for (int i = 0; i < 5; ++i) Album.PageObjects.push_back(PictureShape(picture, okDiamond));
+        Album.AlbumModified = true;
+        const PageSnapshot edited = SnapshotCurrentPage();
+        // Room for the largest page file with the edits, not for the album.
+        ASSERT_TRUE(SavePage());
+        size_t largestPage = 0;
+        for (const auto& entry : fs::directory_iterator(work.file("DATA")))
+            largestPage = std::max<size_t>(largestPage, entry.file_size());
+        port.messages.clear();
+        bool done;
+        {
+            FileSizeLimit limit(c.roomForPages ? largestPage + 1 : 100);
+            done = c.command();
+        }
+        EXPECT_FALSE(done);
+        EXPECT_EQ(port.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(*ReadFileBytes(path), old);
+        EXPECT_FALSE(fs::exists(work.file("albums/other.mxa")));
+        EXPECT_EQ(AlbumFilePath(), path);
+        EXPECT_EQ(Album.CurrentPage, 0);
+        EXPECT_EQ(SnapshotCurrentPage(), edited);
+        EXPECT_TRUE(Album.AlbumModified);
+        EXPECT_FALSE(Album.FatalError);
+        EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
+        // With room again, the edits are saved.
+        EXPECT_TRUE(SaveAlbumFile());
+        ASSERT_TRUE(LoadAlbumFile());
+        EXPECT_EQ(SnapshotCurrentPage(), edited);
+    }
+}
+
+} // namespace
