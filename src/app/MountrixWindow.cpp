@@ -6,6 +6,7 @@
 #include "app/Cursors.h"
 #include "app/EditCommands.h"
 #include "app/HelpCommands.h"
+#include "app/ImportCommands.h"
 #include "app/Lifecycle.h"
 #include "app/MenuChecks.h"
 #include "app/PageAreaWidget.h"
@@ -150,6 +151,7 @@ void TMountrix::ConnectCommands() {
     on(menus.RestoreDefaultSettings1, [this] { RestoreDefaultSettings1Click(); });
     ConnectPageCommands(menus, this);
     arrange = new TArrangeCommands(*this, menus, *widgets, *editCommands);
+    new TImportCommands(menus.EditMenu, editCommands->mmDelete, editCommands->Editor, this);
     on(menus.mmHelp, [] { mmHelpClick(Album.WorkDir); });
     on(menus.mmKeys, [this] { mmKeysClick(Album.WorkDir, this); });
     on(menus.mmMouse, [] { mmMouseClick(Album.WorkDir); });
