@@ -216,8 +216,8 @@ TEST_F(EditingWindowTest, AStampFromTallyraIsPlacedAtTheNextClick) {
 
     // The mount's picture is on the page at once.
     QApplication::processEvents();
-    const platform::Rect r = RectFromRealRect({mount.PictureLeft, mount.PictureTop, mount.PictureLeft + mount.PictureWidth,
-                                               mount.PictureTop + mount.PictureHeight});
+    const double left = mount.OuterLeft + mount.PictureLeft, top = mount.OuterTop + mount.PictureTop;
+    const platform::Rect r = RectFromRealRect({left, top, left + mount.PictureWidth, top + mount.PictureHeight});
     const QPoint centre = QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2) - Area()->pos();
     EXPECT_EQ(Area()->grab().toImage().pixelColor(centre), QColor(Qt::darkGreen));
 
