@@ -89,20 +89,17 @@ void TArrangeCommands::AddToolBarButtons(QAction* paste) {
     bar.AddCommandButton(menus.mmAligner, EditGlyph(EditGlyphKind::Palette), "tbAligner", true);
 }
 
-// Every object menu offers the alignment submenus, Cut and Copy first; the
-// shape menu also Adjust Aspect.
+// Every object menu offers the alignment submenus, Cut and Copy first.
 void TArrangeCommands::AddToContextMenus(TEditCommands& editing) {
     for (const TPopupMenus::ObjectMenu& m : editing.Popups->Objects) {
         QAction* first = m.Menu->actions().value(0);
+        m.ObjectAlign->addActions(menus.ObjectAlign1->actions());
         m.Menu->insertMenu(first, menus.PageAlign1);
-        m.Menu->insertMenu(first, menus.ObjectAlign1);
+        m.Menu->insertMenu(first, m.ObjectAlign);
         m.Menu->insertSeparator(first);
         m.Menu->insertAction(first, menus.mmCopy);
         m.Menu->insertAction(first, menus.mmCut);
     }
-    QMenu* shape = editing.Popups->Objects[static_cast<size_t>(PopShape)].Menu;
-    shape->addSeparator();
-    shape->addMenu(menus.AdjustAspect);
 }
 
 void TArrangeCommands::BuildGridPopup() {

@@ -54,7 +54,7 @@ TEditCommands::TEditCommands(const TMainMenus& menus, const ViewWidgets& widgets
 
     Popups = new TPopupMenus(w.Client);
     BuildMenus(menus);
-    ConnectPopups();
+    ConnectPopups(menus);
     qApp->installEventFilter(this);
 }
 
@@ -98,8 +98,7 @@ void TEditCommands::BuildMenus(const TMainMenus& menus) {
     // The items whose states follow the selection and the clipboard carry
     // their names, by which the menu states find them.
     for (auto [action, name] : {std::pair{mmPaste, "mmPaste"}, {mmDelete, "mmDelete"}, {mmSendBack, "mmSendBack"},
-                                {mmBringFront, "mmBringFront"}, {mmGroup, "mmGroup"}, {mmUngroup, "mmUngroup"},
-                                {Popups->PPPO, "PPPO"}})
+                                {mmBringFront, "mmBringFront"}, {mmGroup, "mmGroup"}, {mmUngroup, "mmUngroup"}})
         action->setObjectName(name);
 
     // Insert undoes, unless the Undo item already answers to it (two
@@ -127,7 +126,7 @@ void TEditCommands::BuildMenus(const TMainMenus& menus) {
     on(mmLocks, [this] { mmLocksClick(); });
 }
 
-void TEditCommands::ConnectPopups() {
+void TEditCommands::ConnectPopups(const TMainMenus& menus) {
     for (const TPopupMenus::ObjectMenu& m : Popups->Objects) {
         connect(m.Delete, &QAction::triggered, mmDelete, &QAction::trigger);
         connect(m.Locks, &QAction::triggered, mmLocks, &QAction::trigger);
@@ -137,6 +136,8 @@ void TEditCommands::ConnectPopups() {
         connect(m.BringToFront, &QAction::triggered, mmBringFront, &QAction::trigger);
     }
     connect(Popups->PPPO, &QAction::triggered, this, [this] { Editor.mmPasteClick(); });
+    connect(Popups->CopyPage, &QAction::triggered, menus.mmPageCopy, &QAction::trigger);
+    connect(Popups->PastePage, &QAction::triggered, menus.mmPagePaste, &QAction::trigger);
 }
 
 void TEditCommands::mmLocksClick() {
@@ -178,6 +179,7 @@ void TEditCommands::SetPageCursor(int cursor) {
 
 void TEditCommands::ShowPopup(int popup, WindowPoint at) {
     Popups->UpdateStates();
+    viewport.UpdateMenuChecks("CCP");
     QMenu* menu = popup == PopPage ? Popups->PopPage : Popups->Objects[static_cast<size_t>(popup)].Menu;
     menu->popup(w.Client->mapToGlobal(QPointF(at.X, at.Y)).toPoint());
 }

@@ -69,7 +69,7 @@ protected:
 
 private:
     void BuildMenus(const TMainMenus& menus);
-    void ConnectPopups();
+    void ConnectPopups(const TMainMenus& menus);
 
     const ViewWidgets& w;
     TPageViewport& viewport;

@@ -215,7 +215,10 @@ void TMainMenus::Build(QMenuBar* bar) {
         {ZoomerWidth, "ZoomerWidth"}, {miViewToolBar, "miViewToolBar"}, {miViewToolBox, "miViewToolBox"},
         {miViewRulers, "miViewRulers"}, {mmUndo, "mmUndo"},      {mmCopy, "mmCopy"}, {mmCut, "mmCut"},
         {mmSameW, "mmSameW"},       {mmSameH, "mmSameH"},         {PageAlign1->menuAction(), "PageAlign1"},
-        {ObjectAlign1->menuAction(), "ObjectAlign1"}, {mmAligner, "mmAligner"}};
+        {ObjectAlign1->menuAction(), "ObjectAlign1"}, {mmAligner, "mmAligner"},
+        {mmTrunc, "mmTrunc"},       {mmGoto, "mmGoto"},           {mmChangePos, "mmChangePos"},
+        {mmPageClear, "mmPageClear"}, {mmPageCopy, "mmPageCopy"}, {mmPagePaste, "mmPagePaste"},
+        {mmPPaste, "mmPPaste"},     {mmSideBy, "mmSideBy"},       {mmTiled, "mmTiled"}};
     for (const auto& [action, name] : named) action->setObjectName(name);
     help->addSeparator();
     mmAbout = Item(help, "&About Mountrix...", "About|Shows the version of Mountrix and of Qt, and the licence.");

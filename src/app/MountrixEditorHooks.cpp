@@ -3,6 +3,7 @@
 #include "app/EditCommands.h"
 #include "app/MountrixWindow.h"
 #include "app/PageViewport.h"
+#include "dialogs/TextObjectDialog.h"
 
 void TMountrix::SetPageCursor(int cursor) { editCommands->SetPageCursor(cursor); }
 
@@ -20,3 +21,5 @@ void TMountrix::ZoomIO(bool zoomIn, double x, double y) { viewport->ZoomIO(zoomI
 void TMountrix::ShowFeedback(int, int, int, int) { editCommands->ShowFeedback(); }
 
 void TMountrix::ShowPopup(int popup, double x, double y) { editCommands->ShowPopup(popup, {x, y}); }
+
+bool TMountrix::EditNewTextObject(TAlbumObject& object) { return ::EditNewTextObject(object, this); }

@@ -35,7 +35,6 @@
 #include "editing/PageCommands.h"
 #include "editing/PageCopy.h"
 #include "editing/MenuState.h"
-#include "editing/ObjectClipboard.h"
 #include "editing/UndoStore.h"
 #include "platform/QtStandardDialogs.h"
 #include "render/ViewMapping.h"
@@ -74,9 +73,11 @@ TMountrix::TMountrix(const StartOptions& options) : PageCopyHeld(PageCopy.PageCo
     SetAlbumWindowHooks(this);
     SetEditorWindow(this);
     menus.Build(menuBar());
-    new TPropertyCommands(this, menuBar());
+    auto* properties = new TPropertyCommands(this, menuBar());
     BuildWidgets();
     ConnectCommands();
+    properties->AddButtons(*widgets->ToolBar, arrange->Aligner());
+    properties->AddToContextMenus(*editCommands->Popups, menus.AdjustAspect);
     printCommands = std::make_unique<TPrintCommands>(this, menus, *widgets->ToolBar);
     FormCreate(options);
 }
@@ -309,21 +310,9 @@ void TMountrix::SetAMod(bool modified) {
 }
 
 void TMountrix::UpdateMenuChecks(const char* group) {
-    MenuInputs in;
-    in.SelectedCount = Album.SelectedCount;
-    in.ObjectCount = Album.ObjectCount;
-    in.PageCount = Album.PageCount;
-    in.CurrentPage = Album.CurrentPage;
-    in.ObjectClipboardHeld = ObjectClipboard.ObjectClipboardHeld;
-    in.PageCopyHeld = PageCopyHeld;
-    in.UndoAvailable = Undo.UndoAvailable;
-    in.AlbumModified = Album.AlbumModified;
-    in.ToolBarVisible = Settings.ShowToolBar;
-    in.ToolBoxVisible = Settings.ShowToolBox;
-    in.RulerWidth = ScreenMap.RulerWidth;
+    MenuInputs in = CurrentMenuInputs();
     in.FitMode = viewport->View.FitMode;
     ApplyMenuStates(*this, MenuStates(group, in));
-    if (std::string(group) == "CCP") ApplyPageMenuStates(menus);
 }
 
 void TMountrix::DeselectAll() {

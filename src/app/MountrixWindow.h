@@ -92,7 +92,6 @@ private:
     void UpdateBoxSize(double x, double y, double width, double height) override;
     void DrawThumb() override;
     void ForceRulers() override;
-    TPageView* EditorPageView() override { return &pageView; }
     void ScrollViewBy(int dx, int dy, ScrollReach reach) override;
     // EditorWindow: the page editor's needs (MountrixEditorHooks.cpp)
     void SetPageCursor(int cursor) override;
@@ -102,6 +101,7 @@ private:
     void ZoomIO(bool zoomIn, double x, double y) override;
     void ShowFeedback(int left, int top, int right, int bottom) override;
     void ShowPopup(int popup, double x, double y) override;
+    bool EditNewTextObject(TAlbumObject& object) override;
 
     std::unique_ptr<AppUserPort> port;
     std::unique_ptr<QtStandardDialogs> standardDialogs;

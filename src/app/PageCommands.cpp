@@ -6,7 +6,6 @@
 #include "document/AlbumState.h"
 #include "editing/PageCommands.h"
 #include "editing/PageCopy.h"
-#include "editing/PageMenuStates.h"
 
 #include <QAction>
 #include <QObject>
@@ -29,15 +28,6 @@ void ConnectPageCommands(const TMainMenus& menus, QWidget* owner) {
     on(menus.mmPageCopy, [] { mmPageCopyClick(); });
     on(menus.mmPagePaste, [] { mmPagePasteClick(); });
     on(menus.mmPPaste, [] { mmPPasteClick(); });
-}
-
-void ApplyPageMenuStates(const TMainMenus& menus) {
-    const PageMenuStates s = CurrentPageMenuStates();
-    for (QAction* item : {menus.mmNext, menus.mmLast}) item->setEnabled(s.Next);
-    for (QAction* item : {menus.mmPrevious, menus.mmFirst}) item->setEnabled(s.Previous);
-    for (QAction* item : {menus.mmChangePos, menus.mmGoto, menus.mmTrunc}) item->setEnabled(s.ChangePos);
-    for (QAction* item : {menus.mmPagePaste, menus.mmPPaste}) item->setEnabled(s.PagePaste);
-    menus.mmPageClear->setEnabled(s.PageClear);
 }
 
 void mmChangePosClick(QWidget* owner) {

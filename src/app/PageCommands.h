@@ -8,8 +8,5 @@ struct TMainMenus;
 // the Reorganize Pages dialog.
 void ConnectPageCommands(const TMainMenus& menus, QWidget* owner);
 
-// The page commands' part of the "CCP" refresh.
-void ApplyPageMenuStates(const TMainMenus& menus);
-
 // Reorganize Pages: the dialog on the written album; its order on OK.
 void mmChangePosClick(QWidget* owner);

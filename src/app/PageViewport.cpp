@@ -20,7 +20,6 @@
 
 #include <QCursor>
 #include <QPainter>
-#include <cstdio>
 
 namespace {
 
@@ -355,9 +354,7 @@ void TPageViewport::ThumbMouseDown(int px, int py) {
     if (x < 0 || y < 0 || x > PageWidth() || y > PageHeight()) return;
     CentreOn(x, y);
     FormResize();
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f,%.2f", x, y);
-    w.SBar->SetPanel(5, text);
+    w.SBar->SetPanel(5, Text(ThumbPointText(x, y)));
 }
 
 void TPageViewport::ThumbMouseMove(int px, int py) {

@@ -18,6 +18,9 @@ public:
 
     struct ObjectMenu {
         QMenu* Menu = nullptr;
+        // The alignment items of the Object menu, in a submenu of this
+        // menu's own that is enabled by this menu's rule.
+        QMenu* ObjectAlign = nullptr;
         QAction* Delete = nullptr;
         QAction* Locks = nullptr;
         QAction* Group = nullptr;
@@ -29,7 +32,12 @@ public:
     std::array<ObjectMenu, 4> Objects;
     QMenu* PopPage = nullptr;
     QAction* PPPO = nullptr;  // "Paste Objects"
+    QAction* CopyPage = nullptr;
+    QAction* PastePage = nullptr;
 
-    // Enables the items by the selection and the clipboard.
+    // Enables the items whose rules are the menus' own: Object Align, Group,
+    // Ungroup and the order items by the selection. The items that share
+    // their rule with a main menu item carry its name and follow the menu
+    // states.
     void UpdateStates();
 };

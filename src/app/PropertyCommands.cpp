@@ -1,6 +1,10 @@
 #include "app/PropertyCommands.h"
 
+#include "app/PopupMenus.h"
+#include "app/ToolBarPanel.h"
 #include "core/UserPort.h"
+#include "dialogs/Aligner.h"
+#include "dialogs/ArrangeGlyphs.h"
 #include "dialogs/LineProp.h"
 #include "dialogs/PositionDialog.h"
 #include "dialogs/ShapeProps.h"
@@ -97,6 +101,10 @@ void MP1PositionClick() {
     if (positionDialog->exec() == QDialog::Accepted) Positioning().Apply();
 }
 
+void QuickTextClick() {
+    if (ClassOfSelection() == SelectionClass::Shapes) MP1PropClick(1);
+}
+
 void DefineImageClick(int tag) {
     if (Album.SelectedCount == 0) return;
     if (tag == 1) {
@@ -143,10 +151,58 @@ TPropertyCommands::TPropertyCommands(QWidget* window, QMenuBar* bar) : QObject(w
     mmImageAdd->setStatusTip("Gives the selected shapes a picture.");
     mmImageRemove = image->addAction("&Remove");
     mmImageRemove->setStatusTip("Removes the pictures of the selected shapes.");
+    mmProps->setObjectName("mmProps");
+    Positioning1->setObjectName("Positioning1");
+
+    auto command = [this](const QString& caption, const QString& hint, const char* name) {
+        auto* action = new QAction(caption, this);
+        action->setToolTip(hint.section('|', 0, 0));
+        action->setStatusTip(hint.section('|', 1));
+        if (name) action->setObjectName(name);
+        return action;
+    };
+    QuickText = command("Text...", "Text|Change the texts of the selected shape(s).", "QuickText");
+    QuickText->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    QuickText->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(QuickText);
+    tbProp = command("Properties", "Properties|Change properties of selected object(s).", "tbProp");
+    tbImage = command("Picture", "Picture|Add or change the picture of the selected shape(s).", "tbImage");
+
     connect(mmProps, &QAction::triggered, this, [] { MP1PropClick(0); });
+    connect(tbProp, &QAction::triggered, this, [] { MP1PropClick(1); });
+    connect(QuickText, &QAction::triggered, this, [] { QuickTextClick(); });
+    connect(tbImage, &QAction::triggered, this, [] { DefineImageClick(0); });
     connect(Positioning1, &QAction::triggered, this, [] { MP1PositionClick(); });
     connect(mmImageAdd, &QAction::triggered, this, [] { DefineImageClick(0); });
     connect(mmImageRemove, &QAction::triggered, this, [] { DefineImageClick(1); });
 }
 
 TPropertyCommands::~TPropertyCommands() = default;
+
+void TPropertyCommands::AddButtons(TToolBarPanel& bar, TAligner& aligner) {
+    bar.AddCommandButton(tbProp, EditGlyph(EditGlyphKind::Properties), "tbProp", true);
+    bar.AddCommandButton(Positioning1, EditGlyph(EditGlyphKind::Positions), "tbPos", false);
+    bar.AddCommandButton(tbImage, EditGlyph(EditGlyphKind::Picture), "tbImage", false);
+    // The palette's buttons do nothing without a selection, as the commands.
+    aligner.AddCommandButton("Prop", "btProp", "Properties|Change properties of selected object(s).",
+                             [] { MP1PropClick(0); });
+    aligner.AddCommandButton("Pos", "btPos", "Positions|Change position(s) of selected object(s).",
+                             [] { MP1PositionClick(); });
+}
+
+void TPropertyCommands::AddToContextMenus(TPopupMenus& popups, QMenu* adjustAspect) {
+    for (size_t i = 0; i < popups.Objects.size(); ++i) {
+        QMenu* menu = popups.Objects[i].Menu;
+        QAction* first = menu->actions().value(0);
+        if (i != PopCombo) menu->insertAction(first, mmProps);
+        if (i == PopShape) menu->insertAction(first, QuickText);
+        menu->insertAction(first, Positioning1);
+        menu->insertSeparator(first);
+    }
+    QMenu* shape = popups.Objects[PopShape].Menu;
+    shape->addSeparator();
+    QMenu* image = shape->addMenu("Image");
+    image->addAction(mmImageAdd);
+    image->addAction(mmImageRemove);
+    image->addMenu(adjustAspect);
+}

@@ -3,8 +3,12 @@
 #include <QObject>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QWidget;
+class TAligner;
+class TPopupMenus;
+class TToolBarPanel;
 
 // The property, positioning and picture commands of the selected objects.
 // The menus, tool bar buttons, pop-up items and keys all call these.
@@ -14,12 +18,16 @@ class QWidget;
 void MP1PropClick(int tag = 0);
 // Positioning of the selected objects by typed coordinates.
 void MP1PositionClick();
+// "Text..." and Ctrl+T: the shape dialog on its Text page, when only shapes
+// are selected; nothing otherwise.
+void QuickTextClick();
 // Pictures of the selected shapes: `tag` 0 chooses a file for all of them,
 // 1 removes them.
 void DefineImageClick(int tag);
 
-// The Object menu's items for these commands and their wiring; the dialogs
-// belong to `window`.
+// The Object menu's items for these commands, the tool bar's and the
+// alignment palette's buttons, the context menus' items and Ctrl+T, and
+// their wiring; the dialogs belong to `window`.
 class TPropertyCommands : public QObject {
     Q_OBJECT
 public:
@@ -30,4 +38,14 @@ public:
     QAction* Positioning1 = nullptr;
     QAction* mmImageAdd = nullptr;
     QAction* mmImageRemove = nullptr;
+    QAction* QuickText = nullptr;  // "Text...", Ctrl+T in the window
+    QAction* tbProp = nullptr;     // the tool bar's Properties, on the Text page
+    QAction* tbImage = nullptr;
+
+    // Properties, Positions and Picture on the tool bar; Prop and Pos on
+    // the palette.
+    void AddButtons(TToolBarPanel& bar, TAligner& aligner);
+    // Properties... (not in the menu of mixed classes), Positioning..., and
+    // in the shape menu Text... and the Image submenu with `adjustAspect`.
+    void AddToContextMenus(TPopupMenus& popups, QMenu* adjustAspect);
 };

@@ -9,7 +9,10 @@ TStatusPanels::TStatusPanels(QWidget* parent) : QStatusBar(parent) {
     small.setItalic(false);
     setFont(small);
     setSizeGripEnabled(false);
-    const char* const initial[] = {"9999 , 9999", "X: 9999", "Y: 9999", "W: 9999", "H: 9999", ""};
+    // The pointer panel stays empty until the pointer is over the page: a
+    // sample text would read as a position. The box panels are cleared at
+    // start-up.
+    const char* const initial[] = {"", "X: 9999", "Y: 9999", "W: 9999", "H: 9999", ""};
     for (int i = 0; i < 6; ++i) {
         auto* label = new QLabel(initial[i], this);
         label->setFont(small);

@@ -3,15 +3,19 @@
 #include "config/Settings.h"
 #include "document/ObjectKind.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace {
 
-std::string OneDecimal(double v) {
+// Always with a full stop: the C library's locale, which Qt takes from the
+// desktop, would give "12,5" and make "x,y" pairs unreadable.
+std::string Decimals(double v, int digits) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.1f", v);
-    return buffer;
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, digits);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
 }
+
+std::string OneDecimal(double v) { return Decimals(v, 1); }
 
 // Placement help of the shape tools: the article and noun, and the
 // presize setting that makes a click enough.
@@ -29,6 +33,8 @@ std::string MultipleHelp(int mode) {
 }  // namespace
 
 std::string CoordsText(double x, double y) { return OneDecimal(x) + " : " + OneDecimal(y); }
+
+std::string ThumbPointText(double x, double y) { return Decimals(x, 2) + "," + Decimals(y, 2); }
 
 BoxTexts BoxSizeTexts(double x, double y, double width, double height) {
     if (width == 0) return {"X:", "Y:", "W:", "H:"};

@@ -5,10 +5,13 @@
 #include <optional>
 #include <string>
 
-// The texts of the status bar panels.
+// The texts of the status bar panels. Numbers show with a full stop
+// whatever the locale.
 
 // Panel 0: "x : y" with one decimal.
 std::string CoordsText(double x, double y);
+// Panel 5 after a click on the thumbnail: "x,y" with two decimals.
+std::string ThumbPointText(double x, double y);
 // Panels 1 to 4 for an object box; all empty labels ("X:") when width is 0.
 struct BoxTexts {
     std::string X, Y, W, H;

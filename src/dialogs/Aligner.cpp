@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 
@@ -73,7 +74,26 @@ TAligner::TAligner(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool) {
             grid->addWidget(button, row, column + 1);
         }
     }
+    commandRow = new QHBoxLayout;
+    commandRow->setSpacing(2);
+    commandRow->addStretch(1);
+    grid->addLayout(commandRow, 4, 0, 1, 6);
     setFixedSize(sizeHint());
+}
+
+QToolButton* TAligner::AddCommandButton(const QString& caption, const QString& name, const QString& hint,
+                                        std::function<void()> command) {
+    auto* button = new QToolButton(this);
+    button->setText(caption);
+    button->setObjectName(name);
+    button->setToolTip(hint.section('|', 0, 0));
+    button->setStatusTip(hint.section('|', 1));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setMinimumWidth(40);
+    connect(button, &QToolButton::clicked, this, [command = std::move(command)] { command(); });
+    commandRow->insertWidget(commandRow->count() - 1, button);
+    setFixedSize(sizeHint());
+    return button;
 }
 
 void TAligner::closeEvent(QCloseEvent* event) {

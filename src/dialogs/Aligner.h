@@ -3,6 +3,9 @@
 #include <QWidget>
 #include <functional>
 
+class QHBoxLayout;
+class QToolButton;
+
 // The floating alignment palette "Alignment Options": a tool window that
 // stays above the main window, with a button for every alignment command.
 class TAligner : public QWidget {
@@ -18,7 +21,15 @@ public:
     // Whether it has been shown since start-up (it is placed then).
     bool Placed = false;
 
+    // A button of the bottom row that runs a command of the main window;
+    // `hint` is "short|long" like the other buttons' hints.
+    QToolButton* AddCommandButton(const QString& caption, const QString& name, const QString& hint,
+                                  std::function<void()> command);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+
+private:
+    QHBoxLayout* commandRow;
 };

@@ -125,8 +125,11 @@ QIcon AlignGlyph(int tag) {
                                                 {atGroupedV, atGroupedH},
                                                 {atDistributeV, atDistributeH},
                                                 {atSnapV, atSnapH}};
-    for (const auto& [down, across] : twins)
-        if (tag == down) return Glyph(true, [across](QPainter& p) { PaintAlign(p, across); });
+    for (const auto& twin : twins)
+        if (tag == twin.first) {
+            const int across = twin.second;
+            return Glyph(true, [across](QPainter& p) { PaintAlign(p, across); });
+        }
     return Glyph(false, [tag](QPainter& p) { PaintAlign(p, tag); });
 }
 
@@ -195,6 +198,37 @@ QIcon EditGlyph(EditGlyphKind kind) {
             p.fillRect(QRectF(2, 3, 16, 3), Box.darker(130));
             Bar(p, Reference, 4, 8, 11, 3);
             Bar(p, Box, 4, 13, 7, 3);
+            break;
+        case EditGlyphKind::Properties:
+            // A form of three labelled fields.
+            p.setPen(QPen(Ink, 1));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(2.5, 1.5, 15, 17));
+            for (double y : {5.0, 9.5, 14.0}) {
+                Bar(p, Ink, 5, y, 3, 1.5);
+                Bar(p, Box, 9, y - 0.5, 6, 2.5);
+            }
+            break;
+        case EditGlyphKind::Positions:
+            // An object with the cross of its coordinates.
+            p.setPen(QPen(Reference, 1, Qt::DashLine));
+            p.drawLine(QPointF(1, 7.5), QPointF(19, 7.5));
+            p.drawLine(QPointF(7.5, 1), QPointF(7.5, 19));
+            p.setPen(QPen(Ink, 1));
+            p.setBrush(QColor(220, 235, 250));
+            p.drawRect(QRectF(7.5, 7.5, 10, 10));
+            break;
+        case EditGlyphKind::Picture:
+            // A framed landscape.
+            p.setPen(QPen(Ink, 1));
+            p.setBrush(QColor(220, 235, 250));
+            p.drawRect(QRectF(1.5, 3.5, 17, 13));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(90, 150, 80));
+            p.drawPolygon(QPolygonF({QPointF(2, 16), QPointF(8, 8), QPointF(12, 13), QPointF(14, 11),
+                                     QPointF(18, 16)}));
+            p.setBrush(QColor(230, 190, 60));
+            p.drawEllipse(QPointF(14, 7), 1.8, 1.8);
             break;
         }
     });

@@ -1,34 +1,19 @@
 #include "editing/ArrangeBatch.h"
 
 #include "document/AlbumState.h"
-#include "editing/EditingState.h"
+#include "editing/PageEdits.h"
 #include "editing/EditorWindow.h"
-#include "render/ObjectDrawing.h"
 #include "render/PageView.h"
 
-void AssignIntersect(const platform::Rect& pixelRect, int index) {
-    const TPageView* view = CurrentEditorWindow().EditorPageView();
-    for (const auto& object : Album.PageObjects) {
-        if (object->ListIndex == index || (view && view->RedrawFlag(object->ListIndex))) continue;
-        if (object->PixelRect.Intersects(pixelRect)) object->Dirty = true;
-    }
-}
-
 TArrangeBatch::TArrangeBatch()
-    : view(CurrentEditorWindow().EditorPageView()), relocated(Album.PageObjects.size(), false) {
-    if (!view) return;
-    view->ClearRDL();
-    view->BeginDrawing();
+    : view(CurrentEditorWindow().PageView()), relocated(Album.PageObjects.size(), false) {
+    view.ClearRDL();
+    view.BeginDrawing();
 }
 
 void TArrangeBatch::Touch(TAlbumObject& object) {
-    AssignIntersect(object.PixelRect, object.ListIndex);
-    if (view) {
-        Erase(object, view->PageBuffer(), object.PixelRect);
-        view->AddDrawing(object.PixelRect);
-        view->SetRedrawFlag(object.ListIndex);
-    }
-    CurrentEditorWindow().SetAMod(true);
+    RelocateInPlace(view, object);
+    view.SetRedrawFlag(object.ListIndex);
     const auto index = static_cast<size_t>(object.ListIndex);
     if (index >= relocated.size()) relocated.resize(index + 1, false);
     relocated[index] = true;
@@ -57,12 +42,6 @@ void TArrangeBatch::Finish() {
             if (object->Selected)
                 window.UpdateBoxSize(object->OuterLeft, object->OuterTop, object->OuterWidth,
                                      object->OuterHeight);
-    if (view) {
-        view->RedrawList(false);
-    } else {
-        // Nothing draws them, so nothing would clear the marks.
-        for (auto& object : Album.PageObjects)
-            object->Dirty = false;
-    }
+    view.RedrawList(false);
     window.DrawThumb();
 }

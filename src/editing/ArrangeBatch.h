@@ -1,22 +1,15 @@
 #pragma once
 
-#include "platform/Geometry.h"
-
 #include <optional>
 #include <vector>
 
 class TAlbumObject;
 class TPageView;
 
-// Marks every other object whose rectangle meets `pixelRect` and that is not
-// already marked for redrawing, so that what lay under or over a changed
-// object is drawn again.
-void AssignIntersect(const platform::Rect& pixelRect, int index);
-
 // The drawing of one editing command that moves or sizes objects: each
 // object is erased where it was, whatever it uncovered or now covers is
 // drawn again, and only the changed rectangle reaches the window. Works on
-// the editor window's page view; without one only the objects change.
+// the editor window's page view.
 class TArrangeBatch {
 public:
     // Starts the batch: no marks, an empty changed rectangle.
@@ -36,6 +29,6 @@ public:
     void Finish();
 
 private:
-    TPageView* view;
+    TPageView& view;
     std::vector<bool> relocated; // by list index
 };

@@ -10,9 +10,8 @@ void mmCopyClick(int tag) {
     if (Album.SelectedCount == 0) return;
     ObjectClipboard.CopySelectedObjects();
     EditorWindow& window = CurrentEditorWindow();
-    TPageView* view = window.EditorPageView();
-    if (tag == 1 && view)
-        MP1DeleteClick(*view);
+    if (tag == 1)
+        MP1DeleteClick(window.PageView());
     else
         window.UpdateMenuChecks("CCP");
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+class TAlbumObject;
 class TPageView;
 
 // What editing commands need of the window that shows the page. The editing
@@ -21,16 +22,13 @@ public:
     // Sets or clears the album's modified mark (and what depends on it).
     virtual void SetAMod(bool /*modified*/) {}
     virtual void DrawThumb() {}
-    // The page view whose buffer editing commands redraw; headless, one
-    // that shows nothing.
+    // The page view whose buffer editing commands redraw into; headless,
+    // one that shows nothing.
     virtual TPageView& PageView();
     // Redraws the rulers at once (their origin follows BaseZeroAlign).
     virtual void ForceRulers() {}
     // Deselects every object of the current page (and erases its handles).
     virtual void DeselectAll() {}
-    // The page view that editing commands redraw into; none while no window
-    // shows the page.
-    virtual TPageView* EditorPageView() { return nullptr; }
     // Scrolls the view along one axis (dx, dy: -1, 0 or 1): one step, one
     // page, or to the start or end.
     enum class ScrollReach { Step, Page, End };
@@ -52,6 +50,10 @@ public:
     virtual void ShowFeedback(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) {}
     // Opens one of the context menus (EditorPopup) at the window point.
     virtual void ShowPopup(int /*popup*/, double /*windowX*/, double /*windowY*/) {}
+    // The text object dialog for a text object being placed: true when the
+    // user chose OK (the object then holds the text and style chosen).
+    // Without a window the object keeps the text it was given.
+    virtual bool EditNewTextObject(TAlbumObject& /*object*/) { return true; }
 };
 
 // The sizing cursors that SetPageCursor takes besides the numbered ones.

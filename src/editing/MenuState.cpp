@@ -1,5 +1,12 @@
 #include "editing/MenuState.h"
 
+#include "config/Settings.h"
+#include "core/DeviceMapping.h"
+#include "document/AlbumState.h"
+#include "editing/ObjectClipboard.h"
+#include "editing/PageCopy.h"
+#include "editing/UndoStore.h"
+
 namespace {
 
 void Enable(std::vector<MenuItemState>& out, std::initializer_list<const char*> items, bool on) {
@@ -12,6 +19,22 @@ void Check(std::vector<MenuItemState>& out, const char* item, bool on) {
 }
 
 } // namespace
+
+MenuInputs CurrentMenuInputs() {
+    MenuInputs in;
+    in.SelectedCount = Album.SelectedCount;
+    in.ObjectCount = Album.ObjectCount;
+    in.PageCount = Album.PageCount;
+    in.CurrentPage = Album.CurrentPage;
+    in.ObjectClipboardHeld = ObjectClipboard.ObjectClipboardHeld;
+    in.PageCopyHeld = PageCopy.PageCopyHeld;
+    in.UndoAvailable = Undo.UndoAvailable;
+    in.AlbumModified = Album.AlbumModified;
+    in.ToolBarVisible = Settings.ShowToolBar;
+    in.ToolBoxVisible = Settings.ShowToolBox;
+    in.RulerWidth = ScreenMap.RulerWidth;
+    return in;
+}
 
 std::vector<MenuItemState> MenuStates(std::string_view group, const MenuInputs& in) {
     std::vector<MenuItemState> out;
@@ -37,7 +60,8 @@ std::vector<MenuItemState> MenuStates(std::string_view group, const MenuInputs& 
                any);
         Enable(out, {"mmBringFront", "mmSendBack"}, in.SelectedCount == 1);
         Enable(out, {"mmPagePaste", "mmPPaste"}, in.PageCopyHeld);
-        Enable(out, {"mmSideBy", "mmChangePos", "mmGoto"}, in.PageCount > 1);
+        // Truncating needs a page to keep and one to cut off.
+        Enable(out, {"mmSideBy", "mmChangePos", "mmGoto", "mmTrunc"}, in.PageCount > 1);
         Enable(out, {"mmTiled"}, in.PageCount > 2);
         // First and Last follow Next and Previous.
         Enable(out, {"mmNext", "tbNextPage", "mmLast"}, in.CurrentPage < in.PageCount - 1);

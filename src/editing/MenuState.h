@@ -30,6 +30,10 @@ struct MenuItemState {
     bool operator==(const MenuItemState&) const = default;
 };
 
+// The inputs as the album, the clipboards, the undo store, the settings and
+// the screen mapping hold them now; the fit mode is the caller's.
+MenuInputs CurrentMenuInputs();
+
 // The states of every item of a group: "CCP" (clipboard, selection and
 // page commands), "UNDO", "VISI" (the view toggles) or "SCALE" (the fit
 // modes). Any other group names no item.

@@ -8,6 +8,7 @@
 #include "editing/Groups.h"
 #include "editing/PageGeometry.h"
 #include "editing/Selection.h"
+#include "editing/Sizing.h"
 #include "editing/UndoStore.h"
 #include "render/ObjectDrawing.h"
 #include "render/PageView.h"
@@ -425,9 +426,13 @@ void TMouseEditor::ReleaseResize() {
     Window().SetPageCursor(crDefault);
     TAlbumObject* o = ActiveObjectOnPage() ? ActiveObject : nullptr;
     if (!o || EqualRealRect(DragRect, DragStartRect) || o->MoveLock) return;
-    // Text objects are sized through their font, which the resize does not
-    // change: their box stays as it is.
-    if (o->Kind == okTextObject) return;
+    // A text object is sized through its font: the size whose text fills
+    // the new box along its writing direction. When none fits, it stays.
+    int fontSize = 0;
+    if (o->Kind == okTextObject) {
+        fontSize = ResizeTextObject(*o, DragRect);
+        if (fontSize == 0) return;
+    }
     Undo.SaveUndo(ukObjects);
     view.ClearRDL();
     view.BeginDrawing();
@@ -436,8 +441,15 @@ void TMouseEditor::ReleaseResize() {
     Window().SetAMod(true);
     o->SetOuterLeft(DragRect.Left);
     o->SetOuterTop(DragRect.Top);
-    o->SetOuterWidth(DragRect.Right - DragRect.Left);
-    o->SetOuterHeight(DragRect.Bottom - DragRect.Top);
+    if (o->Kind == okTextObject) {
+        str_textblob blob = o->TextBlob;
+        blob.Size = fontSize;
+        o->SetTextBlob(blob);
+        FitTextObjectBox(*o);
+    } else {
+        o->SetOuterWidth(DragRect.Right - DragRect.Left);
+        o->SetOuterHeight(DragRect.Bottom - DragRect.Top);
+    }
     if (o->Kind == okLine) {
         if (o->SubKind == lsVertical || o->SubKind == lsVerticalOpposite)
             o->SetOuterWidth(5);

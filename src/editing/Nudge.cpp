@@ -36,7 +36,7 @@ void Nud1Click(int tag) {
     }
     const double dx = StepX(tag) * Settings.NudgeAmount;
     const double dy = StepY(tag) * Settings.NudgeAmount;
-    if (TPageView* view = CurrentEditorWindow().EditorPageView()) view->ClearRDL();
+    CurrentEditorWindow().PageView().ClearRDL();
     // Positions are compared as they would be stored, in hundredths.
     for (const auto& o : Album.PageObjects) {
         if (!o->Selected) continue;

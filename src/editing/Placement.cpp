@@ -110,22 +110,27 @@ void TMouseEditor::PlaceAt(WindowPoint p, bool additive) {
     Window().UpdateBoxSize(0, 0, 0, 0);
 }
 
-// A text object takes the default text and the size it measures (plus a
-// tenth for the frame around it).
+// A text object gets its text and style in the text object dialog, and the
+// size its text measures (plus a tenth for the frame around it). The style
+// chosen becomes the default of the next text object.
 void TMouseEditor::PlaceTextObject(std::unique_ptr<TAlbumObject> object, bool additive) {
     TAlbumObject& o = *object;
     o.SetBlobText("<New Text Object>\t");
-    o.SetOuterLeft(DragStartRect.Left);
-    o.SetOuterTop(DragStartRect.Top);
-    FitTextObjectBox(o);
     Tools.Placing = false;
     ActiveObject = nullptr;
-    TAlbumObject* placed = object.get();
-    if (CommitNew(std::move(object), true)) {
-        ActiveObject = placed;
-        ShowBox(*placed);
-        view.EndDrawing();
-        Window().DrawThumb();
+    if (Window().EditNewTextObject(o) && !o.TextBlob.Text.empty()) {
+        Settings.TextObject = o.TextBlob;
+        Settings.TextObject.Text.clear();
+        o.SetOuterLeft(DragStartRect.Left);
+        o.SetOuterTop(DragStartRect.Top);
+        FitTextObjectBox(o);
+        TAlbumObject* placed = object.get();
+        if (CommitNew(std::move(object), true)) {
+            ActiveObject = placed;
+            ShowBox(*placed);
+            view.EndDrawing();
+            Window().DrawThumb();
+        }
     }
     if (!additive) EndTool();
     Window().UpdateMenuChecks("CCP");

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace {
@@ -132,7 +133,7 @@ TEST_F(ArrangeCommandsTest, ThePaletteTogglesWithTheMenuAndRunsItsCommands) {
     EXPECT_TRUE(Settings.ShowAlign);
     EXPECT_EQ(palette.windowTitle(), "Alignment Options");
     EXPECT_TRUE(palette.windowFlags() & Qt::Tool);
-    EXPECT_EQ(palette.findChildren<QToolButton*>().size(), 20);
+    EXPECT_EQ(palette.findChildren<QToolButton*>(QRegularExpression("^btAlign")).size(), 20);
 
     // Right edges on the reference's (the first mount's).
     Select({0, 1});

@@ -1,15 +1,22 @@
 #include "MainWindowFixture.h"
-#include "../dialogs/ModalScript.h"
 
+#include "app/ArrangeCommands.h"
 #include "app/EditCommands.h"
 #include "app/MainMenus.h"
 #include "app/PageAreaWidget.h"
 #include "app/PageViewport.h"
+#include "app/PopupMenus.h"
 #include "app/StatusPanels.h"
 #include "app/ToolBox.h"
 #include "core/Rounding.h"
 #include "core/TextFile.h"
+#include "dialogs/Aligner.h"
+#include "dialogs/ModalScript.h"
+#include "dialogs/PositionDialog.h"
+#include "dialogs/ShapeProps.h"
 #include "dialogs/TallyraDialog.h"
+#include "dialogs/TextObjectDialog.h"
+#include "editing/MenuState.h"
 #include "editing/UndoStore.h"
 #include "support/ScriptedClipboard.h"
 #include "render/ViewMapping.h"
@@ -20,10 +27,16 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -57,6 +70,43 @@ protected:
         for (auto& o : Album.PageObjects)
             if (!IsDecoration(o->Kind)) placed.push_back(o.get());
         return placed;
+    }
+    void Click(double x, double y, Qt::MouseButton button = Qt::LeftButton) {
+        Send(QEvent::MouseButtonPress, At(x, y), button);
+        Send(QEvent::MouseButtonRelease, At(x, y), button);
+    }
+    // A presized rectangle whose frame starts at (x, y) mm, selected.
+    TAlbumObject* PlaceRectangle(double x, double y) {
+        Settings.PresizeShape[0] = true;
+        window->EditCommands().NewItems[0]->trigger();
+        Click(x, y);
+        return Placed().back();
+    }
+    // A text object placed at (x, y) mm through its dialog.
+    TAlbumObject* PlaceText(double x, double y) {
+        WhenShown<TdlgTextObject>([](TdlgTextObject& d) {
+            d.Memo1->setPlainText("Airmail");
+            d.btOkay->click();
+        });
+        window->EditCommands().NewItems[5]->trigger();
+        Click(x, y);
+        return Placed().back();
+    }
+    // The pages on which shape dialogs opened while `action` ran; each is
+    // closed at once.
+    static std::vector<int> ShapeDialogsDuring(const std::function<void()>& action) {
+        std::vector<int> pages;
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&pages] {
+            auto* dialog = qobject_cast<TShapeProps*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            pages.push_back(dialog->Pages->currentIndex());
+            dialog->reject();
+        });
+        watch.start();
+        action();
+        return pages;
     }
     void DragOnPage(double x0, double y0, double x1, double y1) {
         Send(QEvent::MouseButtonPress, At(x0, y0));
@@ -229,6 +279,157 @@ TEST_F(EditingWindowTest, AStampFromTallyraIsPlacedAtTheNextClick) {
     item->trigger();
     EXPECT_EQ(port.messages.back(), "There is no Tallyra information available.");
     EXPECT_EQ(edit.Editor.Tools.ToolMode, -1);
+}
+
+// Every item that the menu states name is on the window under that name,
+// so that none is left out of a refresh.
+TEST_F(EditingWindowTest, EveryItemOfTheMenuStatesIsOnTheWindow) {
+    TMountrix& w = Open();
+    for (const char* group : {"CCP", "UNDO", "VISI", "SCALE"})
+        for (const MenuItemState& state : MenuStates(group, MenuInputs{})) {
+            const QString name = QString::fromStdString(state.Item);
+            EXPECT_FALSE(w.findChildren<QAction*>(name).isEmpty() && w.findChildren<QWidget*>(name).isEmpty())
+                << state.Item;
+        }
+}
+
+TEST_F(EditingWindowTest, PropertyButtonsFollowTheSelection) {
+    TMountrix& w = Open();
+    std::vector<QWidget*> buttons;
+    for (const char* name : {"tbProp", "tbPos", "tbImage"}) {
+        buttons.push_back(w.findChild<QToolButton*>(name));
+        ASSERT_NE(buttons.back(), nullptr) << name;
+        EXPECT_FALSE(buttons.back()->isEnabled()) << name;
+        EXPECT_FALSE(buttons.back()->statusTip().isEmpty() && buttons.back()->toolTip().isEmpty()) << name;
+    }
+    PlaceRectangle(50, 50);
+    for (QWidget* button : buttons) EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    Click(150, 150);  // empty space: nothing selected
+    for (QWidget* button : buttons) EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+}
+
+// The tool bar's Properties opens the shape dialog on its Text page, the
+// menu item on its General page.
+TEST_F(EditingWindowTest, TheToolBarPropertiesButtonOpensTheTextPage) {
+    TMountrix& w = Open();
+    PlaceRectangle(50, 50);
+    const auto button = [&] { w.findChild<QToolButton*>("tbProp")->click(); };
+    const auto item = [&] { w.findChild<QAction*>("mmProps")->trigger(); };
+    EXPECT_EQ(ShapeDialogsDuring(button), std::vector<int>{1});
+    EXPECT_EQ(ShapeDialogsDuring(item), std::vector<int>{0});
+}
+
+// Ctrl+T opens the shape texts only when nothing but shapes is selected; a
+// mixed selection gets neither a dialog nor the mixed-classes message.
+TEST_F(EditingWindowTest, CtrlTOpensTheShapeTextsForShapesAlone) {
+    TMountrix& w = Open();
+    w.show();
+    auto press = [&] {
+        return ShapeDialogsDuring([&] {
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
+        });
+    };
+    PlaceText(100, 50);
+    PlaceRectangle(50, 50);
+    w.EditCommands().mmSelectAll->trigger();
+    EXPECT_EQ(press(), std::vector<int>{});
+    EXPECT_TRUE(port.messages.empty());
+    Click(150, 150);
+    Click(55, 55);  // the rectangle alone
+    ASSERT_EQ(Album.SelectedCount, 1);
+    EXPECT_EQ(press(), std::vector<int>{1});
+}
+
+// A right click opens the menu of the classes selected, holding the
+// property items; the items follow the selection and the page copy.
+TEST_F(EditingWindowTest, ContextMenusOfferThePropertyAndPageItemsByTheirRules) {
+    TMountrix& w = Open();
+    TPopupMenus& popups = *w.EditCommands().Popups;
+    auto texts = [](QMenu* menu) {
+        QStringList out;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) out << a->text().remove('&');
+        return out;
+    };
+    auto item = [&](QMenu* menu, const QString& text) -> QAction* {
+        for (QAction* a : menu->actions())
+            if (a->text().remove('&') == text) return a;
+        ADD_FAILURE() << text.toStdString();
+        return nullptr;
+    };
+    const auto shapeItems = texts(popups.Objects[PopShape].Menu);
+    for (const char* text : {"Properties...", "Text...", "Positioning...", "Image", "Copy", "Cut", "Delete"})
+        EXPECT_TRUE(shapeItems.contains(text)) << text;
+    EXPECT_EQ(shapeItems.front(), "Properties...");
+    EXPECT_FALSE(texts(popups.Objects[PopCombo].Menu).contains("Properties..."));
+    EXPECT_TRUE(texts(popups.Objects[PopCombo].Menu).contains("Positioning..."));
+    EXPECT_FALSE(texts(popups.Objects[PopText].Menu).contains("Text..."));
+
+    PlaceRectangle(50, 50);
+    Click(55, 55, Qt::RightButton);
+    QMenu* shape = popups.Objects[PopShape].Menu;
+    EXPECT_TRUE(shape->isVisible());
+    EXPECT_TRUE(item(shape, "Properties...")->isEnabled());
+    EXPECT_TRUE(item(shape, "Page Align")->isEnabled());
+    EXPECT_FALSE(item(shape, "Object Align")->isEnabled());  // one unit
+    shape->hide();
+
+    Click(150, 150, Qt::RightButton);
+    EXPECT_TRUE(popups.PopPage->isVisible());
+    EXPECT_FALSE(popups.PPPO->isEnabled());
+    EXPECT_FALSE(popups.PastePage->isEnabled());
+    popups.CopyPage->trigger();
+    popups.PopPage->hide();
+    Click(150, 150, Qt::RightButton);
+    EXPECT_TRUE(popups.PastePage->isEnabled());
+    popups.PopPage->hide();
+}
+
+// A text object placed with the tool gets its text in the dialog; Cancel
+// places nothing.
+TEST_F(EditingWindowTest, ANewTextObjectGetsItsTextInTheDialog) {
+    Open();
+    const TAlbumObject* text = PlaceText(60, 60);
+    ASSERT_EQ(Placed().size(), 1u);
+    EXPECT_EQ(text->TextBlob.Text, "<Airmail>\t");
+    WhenShown<TdlgTextObject>([](TdlgTextObject& d) { d.btCancel->click(); });
+    window->EditCommands().NewItems[5]->trigger();
+    Click(60, 100);
+    EXPECT_EQ(Placed().size(), 1u);
+    EXPECT_EQ(window->EditCommands().Editor.Tools.ToolMode, -1);
+}
+
+// A picture added or removed is part of the album: closing must offer to
+// save it.
+TEST_F(EditingWindowTest, PictureCommandsMarkTheAlbumModified) {
+    TMountrix& w = Open();
+    PlaceRectangle(50, 50);
+    w.SetAMod(false);
+    for (QAction* a : w.menuBar()->findChildren<QAction*>())
+        if (a->text() == "&Remove") a->trigger();  // Object > Image > Remove
+    EXPECT_TRUE(Album.AlbumModified);
+    EXPECT_TRUE(w.Menus().Revert1->isEnabled());
+}
+
+// The palette's Prop and Pos buttons run the commands of the selection.
+TEST_F(EditingWindowTest, ThePalettePropAndPosButtonsRunTheCommands) {
+    TMountrix& w = Open();
+    TAligner& palette = w.Arrange().Aligner();
+    auto* prop = palette.findChild<QToolButton*>("btProp");
+    auto* pos = palette.findChild<QToolButton*>("btPos");
+    ASSERT_TRUE(prop && pos);
+    EXPECT_EQ(ShapeDialogsDuring([&] { prop->click(); }), std::vector<int>{});  // nothing selected
+    PlaceRectangle(50, 50);
+    EXPECT_EQ(ShapeDialogsDuring([&] { prop->click(); }), std::vector<int>{0});
+    bool positioned = false;
+    WhenShown<TPosi>([&positioned](TPosi& d) {
+        positioned = true;
+        d.reject();
+    });
+    pos->click();
+    EXPECT_TRUE(positioned);
 }
 
 }  // namespace

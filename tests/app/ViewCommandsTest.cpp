@@ -3,12 +3,14 @@
 #include "app/MainMenus.h"
 #include "app/PageViewport.h"
 #include "app/StatusPanels.h"
+#include "app/StatusTexts.h"
 #include "core/Rounding.h"
 
 #include "platform/QtCanvas.h"
 #include "render/PageView.h"
 #include "render/ViewMapping.h"
 #include "render/WholePage.h"
+#include "support/LocaleScope.h"
 
 #include <QAction>
 #include <QPainter>
@@ -161,6 +163,27 @@ TEST_F(ViewCommandsTest, CoordinatesCountFromTheContentOriginAndTheBoxFromThePag
     EXPECT_EQ(window->findChild<TStatusPanels*>()->Panel(3), "W: 40.0");
     v.UpdateBoxSize(0, 0, 0, 0);
     EXPECT_EQ(window->findChild<TStatusPanels*>()->Panel(4), "H:");
+}
+
+// On a desktop whose numbers take a decimal comma the status bar still
+// shows full stops, so that "x,y" reads as two numbers; before the pointer
+// reaches the page the pointer panel is empty.
+TEST_F(ViewCommandsTest, StatusBarNumbersReadTheSameInEveryLocale) {
+    LocaleScope comma(',');
+    TPageViewport& v = Open();
+    const TStatusPanels& bar = *window->findChild<TStatusPanels*>();
+    EXPECT_EQ(bar.Panel(0), "");
+    Settings.BaseZeroAlign = false;
+    v.UpdateCoords(12.25, 45.75);
+    EXPECT_EQ(bar.Panel(0), "12.2 : 45.8");
+    v.UpdateBoxSize(20.5, 30, 40, 30);
+    EXPECT_EQ(bar.Panel(1), "X: 20.5");
+    const int x = static_cast<int>(50 * v.View.ThumbPixelsPerMM), y = static_cast<int>(80 * v.View.ThumbPixelsPerMM);
+    v.ThumbMouseDown(x, y);
+    EXPECT_EQ(bar.Panel(5).toStdString(),
+              ThumbPointText(x / v.View.ThumbPixelsPerMM, y / v.View.ThumbPixelsPerMM));
+    EXPECT_EQ(bar.Panel(5).count(','), 1);
+    EXPECT_EQ(bar.Panel(5).count('.'), 2);
 }
 
 }  // namespace

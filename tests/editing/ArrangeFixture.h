@@ -16,7 +16,7 @@ struct ArrangeRecordingWindow : EditorWindow {
 
     void UpdateMenuChecks(const std::string& group) override { menuGroups.push_back(group); }
     void SetAMod(bool on) override { modified += on ? 1 : 0; }
-    TPageView* EditorPageView() override { return view; }
+    TPageView& PageView() override { return view ? *view : EditorWindow::PageView(); }
     void ScrollViewBy(int dx, int dy, ScrollReach reach) override {
         scrolls.push_back(std::to_string(dx) + "," + std::to_string(dy) + "," +
                           std::to_string(static_cast<int>(reach)));

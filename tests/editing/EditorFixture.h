@@ -8,6 +8,7 @@
 #include "render/PageView.h"
 #include "support/ScriptedUserPort.h"
 
+#include <functional>
 #include <vector>
 
 // What the editor asked of the window, for the tests to read.
@@ -17,6 +18,9 @@ public:
     void SetAMod(bool modified) override { Modified = modified; }
     void ShowPopup(int popup, double, double) override { Popup = popup; }
     void SetPageCursor(int cursor) override { Cursor = cursor; }
+    // The text object dialog's part: OK unless a test scripts it.
+    bool EditNewTextObject(TAlbumObject& object) override { return EditText ? EditText(object) : true; }
+    std::function<bool(TAlbumObject&)> EditText;
     RealRect Box{-1, -1, -1, -1};
     bool Modified = false;
     int Popup = -1;

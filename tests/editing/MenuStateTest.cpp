@@ -52,7 +52,7 @@ TEST(MenuStateTest, EveryClipboardSelectionAndPageItemFollowsItsRule) {
         {{"mmPagePaste", "mmPPaste"},
          With([](MenuInputs& in) { in.PageCopyHeld = true; }),
          Selected(1)},
-        {{"mmSideBy", "mmChangePos", "mmGoto"}, Pages(2), Pages(1)},
+        {{"mmSideBy", "mmChangePos", "mmGoto", "mmTrunc"}, Pages(2), Pages(1)},
         {{"mmTiled"}, Pages(3), Pages(2)},
         {{"mmNext", "tbNextPage", "mmLast"}, Pages(2, 0), Pages(2, 1)},
         {{"mmPrevious", "tbPrevPage", "mmFirst"}, Pages(2, 1), Pages(2, 0)},

@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
 #include "editing/ObjectClipboard.h"
+#include "config/Settings.h"
+#include "editing/PageEdits.h"
 
 namespace {
 
@@ -244,6 +246,77 @@ TEST_F(MouseEditorTest, TextObjectTakesTheDefaultTextAndItsMeasuredSize) {
     EXPECT_DOUBLE_EQ(text.OuterLeft, 40);
     EXPECT_GT(text.OuterWidth, text.OuterHeight);
     EXPECT_TRUE(text.Selected);
+}
+
+// The dialog gives the new object its text and style; the style becomes the
+// next text object's, the text does not. Cancel places nothing.
+TEST_F(MouseEditorTest, TheTextDialogDecidesWhetherAndHowATextObjectIsPlaced) {
+    window.EditText = [](TAlbumObject& o) {
+        EXPECT_EQ(o.TextBlob.Text, "<New Text Object>\t");
+        str_textblob blob = o.TextBlob;
+        blob.Text = "<Airmail>\t<1930>\t";
+        blob.Style = "BNN";
+        blob.Size = 20;
+        o.SetTextBlob(blob);
+        return true;
+    };
+    editor.tbSquareClick(5);
+    Click(40, 40);
+    ASSERT_EQ(Album.ObjectCount, 1);
+    const TAlbumObject& placed = *Album.PageObjects[0];
+    EXPECT_EQ(placed.TextBlob.Text, "<Airmail>\t<1930>\t");
+    EXPECT_DOUBLE_EQ(placed.OuterLeft, 40);
+    EXPECT_GT(placed.OuterHeight, 10); // two lines of 20 points
+    EXPECT_EQ(Settings.TextObject.Style, "BNN");
+    EXPECT_EQ(Settings.TextObject.Size, 20);
+    EXPECT_TRUE(Settings.TextObject.Text.empty());
+    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_EQ(tools.ToolMode, -1);
+
+    Undo.Clear();
+    window.EditText = [](TAlbumObject&) { return false; };
+    editor.tbSquareClick(5);
+    Click(40, 80, {true, false});
+    EXPECT_EQ(Album.ObjectCount, 1);
+    EXPECT_FALSE(Undo.UndoAvailable);
+    EXPECT_EQ(tools.ToolMode, okTextObject); // Shift keeps the tool for the next one
+    EXPECT_FALSE(tools.Placing);
+}
+
+// Dragging a text object's corner scales its font to the new width and
+// fits the box round the text; no font size fits a box that small.
+TEST_F(MouseEditorTest, ATextObjectResizedByItsHandleTakesAFontSize) {
+    TAlbumObject& text = Add(okTextObject, 40, 40);
+    str_textblob blob = text.TextBlob;
+    blob.Text = "<Hello stamps>\t";
+    blob.Size = 12;
+    text.SetTextBlob(blob);
+    FitTextObjectBox(text);
+    const double width = text.OuterWidth;
+    auto dragCornerTo = [&](double x, double y) {
+        Click(text.OuterLeft + 1, text.OuterTop + 1);
+        const int cx = Px(text.OuterLeft + text.OuterWidth) - 1, cy = Px(text.OuterTop + text.OuterHeight) - 1;
+        editor.FormMouseMove({}, {double(cx), double(cy)});
+        ASSERT_EQ(editor.SizingHandle, 8);
+        editor.FormMouseDown(MouseButton::Left, {}, {double(cx), double(cy)});
+        editor.FormMouseMove({}, At(x, y));
+        editor.FormMouseUp(MouseButton::Left, {}, At(x, y));
+    };
+
+    dragCornerTo(40 + 2 * width, 60);
+    EXPECT_GT(text.TextBlob.Size, 20);
+    EXPECT_DOUBLE_EQ(text.OuterLeft, 40);
+    EXPECT_LE(text.OuterWidth, 2 * width);
+    EXPECT_GT(text.OuterWidth, 1.5 * width);
+    EXPECT_TRUE(Undo.UndoAvailable);
+
+    Undo.Clear();
+    const int size = text.TextBlob.Size;
+    const double grown = text.OuterWidth;
+    dragCornerTo(text.OuterLeft + 0.5, text.OuterTop + 0.5);
+    EXPECT_EQ(text.TextBlob.Size, size);
+    EXPECT_DOUBLE_EQ(text.OuterWidth, grown);
+    EXPECT_FALSE(Undo.UndoAvailable);
 }
 
 TEST_F(MouseEditorTest, ClickOutsideTheContentAreaDoesNothing) {

@@ -6,7 +6,7 @@
 #include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
 #include "editing/PageCopy.h"
-#include "editing/PageMenuStates.h"
+#include "editing/MenuState.h"
 #include "editing/UndoStore.h"
 
 #include <filesystem>
@@ -53,6 +53,13 @@ protected:
         std::vector<int> order;
         for (const auto& name : Album.PageNames) order.push_back(original.count(name) ? original.at(name) : -1);
         return order;
+    }
+    // Whether the menu states enable `item` now.
+    static bool Enabled(const std::string& item) {
+        for (const MenuItemState& s : MenuStates("CCP", CurrentMenuInputs()))
+            if (s.Item == item) return s.On;
+        ADD_FAILURE() << item << " has no state";
+        return false;
     }
     // The page in memory is the one the list names as current.
     void ExpectCurrentPageLoaded() const {
@@ -269,7 +276,7 @@ TEST_F(PageCommandsTest, EraseEmptiesThePageAndKeepsItsDescriptor) {
     EXPECT_TRUE(Album.PageObjects.empty());
     EXPECT_EQ(Album.PageDesc, desc);
     EXPECT_TRUE(Album.AlbumModified);
-    EXPECT_FALSE(CurrentPageMenuStates().PageClear);
+    EXPECT_FALSE(Enabled("mmPageClear"));
 }
 
 TEST_F(PageCommandsTest, PageFilesLiveExactlyAsLongAsTheListOrTheSnapshotNamesThem) {
@@ -308,17 +315,27 @@ TEST_F(PageCommandsTest, ANewPageThatCannotBeWrittenLeavesTheAlbumAsItWas) {
 }
 
 TEST_F(PageCommandsTest, MenuStatesFollowThePageListAndThePageCopy) {
+    using States = std::vector<bool>;
+    const std::vector<std::string> items = {"mmNext",      "mmLast",   "mmPrevious", "mmFirst",
+                                            "mmChangePos", "mmTrunc",  "mmPagePaste", "mmPPaste",
+                                            "mmPageClear"};
+    auto states = [&] {
+        States out;
+        for (const std::string& item : items) out.push_back(Enabled(item));
+        return out;
+    };
     MakeAlbum(3, 0);
-    EXPECT_EQ(CurrentPageMenuStates(), (PageMenuStates{true, false, true, false, true}));
+    EXPECT_EQ(states(), (States{true, true, false, false, true, true, false, false, true}));
     mmLastClick();
     mmPageCopyClick();
-    EXPECT_EQ(CurrentPageMenuStates(), (PageMenuStates{false, true, true, true, true}));
+    EXPECT_EQ(states(), (States{false, false, true, true, true, true, true, true, true}));
     port.inputs = {std::string("2")};
     port.answers = {YesNoCancel::Yes};
     mmTruncClick();
     mmDeletePageClick();
     EXPECT_EQ(Album.PageCount, 1);
-    EXPECT_FALSE(CurrentPageMenuStates().ChangePos);
+    EXPECT_FALSE(Enabled("mmChangePos"));
+    EXPECT_FALSE(Enabled("mmTrunc"));
 }
 
 }  // namespace
