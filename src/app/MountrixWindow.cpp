@@ -17,6 +17,7 @@
 #include "app/PrintCommands.h"
 #include "app/RulerWidget.h"
 #include "app/ScrollPanel.h"
+#include "app/SetupCommands.h"
 #include "app/Splash.h"
 #include "app/StatusPanels.h"
 #include "app/ThumbnailWidget.h"
@@ -78,6 +79,7 @@ TMountrix::TMountrix(const StartOptions& options) : PageCopyHeld(PageCopy.PageCo
     ConnectCommands();
     properties->AddButtons(*widgets->ToolBar, arrange->Aligner());
     properties->AddToContextMenus(*editCommands->Popups, menus.AdjustAspect);
+    new TSetupCommands(*this, menus, *widgets->ToolBar, *editCommands->Popups, arrange->Aligner());
     printCommands = std::make_unique<TPrintCommands>(this, menus, *widgets->ToolBar);
     FormCreate(options);
 }
@@ -366,6 +368,8 @@ void TMountrix::StartNewAlbum() {
     Album.PageNames = {"T0000000"};
     ShowNewPage();  // borders, titles, caption and the page's menu states
 }
+
+void TMountrix::PageLayoutChanged() { viewport->FormResize(); }
 
 void TMountrix::UpdateBoxSize(double x, double y, double width, double height) {
     viewport->UpdateBoxSize(x, y, width, height);

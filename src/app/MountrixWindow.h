@@ -92,6 +92,7 @@ private:
     void UpdateBoxSize(double x, double y, double width, double height) override;
     void DrawThumb() override;
     void ForceRulers() override;
+    void PageLayoutChanged() override;
     void ScrollViewBy(int dx, int dy, ScrollReach reach) override;
     // EditorWindow: the page editor's needs (MountrixEditorHooks.cpp)
     void SetPageCursor(int cursor) override;

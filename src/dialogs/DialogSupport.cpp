@@ -6,6 +6,8 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QShortcut>
+#include <QTabWidget>
 #include <cctype>
 #include <QStringList>
 #include <QWhatsThis>
@@ -81,4 +83,18 @@ bool ExplainFocusedControl(QWidget* dialog, const QKeyEvent* event) {
     if (QWidget* control = dialog->focusWidget(); control && !control->whatsThis().isEmpty())
         QWhatsThis::showText(control->mapToGlobal(control->rect().bottomLeft()), control->whatsThis(), control);
     return true;
+}
+
+void TurnPagesWithKeys(QTabWidget* pages) {
+    const auto turn = [pages](int step) {
+        const int count = pages->count();
+        if (count > 0) pages->setCurrentIndex((pages->currentIndex() + step + count) % count);
+    };
+    auto* forward = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), pages->window());
+    QObject::connect(forward, &QShortcut::activated, pages, [turn] { turn(1); });
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_Backtab),
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)}) {
+        auto* back = new QShortcut(key, pages->window());
+        QObject::connect(back, &QShortcut::activated, pages, [turn] { turn(-1); });
+    }
 }

@@ -9,6 +9,7 @@
 
 class QKeyEvent;
 class QLabel;
+class QTabWidget;
 class QWidget;
 
 // Small pieces that the property, page and preference dialogs share.
@@ -35,6 +36,10 @@ QImage EdgePreview(const std::string& edge, ColorRef ink, ColorRef fill);
 // blank lines dropped.
 QString EditorTextOf(const std::string& lineList);
 std::string LineListOf(const QString& editorText);
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn the pages of `pages` wherever the focus
+// is (a combo box or a memo would otherwise keep the keys).
+void TurnPagesWithKeys(QTabWidget* pages);
 
 // Tab order along the controls as listed.
 void SetTabOrder(std::initializer_list<QWidget*> controls);

@@ -19,6 +19,9 @@ public:
     virtual void UpdateBoxSize(double /*x*/, double /*y*/, double /*width*/, double /*height*/) {}
     // Shows the page just loaded or rebuilt: metrics, borders, titles, view.
     virtual void ShowNewPage() {}
+    // The current page's paper, margins or border changed (its borders and
+    // titles are rebuilt already): the view lays the page out anew.
+    virtual void PageLayoutChanged() {}
     // Sets or clears the album's modified mark (and what depends on it).
     virtual void SetAMod(bool /*modified*/) {}
     virtual void DrawThumb() {}

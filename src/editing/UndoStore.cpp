@@ -64,6 +64,9 @@ void TUndoStore::RestoreUndo() {
     Album.PageObjects.clear();
     Album.ObjectCount = Album.SelectedCount = 0;
     Editing.ReferenceObject = nullptr;
+    // The page setup changes the descriptor together with its border and
+    // title objects; both go back.
+    Album.PageDesc = UndoPageDesc;
     for (std::size_t i = 0; i < UndoObjects.size(); ++i) {
         auto copy = CopyOf(*UndoObjects[i]);
         TAlbumObject* restored = copy.get();
