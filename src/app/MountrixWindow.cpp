@@ -6,6 +6,7 @@
 #include "app/Cursors.h"
 #include "app/EditCommands.h"
 #include "app/HelpCommands.h"
+#include "app/ImportCommands.h"
 #include "app/Lifecycle.h"
 #include "app/MenuChecks.h"
 #include "app/PageAreaWidget.h"
@@ -158,6 +159,7 @@ void TMountrix::ConnectCommands() {
     ConnectPageCommands(menus, this);
     arrange = new TArrangeCommands(*this, menus, *widgets, *editCommands);
     toolCommands = new TToolCommands(this, menuBar(), menus, *widgets->SBar);
+    new TImportCommands(menus.EditMenu, editCommands->mmDelete, editCommands->Editor, this);
     on(menus.mmHelp, [] { mmHelpClick(Album.WorkDir); });
     on(menus.mmKeys, [this] { mmKeysClick(Album.WorkDir, this); });
     on(menus.mmMouse, [] { mmMouseClick(Album.WorkDir); });

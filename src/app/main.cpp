@@ -2,6 +2,7 @@
 #include "app/Splash.h"
 #include "core/UserPort.h"
 #include "platform/Locale.h"
+#include "platform/QtClipboardPort.h"
 
 #include <QApplication>
 #include <csignal>
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Mountrix");
     QApplication::setWindowIcon(TASplash::Icon());
     platform::InitLocale();
+    QtClipboardPort clipboard;
+    SetClipboardPort(&clipboard);
 
     StartOptions options;
     options.WorkDir = std::filesystem::current_path().string();

@@ -4,11 +4,13 @@
 #include "core/LineList.h"
 #include "core/Parsing.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QTabWidget>
 #include <cctype>
 #include <QStringList>
+#include <QWhatsThis>
 #include <QWidget>
 
 QColor ToQColor(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
@@ -74,6 +76,13 @@ void SetTabOrder(std::initializer_list<QWidget*> controls) {
         if (previous) QWidget::setTabOrder(previous, control);
         previous = control;
     }
+}
+
+bool ExplainFocusedControl(QWidget* dialog, const QKeyEvent* event) {
+    if (event->key() != Qt::Key_F1 || event->modifiers() != Qt::NoModifier) return false;
+    if (QWidget* control = dialog->focusWidget(); control && !control->whatsThis().isEmpty())
+        QWhatsThis::showText(control->mapToGlobal(control->rect().bottomLeft()), control->whatsThis(), control);
+    return true;
 }
 
 void TurnPagesWithKeys(QTabWidget* pages) {

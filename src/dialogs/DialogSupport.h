@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+class QKeyEvent;
 class QLabel;
 class QTabWidget;
 class QWidget;
@@ -45,3 +46,7 @@ void SetTabOrder(std::initializer_list<QWidget*> controls);
 
 // The number in the form the dialogs show it ("25.4", "5").
 QString NumberText(double value);
+
+// F1 in a dialog explains the control with the focus (its What's This
+// text). True when the key was taken.
+bool ExplainFocusedControl(QWidget* dialog, const QKeyEvent* event);

@@ -231,11 +231,7 @@ void TPosi::CheckClick(QCheckBox* box, QLineEdit* edit, bool refresh) {
 // F1 explains the control with the focus, as a click on a result label
 // explains the results.
 void TPosi::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        if (QWidget* control = focusWidget(); control && !control->whatsThis().isEmpty())
-            QWhatsThis::showText(control->mapToGlobal(control->rect().bottomLeft()), control->whatsThis(), control);
-        return;
-    }
+    if (ExplainFocusedControl(this, event)) return;
     QDialog::keyPressEvent(event);
 }
 

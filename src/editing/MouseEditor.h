@@ -62,6 +62,8 @@ public:
     void mmPasteClick();
     // Places the object clipboard with its top-left corner at (x, y) mm.
     void PasteObjects(double y, double x);
+    // Arms the import tool: the next click places the stamp read from Tallyra.
+    void ArmImport();
 
     // Whether the active object is still one of the page's (a delete or an
     // undo may have removed it).
@@ -81,6 +83,7 @@ private:
     void PlaceTextObject(std::unique_ptr<TAlbumObject> object, bool additive);
     void PlacePresized(std::unique_ptr<TAlbumObject> object, bool additive);
     void AddObjectSet(TAlbumObject* first);
+    void PlaceImport(double x, double y);
     bool CommitNew(std::unique_ptr<TAlbumObject> object, bool undoPoint);
     void Hover(WindowPoint p);
     void Drag(WindowPoint p);

@@ -21,6 +21,7 @@ EditorWindow& Window() { return CurrentEditorWindow(); }
 
 constexpr int crPaste = 10;
 constexpr int PasteTool = 103;
+constexpr int ImportTool = 104;
 
 // The cursor of a tool mode: the shape, text and line tools have their own.
 int ToolCursor(int mode, bool verticalLine) {
@@ -74,6 +75,10 @@ void TMouseEditor::PlaceAt(WindowPoint p, bool additive) {
         PasteObjects(py, px);
         Window().UpdateMenuChecks("CCP");
         Window().SetAMod(true);
+        return;
+    }
+    if (mode == ImportTool) {
+        PlaceImport(px, py);
         return;
     }
     if (mode < okRectangle || mode > okLine) return;

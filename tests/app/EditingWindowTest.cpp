@@ -7,17 +7,24 @@
 #include "app/PageViewport.h"
 #include "app/PopupMenus.h"
 #include "app/RulerWidget.h"
+#include "app/StatusPanels.h"
 #include "app/ToolBox.h"
 #include "core/Rounding.h"
+#include "core/TextFile.h"
 #include "dialogs/Aligner.h"
 #include "dialogs/ModalScript.h"
 #include "dialogs/PositionDialog.h"
 #include "dialogs/ShapeProps.h"
+#include "dialogs/TallyraDialog.h"
 #include "dialogs/TextObjectDialog.h"
 #include "editing/MenuState.h"
+#include "editing/UndoStore.h"
+#include "support/ScriptedClipboard.h"
 #include "render/ViewMapping.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QCheckBox>
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
@@ -26,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -244,6 +252,85 @@ TEST_F(EditingWindowTest, ToolsAndTheirCursorsEndWithARightClick) {
     EXPECT_EQ(edit.Editor.Tools.ToolMode, -1);
     EXPECT_EQ(Area()->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(Placed().empty());
+}
+
+// The import from Tallyra end to end: the stamp's line on the clipboard,
+// the Edit menu item, the dialog, and the click that places the mount.
+TEST_F(EditingWindowTest, AStampFromTallyraIsPlacedAtTheNextClick) {
+    ScriptedClipboard clipboard;
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    image.save(&out, "BMP");
+    WriteFileBytes(work.file("12a.bmp"), bytes.toStdString());
+    clipboard.text = work.file("12a.bmp") + "~12a~5c & red~24~30~44b\r\nsecond line";
+
+    TMountrix& w = Open();
+    TEditCommands& edit = w.EditCommands();
+    QAction* item = nullptr;
+    for (QAction* action : w.Menus().EditMenu->actions())
+        if (action->shortcut() == QKeySequence(Qt::Key_F2)) item = action;
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->text(), "&Import from Tallyra...");
+    EXPECT_TRUE(item->isEnabled());
+
+    // Cancel changes nothing; the armed tool stays as it was.
+    edit.NewItems[1]->trigger();
+    WhenShown<TTallyra>([](TTallyra& d) { d.btCancel->click(); });
+    item->trigger();
+    EXPECT_EQ(edit.Editor.Tools.ToolMode, 1);
+
+    WhenShown<TTallyra>([](TTallyra& d) {
+        EXPECT_TRUE(d.cbImage->isEnabled());
+        d.rb[0][0]->setChecked(true);  // catalogue number above
+        d.rb[1][1]->setChecked(true);  // denomination below
+        d.rb[2][2]->setChecked(true);  // alternate number inside
+        d.btOK->click();
+    });
+    item->trigger();
+    EXPECT_EQ(edit.Editor.Tools.ToolMode, 104);
+    EXPECT_EQ(Area()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(window->findChild<TStatusPanels*>()->Panel(5), "Click to place Tallyra object.");
+    EXPECT_EQ(Settings.CatTag, 0);
+    EXPECT_EQ(Settings.AltTag, 2);
+    EXPECT_FALSE(Album.AlbumModified);
+
+    Send(QEvent::MouseButtonPress, At(60, 60));
+    Send(QEvent::MouseButtonRelease, At(60, 60));
+    EXPECT_EQ(edit.Editor.Tools.ToolMode, -1);
+    EXPECT_EQ(Area()->cursor().shape(), Qt::ArrowCursor);
+    ASSERT_EQ(Placed().size(), 1u);
+    const TAlbumObject& mount = *Placed()[0];
+    EXPECT_NEAR(mount.FrameLeft, 60, 0.5);
+    EXPECT_NEAR(mount.FrameTop, 60, 0.5);
+    EXPECT_DOUBLE_EQ(mount.FrameWidth, 24);
+    EXPECT_DOUBLE_EQ(mount.FrameHeight, 30);
+    EXPECT_EQ(mount.TextBlocks[0].Text, "<12a>\t");
+    EXPECT_EQ(mount.TextBlocks[1].Text, "<5c & red>\t");
+    EXPECT_EQ(mount.TextBlocks[2].Text, "<44b>\t");
+    EXPECT_EQ(mount.ImagePath, work.file("12a.bmp"));
+    EXPECT_TRUE(mount.Selected);
+    EXPECT_TRUE(Album.AlbumModified);
+    EXPECT_TRUE(w.Menus().Revert1->isEnabled());
+    EXPECT_TRUE(w.Menus().mmUndo->isEnabled());
+
+    // The mount's picture is on the page at once.
+    QApplication::processEvents();
+    const double left = mount.OuterLeft + mount.PictureLeft, top = mount.OuterTop + mount.PictureTop;
+    const platform::Rect r = RectFromRealRect({left, top, left + mount.PictureWidth, top + mount.PictureHeight});
+    const QPoint centre = QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2) - Area()->pos();
+    EXPECT_EQ(Area()->grab().toImage().pixelColor(centre), QColor(Qt::darkGreen));
+
+    w.Menus().mmUndo->trigger();
+    EXPECT_TRUE(Placed().empty());
+
+    // A clipboard without a stamp says so and arms nothing.
+    clipboard.text = "just some text";
+    item->trigger();
+    EXPECT_EQ(port.messages.back(), "There is no Tallyra information available.");
+    EXPECT_EQ(edit.Editor.Tools.ToolMode, -1);
 }
 
 // Every item that the menu states name is on the window under that name,

@@ -1,0 +1,257 @@
+#include "EditorFixture.h"
+#include "core/TextFile.h"
+#include "editing/TallyraImport.h"
+#include "support/ScriptedClipboard.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <set>
+
+namespace {
+
+// The record before an import: what a line leaves alone keeps these values.
+str_Tallyra Previous() {
+    str_Tallyra stamp;
+    stamp.ImagePath = "old.bmp";
+    stamp.CatalogNo = "old";
+    stamp.Denomination = "old";
+    stamp.Width = 11;
+    stamp.Height = 17;
+    stamp.AltCatalogNo = "old";
+    return stamp;
+}
+
+struct LineCase {
+    const char* name;
+    const char* text;
+    bool accepted;
+    // The record expected when accepted.
+    const char* path = "";
+    const char* catalog = "";
+    const char* denomination = "";
+    double width = 0;
+    double height = 0;
+    const char* alternate = "";
+};
+
+// Files that exist, as the picture probe sees them.
+const std::set<std::string> Pictures = {"C:\\PROGRA~1\\TALLYRA\\stamp 1.bmp", "/home/ann/stamps/a~1.bmp"};
+
+TEST(TallyraLineTest, ClipboardLinesFillTheRecordByTheirFields) {
+    const double dw = 25, dh = 30;
+    const LineCase cases[] = {
+        {"six fields", "/p/a.bmp~12a~5c red~24~30~44b", true, "/p/a.bmp", "12a", "5c red", 24, 30, "44b"},
+        {"five fields", "/p/a.bmp~12a~5c red~24~30", true, "/p/a.bmp", "12a", "5c red", 24, 30, ""},
+        {"four fields and a final ~, width 0", "/p/a.bmp~12a~5c red~0~", true, "/p/a.bmp", "12a", "5c red", dw, 17,
+         ""},
+        {"empty width before further fields", "/p/a.bmp~12a~5c~~31~9", true, "/p/a.bmp", "12a", "5c", dw, 31, "9"},
+        {"negative sizes are no sizes", "/p/a.bmp~12a~5c~-4~-0.5", true, "/p/a.bmp", "12a", "5c", dw, dh, ""},
+        {"decimal comma", "/p/a.bmp~12a~5c~24,5~30.25", true, "/p/a.bmp", "12a", "5c", 24.5, 30.25, ""},
+        {"blanks and controls trimmed", "  /p/a.bmp \t~ 12a ~\t5c red ~ 24 ~ 30 ~ 44b ", true, "/p/a.bmp", "12a",
+         "5c red", 24, 30, "44b"},
+        {"a seventh field empties the alternate", "/p/a.bmp~12a~5c~24~30~44b~x", true, "/p/a.bmp", "12a", "5c", 24,
+         30, ""},
+        {"only the first line (CR LF)", "/p/a.bmp~1~2~24~30\r\n/q.bmp~3~4~5~6\r\n", true, "/p/a.bmp", "1", "2", 24,
+         30, ""},
+        {"only the first line (LF)", "/p/a.bmp~1~2~24~30\n/q.bmp~3~4~5~6~7", true, "/p/a.bmp", "1", "2", 24, 30, ""},
+        {"four empty fields", "~~~~", true, "", "", "", dw, 17, ""},
+        {"~ in a picture that exists", "C:\\PROGRA~1\\TALLYRA\\stamp 1.bmp~12a~5c~24~30~44b", true,
+         "C:\\PROGRA~1\\TALLYRA\\stamp 1.bmp", "12a", "5c", 24, 30, "44b"},
+        {"~ in a picture that exists, no alternate", "/home/ann/stamps/a~1.bmp~12~5~24~30", true,
+         "/home/ann/stamps/a~1.bmp", "12", "5", 24, 30, ""},
+        {"only two ~", "/p/a.bmp~12a~5c red", false},
+        {"empty text", "", false},
+        {"empty first line", "\r\n/p/a.bmp~1~2~24~30", false},
+        {"width not a number", "/p/a.bmp~12a~5c~wide~30", false},
+        {"height not a number", "/p/a.bmp~12a~5c~24~30mm", false},
+        {"~ in a picture that does not exist", "C:\\PROGRA~1\\x.bmp~12a~5c red~24~30", false},
+    };
+    const auto probe = [](const std::string& path) { return Pictures.count(path) > 0; };
+    for (const LineCase& c : cases) {
+        str_Tallyra stamp = Previous();
+        ASSERT_EQ(ReadTallyraText(c.text, stamp, dw, dh, probe), c.accepted) << c.name;
+        if (!c.accepted) {
+            EXPECT_EQ(stamp, Previous()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(stamp.ImagePath, c.path) << c.name;
+        EXPECT_EQ(stamp.CatalogNo, c.catalog) << c.name;
+        EXPECT_EQ(stamp.Denomination, c.denomination) << c.name;
+        EXPECT_DOUBLE_EQ(stamp.Width, c.width) << c.name;
+        EXPECT_DOUBLE_EQ(stamp.Height, c.height) << c.name;
+        EXPECT_EQ(stamp.AltCatalogNo, c.alternate) << c.name;
+    }
+}
+
+class TallyraImportTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        Tallyra = {};
+        Settings.DefaultWidth[0] = 25;
+        Settings.DefaultHeight[0] = 30;
+    }
+    void TearDown() override {
+        Tallyra = {};
+        EditorTest::TearDown();
+    }
+    std::string Picture(const std::string& name) {
+        QImage image(12, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        image.save(&out, "BMP");
+        WriteFileBytes(work.file(name), bytes.toStdString());
+        return work.file(name);
+    }
+    ScriptedClipboard clipboard;
+};
+
+TEST_F(TallyraImportTest, TheClipboardIsReadEveryTimeAndNothingUsableIsSaid) {
+    ASSERT_FALSE(ReadTallyraClipboard());  // no text on the clipboard
+    clipboard.text = "a~b~c";
+    ASSERT_FALSE(ReadTallyraClipboard());
+    EXPECT_EQ(port.messages, std::vector<std::string>(2, NoTallyraMessage));
+    EXPECT_EQ(Tallyra, str_Tallyra{});
+
+    clipboard.text = "/p/a.bmp~12a~5c red~0~";
+    ASSERT_TRUE(ReadTallyraClipboard());
+    EXPECT_DOUBLE_EQ(Tallyra.Width, 25);
+    EXPECT_DOUBLE_EQ(Tallyra.Height, 0);  // nothing read yet
+    EXPECT_EQ(clipboard.reads, 3);
+    EXPECT_EQ(port.messages.size(), 2u);
+}
+
+TEST_F(TallyraImportTest, LocationsAreLettersOfABIONAndOnlyNoneMayRepeat) {
+    EXPECT_EQ(LocationIndex('A'), 0);
+    EXPECT_EQ(LocationIndex('N'), 4);
+    EXPECT_EQ(LocationIndex('X'), -1);
+    EXPECT_EQ(LocationLetter(3), 'O');
+    EXPECT_EQ(LocationLetter(5), '\0');
+    EXPECT_TRUE(LocationsClash({'B', 'B', 'N'}));
+    EXPECT_TRUE(LocationsClash({'A', 'I', 'A'}));
+    EXPECT_FALSE(LocationsClash({'N', 'N', 'N'}));
+    EXPECT_FALSE(LocationsClash({'A', 'B', 'O'}));
+}
+
+TEST_F(TallyraImportTest, PicturesThatWillNotBeAttachedLoseTheirPath) {
+    str_Tallyra stamp;
+    stamp.ImagePath = "/stamps/STAMP2.BMP";
+    EXPECT_EQ(SettleTallyraPicture(stamp), TallyraPicture::Placeholder);
+    EXPECT_EQ(stamp.ImagePath, "");
+    stamp.ImagePath = work.file("gone.bmp");
+    EXPECT_EQ(SettleTallyraPicture(stamp), TallyraPicture::Missing);
+    EXPECT_EQ(stamp.ImagePath, "");
+    stamp.ImagePath = Picture("a.bmp");
+    EXPECT_EQ(SettleTallyraPicture(stamp), TallyraPicture::Found);
+    EXPECT_EQ(stamp.ImagePath, work.file("a.bmp"));
+}
+
+TEST_F(TallyraImportTest, ChoicesBecomeTheNextImportsDefaults) {
+    Tallyra.Width = 24;
+    Tallyra.Height = 0;  // a line without height at the first import
+    TallyraChoices choices;
+    choices.Places = {'A', 'O', 'N'};
+    choices.UseImage = false;
+    choices.WidthText = "26.5";
+    choices.HeightText = "0";
+    AcceptTallyraChoices(choices, Tallyra, Settings);
+    EXPECT_EQ(Tallyra.CatalogPlace, 'A');
+    EXPECT_EQ(Tallyra.DenominationPlace, 'O');
+    EXPECT_EQ(Tallyra.AltCatalogPlace, 'N');
+    EXPECT_FALSE(Tallyra.UseImage);
+    EXPECT_DOUBLE_EQ(Tallyra.Width, 26.5);
+    EXPECT_DOUBLE_EQ(Tallyra.Height, 30);  // the rectangle's default height
+    EXPECT_EQ(Settings.CatTag, 0);
+    EXPECT_EQ(Settings.DenTag, 3);
+    EXPECT_EQ(Settings.AltTag, 4);
+    EXPECT_FALSE(Settings.ImgTag);
+
+    // Sizes that are no numbers keep what the clipboard gave.
+    for (const char* typed : {"", "abc", "2,5", "-3", "0"}) {
+        choices.WidthText = choices.HeightText = typed;
+        AcceptTallyraChoices(choices, Tallyra, Settings);
+        EXPECT_DOUBLE_EQ(Tallyra.Width, 26.5) << typed;
+        EXPECT_DOUBLE_EQ(Tallyra.Height, 30) << typed;
+    }
+}
+
+TEST_F(TallyraImportTest, AClickPlacesTheFinishedMountAsOneUndoStep) {
+    Settings.ObjectText[1].Text = "<below default>\t";
+    Settings.ObjectText[2].Text = "<inside default>\t";
+    TAlbumObject& other = Add(okRectangle, 100, 80);
+    other.SetSelected(true);
+    Tallyra.ImagePath = Picture("stamp.bmp");
+    Tallyra.CatalogNo = "12a";
+    Tallyra.Denomination = "5c & red";
+    Tallyra.AltCatalogNo = "";
+    Tallyra.Width = 24;
+    Tallyra.Height = 30;
+    Tallyra.CatalogPlace = 'A';
+    Tallyra.DenominationPlace = 'O';
+    Tallyra.AltCatalogPlace = 'I';  // an empty text keeps the block's own
+    Tallyra.UseImage = true;
+
+    editor.ArmImport();
+    EXPECT_EQ(tools.ToolMode, 104);
+    EXPECT_EQ(window.Cursor, 11);
+    Click(40.04, 30.06);
+    EXPECT_EQ(tools.ToolMode, -1);
+    EXPECT_EQ(window.Cursor, 0);
+    ASSERT_EQ(Album.ObjectCount, 2);
+    const TAlbumObject& mount = *Album.PageObjects.back();
+    EXPECT_EQ(mount.Kind, okRectangle);
+    EXPECT_DOUBLE_EQ(mount.FrameLeft, 40);
+    EXPECT_DOUBLE_EQ(mount.FrameTop, 30.1);
+    EXPECT_DOUBLE_EQ(mount.FrameWidth, 24);
+    EXPECT_DOUBLE_EQ(mount.FrameHeight, 30);
+    EXPECT_EQ(mount.TextBlocks[0].Text, "<12a>\t");
+    EXPECT_EQ(mount.TextBlocks[1].Text, "<below default>\t");
+    EXPECT_EQ(mount.TextBlocks[2].Text, "<inside default>\t");
+    EXPECT_EQ(mount.TextBlocks[3].Text, "<5c & red>\t");
+    EXPECT_EQ(mount.ImagePath, Tallyra.ImagePath);
+    EXPECT_FALSE(mount.ImageData.empty());
+    EXPECT_TRUE(mount.Selected);
+    EXPECT_FALSE(other.Selected);
+    EXPECT_EQ(Editing.ReferenceObject, &mount);
+    EXPECT_DOUBLE_EQ(window.Box.Left, mount.OuterLeft);
+    EXPECT_DOUBLE_EQ(window.Box.Right, mount.OuterLeft + mount.OuterWidth);
+    EXPECT_TRUE(window.Modified);
+    EXPECT_EQ(Tallyra.CatalogNo, "12a");  // kept for the next import
+
+    Undo.RestoreUndo();
+    EXPECT_EQ(Album.ObjectCount, 1);
+    EXPECT_EQ(Album.PageObjects.size(), 1u);
+}
+
+TEST_F(TallyraImportTest, AMountThatWouldStickOutIsDroppedAndTheToolEnds) {
+    Tallyra.Width = 24;
+    Tallyra.Height = 30;
+    Tallyra.CatalogPlace = Tallyra.DenominationPlace = Tallyra.AltCatalogPlace = 'N';
+    editor.ArmImport();
+    Click(160, 50);  // the content area ends at 170
+    EXPECT_EQ(Album.ObjectCount, 0);
+    EXPECT_EQ(tools.ToolMode, -1);
+    EXPECT_FALSE(Undo.UndoAvailable);
+    EXPECT_FALSE(window.Modified);
+
+    // Armed again, a click on an object selects it and places nothing.
+    TAlbumObject& mount = Add(okRectangle, 50, 50);
+    editor.ArmImport();
+    Click(55, 55);
+    EXPECT_EQ(Album.ObjectCount, 1);
+    EXPECT_TRUE(mount.Selected);
+    EXPECT_EQ(tools.ToolMode, -1);
+}
+
+TEST_F(TallyraImportTest, TabsInsideATextStayOnItsOneLine) {
+    Tallyra.Width = Tallyra.Height = 20;
+    Tallyra.CatalogNo = "12\ta";
+    Tallyra.CatalogPlace = 'B';
+    Tallyra.DenominationPlace = Tallyra.AltCatalogPlace = 'N';
+    const auto mount = MakeTallyraMount(Tallyra, 30, 30);
+    EXPECT_EQ(mount->TextBlocks[1].Text, "<12 a>\t");
+}
+
+}  // namespace
