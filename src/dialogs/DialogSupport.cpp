@@ -5,6 +5,7 @@
 #include "core/Parsing.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QShortcut>
 #include <QTabWidget>
@@ -69,6 +70,12 @@ std::string LineListOf(const QString& editorText) {
 }
 
 QString NumberText(double value) { return QString::fromStdString(FormatReal(value)); }
+
+QLabel* BuddyLabel(const QString& caption, QWidget* control, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(control);
+    return label;
+}
 
 void SetTabOrder(std::initializer_list<QWidget*> controls) {
     QWidget* previous = nullptr;

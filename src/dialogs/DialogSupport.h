@@ -41,6 +41,9 @@ std::string LineListOf(const QString& editorText);
 // is (a combo box or a memo would otherwise keep the keys).
 void TurnPagesWithKeys(QTabWidget* pages);
 
+// A caption whose mnemonic moves the focus to `control`.
+QLabel* BuddyLabel(const QString& caption, QWidget* control, QWidget* parent);
+
 // Tab order along the controls as listed.
 void SetTabOrder(std::initializer_list<QWidget*> controls);
 

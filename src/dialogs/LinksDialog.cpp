@@ -2,6 +2,7 @@
 
 #include "core/Text.h"
 #include "core/UserPort.h"
+#include "dialogs/DialogSupport.h"
 #include "dialogs/PageRangeEdits.h"
 #include "document/AlbumState.h"
 #include "document/PageStore.h"
@@ -31,12 +32,6 @@ public:
         return Acceptable;
     }
 };
-
-QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
 
 }  // namespace
 

@@ -39,12 +39,6 @@ constexpr int DiagramWidth = 85;
 constexpr int DiagramHeight = 110;
 const QColor Unfocused(192, 192, 192);
 
-QLabel* Caption(const QString& caption, QWidget* control, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(control);
-    return label;
-}
-
 QLabel* ColourShape(QWidget* parent) {
     auto* shape = new QLabel(parent);
     shape->setFixedSize(40, 20);
@@ -128,11 +122,11 @@ QWidget* TdlgPageSetup::BuildGeneralPage() {
     lblQuality = new QLabel(paper);
     btSetup = new QPushButton("Setup &Printer", paper);
     auto* paperGrid = new QGridLayout(paper);
-    paperGrid->addWidget(Caption("Paper Si&ze:", coPaper, paper), 0, 0);
+    paperGrid->addWidget(BuddyLabel("Paper Si&ze:", coPaper, paper), 0, 0);
     paperGrid->addWidget(coPaper, 0, 1, 1, 3);
-    paperGrid->addWidget(Caption("W&idth (mm):", ebPaperWidth, paper), 1, 0);
+    paperGrid->addWidget(BuddyLabel("W&idth (mm):", ebPaperWidth, paper), 1, 0);
     paperGrid->addWidget(ebPaperWidth, 1, 1);
-    paperGrid->addWidget(Caption("Hei&ght (mm):", ebPaperHeight, paper), 1, 2);
+    paperGrid->addWidget(BuddyLabel("Hei&ght (mm):", ebPaperHeight, paper), 1, 2);
     paperGrid->addWidget(ebPaperHeight, 1, 3);
     paperGrid->addWidget(new QLabel("Printer paper:", paper), 2, 0);
     paperGrid->addWidget(lblPaperSize, 2, 1);
@@ -159,7 +153,7 @@ QWidget* TdlgPageSetup::BuildGeneralPage() {
     backRow->addWidget(btBack);
     backRow->addStretch();
     auto* settings = new QFormLayout;
-    settings->addRow(Caption("Object &Hairline Width:", coHair, page), coHair);
+    settings->addRow(BuddyLabel("Object &Hairline Width:", coHair, page), coHair);
     settings->addRow(new QLabel("Page Backdrop Color:", page), backRow);
 
     auto* border = new QGroupBox("Page Border", page);
@@ -177,9 +171,9 @@ QWidget* TdlgPageSetup::BuildGeneralPage() {
     shpBorder = ColourShape(border);
     btDefine = new QPushButton("&Define...", border);
     auto* borderGrid = new QGridLayout(border);
-    borderGrid->addWidget(Caption("&Border Style:", coBorder, border), 0, 0);
+    borderGrid->addWidget(BuddyLabel("&Border Style:", coBorder, border), 0, 0);
     borderGrid->addWidget(coBorder, 0, 1, 1, 2);
-    borderGrid->addWidget(Caption("&Weight:", Buddy, border), 1, 0);
+    borderGrid->addWidget(BuddyLabel("&Weight:", Buddy, border), 1, 0);
     borderGrid->addWidget(Buddy, 1, 1);
     borderGrid->addWidget(new QLabel("Border Color:", border), 2, 0);
     borderGrid->addWidget(shpBorder, 2, 1);
@@ -208,7 +202,7 @@ QWidget* TdlgPageSetup::BuildMarginsPage() {
         edit->setProperty("Tag", tagTopMargin + i);
         edit->installEventFilter(this);
         MarginEdits[static_cast<size_t>(i)] = edit;
-        form->addRow(Caption(captions[i], edit, page), edit);
+        form->addRow(BuddyLabel(captions[i], edit, page), edit);
     }
     form->addRow(new QLabel("All values in millimetres.", page));
     PI = new QLabel(page);
@@ -264,12 +258,12 @@ QWidget* TdlgPageSetup::BuildTitlesPage() {
     ebSAdj->setProperty("Tag", tagSAdjust);
 
     auto* form = new QFormLayout;
-    form->addRow(Caption("&Primary Title:", ebPrimary, page), ebPrimary);
+    form->addRow(BuddyLabel("&Primary Title:", ebPrimary, page), ebPrimary);
     form->addRow(new QLabel("Font:", page), primaryRow);
-    form->addRow(Caption("Optional &Subtitle:", ebSubtitle, page), ebSubtitle);
+    form->addRow(BuddyLabel("Optional &Subtitle:", ebSubtitle, page), ebSubtitle);
     form->addRow(new QLabel("Font:", page), subtitleRow);
-    form->addRow(Caption("&Vertical Offset Adjustment:", ebVadj, page), ebVadj);
-    form->addRow(Caption("&Title/Subtitle Spacing Adjustment:", ebSAdj, page), ebSAdj);
+    form->addRow(BuddyLabel("&Vertical Offset Adjustment:", ebVadj, page), ebVadj);
+    form->addRow(BuddyLabel("&Title/Subtitle Spacing Adjustment:", ebSAdj, page), ebSAdj);
     auto* slotsRow = new QHBoxLayout;
     slotsRow->addWidget(header);
     slotsRow->addWidget(footer);

@@ -4,6 +4,7 @@
 #include "dialogs/DecimalEdit.h"
 #include "dialogs/DialogSupport.h"
 #include "dialogs/FontPreviewInput.h"
+#include "dialogs/TextBlockPage.h"
 #include "dialogs/SingleByteField.h"
 #include "document/AlbumState.h"
 #include "editing/EditorWindow.h"
@@ -25,12 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* Caption(const QString& caption, QWidget* control, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(control);
-    return label;
-}
 
 QLabel* Sample(QWidget* parent) {
     auto* sample = new QLabel(parent);
@@ -118,18 +113,18 @@ QWidget* TPrefs::BuildSizesPage() {
 
     auto* size = new QGroupBox("Default Size (mm)", page);
     auto* sizeGrid = new QGridLayout(size);
-    sizeGrid->addWidget(Caption("Common &Sizes", coSizes, size), 0, 0);
+    sizeGrid->addWidget(BuddyLabel("Common &Sizes", coSizes, size), 0, 0);
     sizeGrid->addWidget(coSizes, 0, 1, 1, 3);
-    sizeGrid->addWidget(Caption("&Width:", ebWidth, size), 1, 0);
+    sizeGrid->addWidget(BuddyLabel("&Width:", ebWidth, size), 1, 0);
     sizeGrid->addWidget(ebWidth, 1, 1);
-    sizeGrid->addWidget(Caption("&Height:", ebHeight, size), 1, 2);
+    sizeGrid->addWidget(BuddyLabel("&Height:", ebHeight, size), 1, 2);
     sizeGrid->addWidget(ebHeight, 1, 3);
     sizeGrid->addWidget(cbNodef, 2, 0, 1, 4);
     sizeGrid->setColumnStretch(4, 1);
 
     auto* look = new QGroupBox("Appearance", page);
     auto* lookGrid = new QGridLayout(look);
-    lookGrid->addWidget(Caption("&Border Style", coBorder, look), 0, 0);
+    lookGrid->addWidget(BuddyLabel("&Border Style", coBorder, look), 0, 0);
     lookGrid->addWidget(coBorder, 0, 1);
     lookGrid->addWidget(IM_Border, 0, 2);
     auto* colours = new QHBoxLayout;
@@ -137,7 +132,7 @@ QWidget* TPrefs::BuildSizesPage() {
     colours->addWidget(btFColor);
     colours->addStretch();
     lookGrid->addLayout(colours, 1, 1, 1, 2);
-    lookGrid->addWidget(Caption("&Line Object Style", coLine, look), 2, 0);
+    lookGrid->addWidget(BuddyLabel("&Line Object Style", coLine, look), 2, 0);
     lookGrid->addWidget(coLine, 2, 1);
     lookGrid->addWidget(IM_Line, 2, 2);
     auto* lineRow = new QHBoxLayout;
@@ -158,41 +153,16 @@ QWidget* TPrefs::BuildSizesPage() {
 }
 
 QWidget* TPrefs::BuildTextPage() {
-    auto* page = new QWidget;
-    auto* blocks = new QGroupBox("Text Block", page);
-    auto* blockRow = new QHBoxLayout(blocks);
-    const char* captions[4] = {"&Above Border", "&Below Border", "&Inside Object", "&Over Image"};
-    for (int i = 0; i < 4; ++i) {
-        rbBlock[static_cast<size_t>(i)] = new QRadioButton(captions[i], blocks);
-        rbBlock[static_cast<size_t>(i)]->setProperty("Tag", i);
-        blockRow->addWidget(rbBlock[static_cast<size_t>(i)]);
-    }
-    Memo1 = new QPlainTextEdit(page);
-    Memo1->setTabChangesFocus(true);
-    Memo1->setToolTip("Ctrl+E: edit in a larger window");
-    Memo1->installEventFilter(this);
-    lblFont = FontLabel(page);
-    btFont = new QPushButton("&Font...", page);
-    btColor = new QPushButton("&Color...", page);
-    auto* align = new QGroupBox("Alignment", page);
-    auto* alignRow = new QHBoxLayout(align);
-    rbLJ = new QRadioButton("&Left Justified", align);
-    rbCJ = new QRadioButton("C&entered", align);
-    rbRJ = new QRadioButton("&Right Justified", align);
-    for (QRadioButton* rb : {rbLJ, rbCJ, rbRJ}) alignRow->addWidget(rb);
-    auto* fontRow = new QHBoxLayout;
-    fontRow->addWidget(new QLabel("Font:", page));
-    fontRow->addWidget(lblFont, 1);
-    fontRow->addWidget(btFont);
-    fontRow->addWidget(btColor);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(blocks);
-    layout->addWidget(Caption("Te&xt of new shapes:", Memo1, page));
-    layout->addWidget(Memo1, 1);
-    layout->addLayout(fontRow);
-    layout->addWidget(align);
-    SetTabOrder({rbBlock[0], rbBlock[1], rbBlock[2], rbBlock[3], Memo1, btFont, btColor, rbLJ, rbCJ, rbRJ});
-    return page;
+    const TTextBlockPage c = BuildTextBlockPage("Te&xt of new shapes:", 220, this);
+    rbBlock = c.rbBlock;
+    Memo1 = c.Memo1;
+    lblFont = c.lblFont;
+    btFont = c.btFont;
+    btColor = c.btColor;
+    rbLJ = c.rbLJ;
+    rbCJ = c.rbCJ;
+    rbRJ = c.rbRJ;
+    return c.Page;
 }
 
 QWidget* TPrefs::BuildGridsPage() {
@@ -216,10 +186,10 @@ QWidget* TPrefs::BuildGridsPage() {
 
     auto* grid = new QGroupBox("Grid and Nudge (mm)", page);
     auto* gridForm = new QGridLayout(grid);
-    gridForm->addWidget(Caption("&Grid Spacing", ebGrid, grid), 0, 0);
+    gridForm->addWidget(BuddyLabel("&Grid Spacing", ebGrid, grid), 0, 0);
     gridForm->addWidget(ebGrid, 0, 1);
     gridForm->addWidget(cbGrid, 0, 2);
-    gridForm->addWidget(Caption("&Nudge Increment", ebNudge, grid), 1, 0);
+    gridForm->addWidget(BuddyLabel("&Nudge Increment", ebNudge, grid), 1, 0);
     gridForm->addWidget(ebNudge, 1, 1);
     gridForm->addWidget(cbAlignC, 2, 0, 1, 3);
     gridForm->setColumnStretch(3, 1);
@@ -235,9 +205,9 @@ QWidget* TPrefs::BuildGridsPage() {
                                                         {"I&mage/Text Gap", ebIGap},
                                                         {"Inside N&udge", ebNGap}};
     for (int i = 0; i < 4; ++i) {
-        spacingForm->addWidget(Caption(left[i].first, left[i].second, spacing), i, 0);
+        spacingForm->addWidget(BuddyLabel(left[i].first, left[i].second, spacing), i, 0);
         spacingForm->addWidget(left[i].second, i, 1);
-        spacingForm->addWidget(Caption(right[i].first, right[i].second, spacing), i, 2);
+        spacingForm->addWidget(BuddyLabel(right[i].first, right[i].second, spacing), i, 2);
         spacingForm->addWidget(right[i].second, i, 3);
     }
     spacingForm->setColumnMinimumWidth(2, 40);
@@ -277,13 +247,13 @@ QWidget* TPrefs::BuildAlbumPage() {
     meNotes = new QPlainTextEdit(page);
     meNotes->setTabChangesFocus(true);
     auto* form = new QFormLayout(page);
-    form->addRow(Caption("&Title:", ebTitle, page), ebTitle);
-    form->addRow(Caption("A&uthor:", ebAuthor, page), ebAuthor);
-    form->addRow(Caption("Com&pany:", ebCompany, page), ebCompany);
-    form->addRow(Caption("&E-mail:", ebEmail, page), ebEmail);
-    form->addRow(Caption("Pass&word:", ebPassword, page), ebPassword);
+    form->addRow(BuddyLabel("&Title:", ebTitle, page), ebTitle);
+    form->addRow(BuddyLabel("A&uthor:", ebAuthor, page), ebAuthor);
+    form->addRow(BuddyLabel("Com&pany:", ebCompany, page), ebCompany);
+    form->addRow(BuddyLabel("&E-mail:", ebEmail, page), ebEmail);
+    form->addRow(BuddyLabel("Pass&word:", ebPassword, page), ebPassword);
     form->addRow(QString(), lblPasswordWarning);
-    form->addRow(Caption("Co&mments", meNotes, page), meNotes);
+    form->addRow(BuddyLabel("Co&mments", meNotes, page), meNotes);
     SetTabOrder({ebTitle, ebAuthor, ebCompany, ebEmail, ebPassword, meNotes});
     return page;
 }

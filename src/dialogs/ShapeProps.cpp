@@ -6,6 +6,7 @@
 #include "core/UserPort.h"
 #include "dialogs/DialogSupport.h"
 #include "dialogs/FontPreviewInput.h"
+#include "dialogs/TextBlockPage.h"
 #include "document/AlbumState.h"
 #include "editing/ChangedFields.h"
 #include "editing/Groups.h"
@@ -38,12 +39,6 @@ QLineEdit* NumberEdit(QWidget* parent, int maxLength) {
     edit->setMaxLength(maxLength);
     edit->setFixedWidth(80);
     return edit;
-}
-
-QLabel* Buddy(const QString& caption, QWidget* control, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(control);
-    return label;
 }
 
 }  // namespace
@@ -104,40 +99,40 @@ QWidget* TShapeProps::BuildGeneralPage() {
     btBrowse = new QPushButton("...", page);
     btBrowse->setFixedWidth(32);
     btBrowse->setToolTip("Choose a picture file");
-    lblImage = Buddy("&Picture File:", ebImage, page);
+    lblImage = BuddyLabel("&Picture File:", ebImage, page);
     lblImage->setToolTip("Click: Clear image");
     lblImage->setCursor(Qt::PointingHandCursor);
     lblImage->installEventFilter(this);
 
     auto* style = new QGroupBox("Appearance", page);
     auto* styleForm = new QGridLayout(style);
-    styleForm->addWidget(Buddy("Current &Shape:", coShape, style), 0, 0);
+    styleForm->addWidget(BuddyLabel("Current &Shape:", coShape, style), 0, 0);
     styleForm->addWidget(coShape, 0, 1);
-    styleForm->addWidget(Buddy("&Border Style:", coBorder, style), 1, 0);
+    styleForm->addWidget(BuddyLabel("&Border Style:", coBorder, style), 1, 0);
     styleForm->addWidget(coBorder, 1, 1);
     styleForm->addWidget(IM_Border, 1, 2);
     auto* colors = new QHBoxLayout;
     colors->addWidget(btCBorder);
     colors->addWidget(btFColor);
     styleForm->addLayout(colors, 2, 1, 1, 2);
-    styleForm->addWidget(Buddy("Bookmark &Name:", ebName, style), 3, 0);
+    styleForm->addWidget(BuddyLabel("Bookmark &Name:", ebName, style), 3, 0);
     styleForm->addWidget(ebName, 3, 1, 1, 2);
 
     auto* place = new QGroupBox("Frame Position and Size", page);
     auto* placeForm = new QFormLayout(place);
-    placeForm->addRow(Buddy("&Left:", ebLeft, place), ebLeft);
-    placeForm->addRow(Buddy("&Top:", ebTop, place), ebTop);
-    placeForm->addRow(Buddy("&Width:", ebWidth, place), ebWidth);
-    placeForm->addRow(Buddy("&Height:", ebHeight, place), ebHeight);
+    placeForm->addRow(BuddyLabel("&Left:", ebLeft, place), ebLeft);
+    placeForm->addRow(BuddyLabel("&Top:", ebTop, place), ebTop);
+    placeForm->addRow(BuddyLabel("&Width:", ebWidth, place), ebWidth);
+    placeForm->addRow(BuddyLabel("&Height:", ebHeight, place), ebHeight);
 
     auto* spacing = new QGroupBox("Spaces and Gaps", page);
     auto* spacingForm = new QFormLayout(spacing);
-    spacingForm->addRow(Buddy("Space &Inside Frame:", ebNDI, spacing), ebNDI);
-    spacingForm->addRow(Buddy("Space O&utside Frame:", ebNDO, spacing), ebNDO);
-    spacingForm->addRow(Buddy("&Above Text Gap:", ebAGap, spacing), ebAGap);
-    spacingForm->addRow(Buddy("B&elow Text Gap:", ebBGap, spacing), ebBGap);
-    spacingForm->addRow(Buddy("Inside Nud&ge:", ebNGap, spacing), ebNGap);
-    spacingForm->addRow(Buddy("I&mage/Text Gap:", ebIGap, spacing), ebIGap);
+    spacingForm->addRow(BuddyLabel("Space &Inside Frame:", ebNDI, spacing), ebNDI);
+    spacingForm->addRow(BuddyLabel("Space O&utside Frame:", ebNDO, spacing), ebNDO);
+    spacingForm->addRow(BuddyLabel("&Above Text Gap:", ebAGap, spacing), ebAGap);
+    spacingForm->addRow(BuddyLabel("B&elow Text Gap:", ebBGap, spacing), ebBGap);
+    spacingForm->addRow(BuddyLabel("Inside Nud&ge:", ebNGap, spacing), ebNGap);
+    spacingForm->addRow(BuddyLabel("I&mage/Text Gap:", ebIGap, spacing), ebIGap);
 
     auto* picture = new QHBoxLayout;
     picture->addWidget(lblImage);
@@ -157,44 +152,17 @@ QWidget* TShapeProps::BuildGeneralPage() {
 }
 
 QWidget* TShapeProps::BuildTextPage() {
-    auto* page = new QWidget;
-    auto* blocks = new QGroupBox("Text Block", page);
-    auto* blockRow = new QHBoxLayout(blocks);
-    const char* captions[4] = {"&Above Border", "&Below Border", "&Inside Object", "&Over Image"};
-    for (int i = 0; i < 4; ++i) {
-        rbBlock[static_cast<size_t>(i)] = new QRadioButton(captions[i], blocks);
-        blockRow->addWidget(rbBlock[static_cast<size_t>(i)]);
-    }
+    const TTextBlockPage c = BuildTextBlockPage("Te&xt:", 240, this);
+    rbBlock = c.rbBlock;
+    Memo1 = c.Memo1;
+    lblFont = c.lblFont;
+    btFont = c.btFont;
+    btColor = c.btColor;
+    rbLJ = c.rbLJ;
+    rbCJ = c.rbCJ;
+    rbRJ = c.rbRJ;
     rbBlock[0]->setChecked(true);
-    Memo1 = new QPlainTextEdit(page);
-    Memo1->setTabChangesFocus(true);
-    Memo1->setToolTip("Ctrl+E: edit in a larger window");
-    Memo1->installEventFilter(this);
-    lblFont = new QLabel(page);
-    lblFont->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lblFont->setMinimumWidth(240);
-    btFont = new QPushButton("&Font...", page);
-    btColor = new QPushButton("&Color...", page);
-    auto* align = new QGroupBox("Alignment", page);
-    auto* alignRow = new QHBoxLayout(align);
-    rbLJ = new QRadioButton("&Left Justified", align);
-    rbCJ = new QRadioButton("C&entered", align);
-    rbRJ = new QRadioButton("&Right Justified", align);
-    for (QRadioButton* rb : {rbLJ, rbCJ, rbRJ}) alignRow->addWidget(rb);
-
-    auto* fontRow = new QHBoxLayout;
-    fontRow->addWidget(new QLabel("Font:", page));
-    fontRow->addWidget(lblFont, 1);
-    fontRow->addWidget(btFont);
-    fontRow->addWidget(btColor);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(blocks);
-    layout->addWidget(Buddy("Te&xt:", Memo1, page));
-    layout->addWidget(Memo1, 1);
-    layout->addLayout(fontRow);
-    layout->addWidget(align);
-    SetTabOrder({rbBlock[0], rbBlock[1], rbBlock[2], rbBlock[3], Memo1, btFont, btColor, rbLJ, rbCJ, rbRJ});
-    return page;
+    return c.Page;
 }
 
 void TShapeProps::ConnectEdits() {
