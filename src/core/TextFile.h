@@ -24,3 +24,15 @@ std::string JoinTextLines(const std::vector<std::string>& lines);
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 bool FileExists(const std::string& path);
+
+// What tells one content of a regular file from another without reading
+// it: its size, its last change and the file it is. A file rewritten or
+// replaced under the same name gets another version.
+struct FileVersion {
+    long long Size = 0;
+    long long ChangedNs = 0;
+    unsigned long long Inode = 0;
+    bool operator==(const FileVersion&) const = default;
+};
+// Nothing when `path` is not a regular file.
+std::optional<FileVersion> FileVersionOf(const std::string& path);

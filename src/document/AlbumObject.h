@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Records.h"
+#include "core/TextFile.h"
 #include "document/ObjectKind.h"
 #include "platform/Geometry.h"
 
@@ -11,6 +12,11 @@
 namespace platform {
 class Canvas;
 }
+
+// A packaged picture is drawn from memory while its package stays the
+// same, and the package is looked at once for every paint, not for every
+// picture: each paint, print or preview begins with this call.
+void LookAtPicturesAfresh();
 
 // Set by Layout when a measured text block is wider than its room; only the
 // shape property dialog clears it, around the layout of its scratch copy.
@@ -75,6 +81,15 @@ public:
     int GroupId = -1;
     std::string CachedImage;  // path whose bytes ImageData holds
     std::string ImageData;    // the picture file's bytes
+    // Where the bytes of a packaged picture in ImageData came from: drawn
+    // again and again, it is read once while the package stays the same.
+    struct PackagedSource {
+        std::string Path;
+        int Offset = 0, Length = 0;
+        FileVersion Version;
+        bool operator==(const PackagedSource&) const = default;
+    };
+    PackagedSource CachedPackage;
     bool Visible = false;
     platform::Rect PixelRect;
     platform::Rect ImageRect;

@@ -22,19 +22,39 @@ bool ReadPackagedPicture(const std::string& packagePath, long long offset, long 
     return true;
 }
 
+// The package as last looked at, and in which round of looking.
+unsigned lookingRound = 1;
+struct SeenPackage {
+    std::string path;
+    std::optional<FileVersion> version;
+    unsigned round = 0;
+} seenPackage;
+
+std::optional<FileVersion> PackageVersion(const std::string& path) {
+    if (seenPackage.round != lookingRound || seenPackage.path != path)
+        seenPackage = {path, FileVersionOf(path), lookingRound};
+    return seenPackage.version;
+}
+
 }  // namespace
+
+void LookAtPicturesAfresh() {
+    ++lookingRound;
+}
 
 void TAlbumObject::ForgetPicture() {
     ImageData.clear();
     CachedImage.clear();
+    CachedPackage = {};
     PackageOffset = PackageLength = 0;
 }
 
 void TAlbumObject::SetImagePath(const std::string& path) {
     ImagePath = path;
-    if (!CachedImage.empty()) {
+    if (!CachedImage.empty() || !CachedPackage.Path.empty()) {
         ImageData.clear();
         CachedImage.clear();
+        CachedPackage = {};
     }
 }
 
@@ -45,8 +65,17 @@ void TAlbumObject::LoadImage(const std::string& path) {
         return;
     }
     if (PackageOffset != 0) {
+        const std::string package = Album.PackagePath();
+        const std::optional<FileVersion> version = PackageVersion(package);
+        const PackagedSource source{package, PackageOffset, PackageLength, version.value_or(FileVersion{})};
+        if (version && source == CachedPackage) return;
         ImageData.clear();
-        if (!ReadPackagedPicture(Album.PackagePath(), PackageOffset, PackageLength, ImageData)) ForgetPicture();
+        CachedPackage = {};
+        if (!version || !ReadPackagedPicture(package, PackageOffset, PackageLength, ImageData)) {
+            ForgetPicture();
+            return;
+        }
+        CachedPackage = source;
         return;
     }
     if (CachedImage == ImagePath) return;

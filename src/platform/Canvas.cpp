@@ -24,14 +24,15 @@ public:
 // painter has to do it.
 bool CopyPixels(Canvas::Impl& to, const Rect& dest, const QImage& from, const QRect& source,
                 BlitMode mode) {
-    if (!to.Raster() || to.painter.hasClipping() || from.format() != to.image.format() ||
-        from.depth() != 32 || dest.Width() != source.width() || dest.Height() != source.height())
+    if (!to.Raster() || from.format() != to.image.format() || from.depth() != 32 ||
+        dest.Width() != source.width() || dest.Height() != source.height())
         return false;
     const QPoint shift = source.topLeft() - QPoint(dest.Left + to.origin.x, dest.Top + to.origin.y);
-    const QRect area = ToQRect(dest)
-                           .translated(to.origin.x, to.origin.y)
-                           .intersected(to.image.rect())
-                           .intersected(source.intersected(from.rect()).translated(-shift));
+    QRect area = ToQRect(dest)
+                     .translated(to.origin.x, to.origin.y)
+                     .intersected(to.image.rect())
+                     .intersected(source.intersected(from.rect()).translated(-shift));
+    if (!to.DirectPixels(area)) return false;
     if (area.isEmpty()) return true;
     uchar* const toBits = to.image.bits();
     const qsizetype toStride = to.image.bytesPerLine(), fromStride = from.bytesPerLine();
@@ -193,6 +194,7 @@ void Canvas::SetClipPolygon(const std::vector<Point>& points) {
     path.addPolygon(polygon);
     path.closeSubpath();
     d->painter.setClipPath(path, Qt::ReplaceClip);
+    CutClipToFrame();
 }
 
 void Canvas::SetClipEllipse(const Rect& bounds) {
@@ -204,9 +206,31 @@ void Canvas::SetClipEllipse(const Rect& bounds) {
     QRegion region;
     region.setRects(rows.constData(), static_cast<int>(rows.size()));
     d->painter.setClipRegion(region, Qt::ReplaceClip);
+    CutClipToFrame();
 }
 
 void Canvas::ClearClip() {
+    if (d->frame) {
+        d->painter.setClipRect(d->frame->translated(-d->origin.x, -d->origin.y), Qt::ReplaceClip);
+        d->clipIsFrame = true;
+    } else {
+        d->painter.setClipping(false);
+    }
+}
+
+void Canvas::CutClipToFrame() {
+    d->clipIsFrame = false;
+    if (d->frame) d->painter.setClipRect(d->frame->translated(-d->origin.x, -d->origin.y), Qt::IntersectClip);
+}
+
+void Canvas::SetFrame(const Rect& area) {
+    d->frame = ToQRect(area).translated(d->origin.x, d->origin.y);
+    ClearClip();
+}
+
+void Canvas::ClearFrame() {
+    d->frame.reset();
+    d->clipIsFrame = false;
     d->painter.setClipping(false);
 }
 

@@ -106,6 +106,12 @@ public:
     void SetClipEllipse(const Rect& bounds);
     void ClearClip();
 
+    // A frame round later drawing: nothing lands outside `area` (logical
+    // coordinates), and every clip region set meanwhile is cut to it, so an
+    // object can be drawn in place on a larger picture without spilling.
+    void SetFrame(const Rect& area);
+    void ClearFrame();
+
     ColorRef Pixel(int x, int y) const;
 
     // GDI's viewport origin: logical (0, 0) lands on device pixel (x, y).
@@ -124,6 +130,8 @@ protected:
     explicit Canvas(std::unique_ptr<Impl> impl);
 
 private:
+    void CutClipToFrame();
+
     std::unique_ptr<Impl> d;
 };
 

@@ -83,10 +83,10 @@ void FillInterior(Canvas::Impl& d, const QPainterPath& path) {
 // pixel so that it covers the start pixel and stops short of the end one.
 void ThinLine(Canvas::Impl& d, Point a, Point b) {
     const QColor color = ToQColor(d.penColor);
-    if (d.Raster() && !Inverting(d) && !d.painter.hasClipping()) {
+    QRect bounds = d.image.rect();
+    if (d.Raster() && !Inverting(d) && d.DirectPixels(bounds)) {
         // Plain copying ink without a clip is written straight into the
         // pixels: a painter call per run costs more than the run itself.
-        const QRect bounds = d.image.rect();
         const QRgb ink = color.rgb();
         uchar* const bits = d.image.bits();
         const qsizetype stride = d.image.bytesPerLine();

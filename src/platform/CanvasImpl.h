@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -37,6 +38,17 @@ struct Canvas::Impl {
     std::shared_ptr<const FontFace> face; // of `font`, looked up when first needed
     Point position;
     Point origin; // the viewport origin, in device pixels
+    std::optional<QRect> frame; // device pixels
+    bool clipIsFrame = false;   // no other clip than the frame is set
+
+    // Whether a copy straight into the pixels may take the place of the
+    // painter: none but a frame limits drawing. `area` (device pixels) is
+    // then cut to the frame.
+    bool DirectPixels(QRect& area) const {
+        if (painter.hasClipping() && !clipIsFrame) return false;
+        if (frame) area = area.intersected(*frame);
+        return true;
+    }
 
     // The painter's transform back to the plain viewport translation.
     void ResetTransform() { painter.setTransform(QTransform::fromTranslate(origin.x, origin.y)); }

@@ -55,6 +55,9 @@ void PaintSurroundings(platform::Canvas& target, const platform::Rect& clipBox) 
 void TPageView::FormPaint(platform::Canvas& target, const platform::Rect& clipBox,
                           bool withHandles) {
     if (!PaintingAllowed()) return;
+    // A picture package changed on disk shows from the next full paint on;
+    // the redraws after an edit keep to what it found.
+    LookAtPicturesAfresh();
     PaintSurroundings(target, clipBox);
     DrawBackDrop();
 

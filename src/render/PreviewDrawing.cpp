@@ -79,6 +79,7 @@ void DrawPreviewPage(platform::Canvas& canvas, const platform::Rect& cell) {
     m.VisibleWidth = RoundUp(w * m.PixelsPerMM) + 1;
     m.VisibleHeight = RoundUp(h * m.PixelsPerMM) + 1;
     RescaleBorders();
+    LookAtPicturesAfresh();
     for (auto& object : Album.PageObjects)
         DrawPreview(*object, canvas, sheet.Left, sheet.Top);
 }

@@ -53,6 +53,7 @@ private:
 void PrintCurrentPage(platform::Printer& printer) {
     platform::Canvas& canvas = printer.GetCanvas();
     PrinterCanvas = &canvas;
+    LookAtPicturesAfresh();
     for (auto& object : Album.PageObjects)
         Print(*object, canvas);
     PrinterCanvas = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/TextPrimitives.h"
 #include "render/KindDrawing.h"
 #include "render/ObjectDrawing.h"
+#include "render/ObjectFrame.h"
 #include "render/PictureCache.h"
 #include "render/ShapeFigure.h"
 #include "render/ShapePicture.h"
@@ -43,9 +44,8 @@ void DrawBlock(platform::Canvas& canvas, const str_text& block, int x0, int span
 } // namespace
 
 void DrawShape(TAlbumObject& object, platform::Canvas& canvas, const VisiblePart& part) {
-    ObjectBitmap bitmap(canvas, part);
-    platform::Canvas& c = bitmap.Canvas();
-    bitmap.TakeBackground(canvas);
+    ObjectFrame frame(canvas, part);
+    platform::Canvas& c = frame.Canvas();
     c.SetBrushColor(object.FillColor);
     // With a band the border is DrawBorder's; without, a one-pixel outline.
     c.SetPenColor(object.BorderRec.Style != 0 ? object.FillColor : object.BorderRec.Color);
@@ -62,7 +62,6 @@ void DrawShape(TAlbumObject& object, platform::Canvas& canvas, const VisiblePart
     DrawPicture(object, c);
     DrawTextBlocks(object, c);
     DrawBorder(object, c);
-    bitmap.PutBack(canvas);
 }
 
 void DrawPicture(TAlbumObject& object, platform::Canvas& canvas) {

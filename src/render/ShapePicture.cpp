@@ -7,9 +7,21 @@
 
 namespace {
 
+// The picture shown for one that cannot be read, read again only when the
+// file changes.
 std::shared_ptr<const platform::Bitmap> Placeholder() {
-    const std::optional<std::string> bytes = ReadFileBytes(Album.WorkDir + "/MISSING.BMP");
-    return bytes ? DecodedPicture(*bytes) : nullptr;
+    static std::string path;
+    static std::optional<FileVersion> version;
+    static std::shared_ptr<const platform::Bitmap> picture;
+    const std::string wanted = Album.WorkDir + "/MISSING.BMP";
+    const std::optional<FileVersion> now = FileVersionOf(wanted);
+    if (wanted != path || now != version) {
+        const std::optional<std::string> bytes = now ? ReadFileBytes(wanted) : std::nullopt;
+        picture = bytes ? DecodedPicture(*bytes) : nullptr;
+        path = wanted;
+        version = now;
+    }
+    return picture;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "document/PageTokens.h"
 #include "platform/TextPrimitives.h"
 #include "render/KindDrawing.h"
+#include "render/ObjectFrame.h"
 
 #include <optional>
 
@@ -69,14 +70,12 @@ void DrawTextObjectLines(platform::Canvas& canvas, const str_textblob& blob, int
 void DrawTextObject(const TAlbumObject& object, platform::Canvas& canvas, const VisiblePart& part) {
     const str_textblob& blob = object.TextBlob;
     if (blob.Text.empty()) return;
-    ObjectBitmap bitmap(canvas, part);
-    platform::Canvas& c = bitmap.Canvas();
+    ObjectFrame frame(canvas, part);
+    platform::Canvas& c = frame.Canvas();
     if (!SetFontFromTextBlob(c, blob)) return;
     std::optional<RotatedFont> rotated;
     if (blob.Orient != 0) rotated.emplace(c, blob.Orient);
 
-    bitmap.TakeBackground(canvas);
     c.SetBrushStyle(platform::BrushStyle::Clear);
     DrawTextObjectLines(c, blob, part.W, part.H);
-    bitmap.PutBack(canvas);
 }

@@ -4,6 +4,7 @@
 #include "document/PicturePackage.h"
 #include "platform/Canvas.h"
 
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -142,6 +143,19 @@ TEST_F(PictureCacheTest, PackagedPicturesAreUnscrambledAndTrustedOnlyInsideThePa
     o->LoadImage("elsewhere.bmp");
     EXPECT_EQ(o->ImageData, picture);
     EXPECT_EQ(o->PackageOffset, 4);
+
+    // A package written anew (a rebuild, another copy put in its place) is
+    // read again even where the reference stays the same.
+    std::string other = picture;
+    other[50] = '#';
+    std::string otherStored = other;
+    ScramblePictureHead(otherStored);
+    const std::string replacement = Album.PackagePath() + ".new";
+    WriteFileBytes(replacement, "MXIF" + otherStored);
+    std::filesystem::rename(replacement, Album.PackagePath());
+    LookAtPicturesAfresh();
+    o->LoadImage("elsewhere.bmp");
+    EXPECT_EQ(o->ImageData, other);
 
     struct Bad {
         int offset, length;

@@ -168,4 +168,24 @@ TEST_F(ShapeDrawing, EraseWhitensOnlyTheVisiblePartInBufferPixels) {
     EXPECT_EQ(Row(*buffer, 9, 0, 2), "##");
 }
 
+TEST_F(ShapeDrawing, AShapeIsDrawnInPlaceInsideItsBoxAndLeavesTheCanvasAsItFoundIt) {
+    TAlbumObject& o = AddShape(okRectangle, 2, 2, 4, 3, 0, clBlue, clRed);
+    o.TextBlocks[0].Text = "WWWWWWWWWWWWWWWW"; // far wider than the mount
+    o.TextBlocks[0].Size = 10;
+    auto buffer = Buffer();
+    buffer->SetBrushStyle(platform::BrushStyle::Clear);
+    buffer->SetPenColor(clRed);
+    buffer->SetPenWidth(3);
+    const platform::FontSpec font = buffer->Font();
+    Draw(o, *buffer);
+
+    const platform::Rect box = o.PixelRect;
+    EXPECT_EQ(InkBox(*buffer, {0, 0, buffer->Width(), buffer->Height()}), box);
+    EXPECT_EQ(buffer->Pixel((box.Left + box.Right) / 2, box.Bottom - 3), clBlue);
+    EXPECT_EQ(buffer->GetBrushStyle(), platform::BrushStyle::Clear);
+    EXPECT_EQ(buffer->PenColor(), clRed);
+    EXPECT_EQ(buffer->ViewportOrigin(), (platform::Point{0, 0}));
+    EXPECT_EQ(buffer->Font(), font);
+}
+
 } // namespace
