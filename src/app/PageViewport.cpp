@@ -161,12 +161,14 @@ void TPageViewport::ShowPicture(QPainter& painter, const QRegion& deviceClip) co
         painter.setClipRect(r);
         painter.drawImage(r.topLeft(), picture, r);
     }
+    const uchar* const bits = picture.constBits();
+    const qsizetype stride = picture.bytesPerLine();
     for (const QRect& r : deviceClip & outlines) {
-        QImage inverted = picture.copy(r);
-        const int width = inverted.width(), height = inverted.height();
-        for (int y = 0; y < height; ++y) {
-            auto* row = reinterpret_cast<QRgb*>(inverted.scanLine(y));
-            for (int x = 0; x < width; ++x) row[x] ^= 0x00ffffff;
+        QImage inverted(r.size(), picture.format());
+        auto* out = reinterpret_cast<QRgb*>(inverted.bits());
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(bits + y * stride) + r.left();
+            for (int x = 0; x < r.width(); ++x) *out++ = in[x] ^ 0x00ffffff;
         }
         painter.setClipRect(r);
         painter.drawImage(r.topLeft(), inverted);
