@@ -1,38 +1,81 @@
 #include "app/StatusPanels.h"
 
-#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 
-TStatusPanels::TStatusPanels(QWidget* parent) : QStatusBar(parent) {
+namespace {
+
+constexpr int PanelCount = 6;
+// The widths of the pointer panel and the four box panels; the help line
+// takes the rest.
+constexpr int FixedWidths[PanelCount - 1] = {80, 50, 50, 50, 50};
+constexpr int Margin = 2, Gap = 3, TextInset = 4;
+
+} // namespace
+
+TStatusPanels::TStatusPanels(QWidget* parent) : QWidget(parent) {
     QFont small = font();
     small.setPointSize(8);
     small.setBold(false);
     small.setItalic(false);
     setFont(small);
-    setSizeGripEnabled(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // The pointer panel stays empty until the pointer is over the page: a
     // sample text would read as a position. The box panels are cleared at
     // start-up.
-    const char* const initial[] = {"", "X: 9999", "Y: 9999", "W: 9999", "H: 9999", ""};
-    for (int i = 0; i < 6; ++i) {
-        auto* label = new QLabel(initial[i], this);
-        label->setFont(small);
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (i < 5) {
-            label->setAlignment(Qt::AlignCenter);
-            // A panel of a fixed size takes new text without laying the
-            // status bar out again, as it does at every mouse move.
-            label->setFixedSize(i == 0 ? 80 : 50, label->sizeHint().height());
-            addWidget(label);
-        } else {
-            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            addWidget(label, 1);
-        }
-        panels[i] = label;
+    const char* const initial[PanelCount] = {"", "X: 9999", "Y: 9999", "W: 9999", "H: 9999", ""};
+    for (int i = 0; i < PanelCount; ++i) {
+        laidOut[i].setTextFormat(Qt::PlainText);
+        laidOut[i].setPerformanceHint(QStaticText::AggressiveCaching);
+        LayOut(i, initial[i]);
     }
 }
 
-void TStatusPanels::SetPanel(int index, const QString& text) {
-    if (panels[index]->text() != text) panels[index]->setText(text);
+QSize TStatusPanels::sizeHint() const {
+    int width = 2 * Margin + 200;
+    for (int w : FixedWidths) width += w + Gap;
+    return {width, fontMetrics().height() + 2 * Margin + 4};
 }
 
-QString TStatusPanels::Panel(int index) const { return panels[index]->text(); }
+QRect TStatusPanels::PanelRect(int index) const {
+    int left = Margin;
+    for (int i = 0; i < index; ++i) left += FixedWidths[i] + Gap;
+    const int right = index < PanelCount - 1 ? left + FixedWidths[index] : width() - Margin;
+    return {left, Margin, std::max(0, right - left), height() - 2 * Margin};
+}
+
+void TStatusPanels::SetPanel(int index, const QString& text) {
+    if (texts[index] == text) return;
+    LayOut(index, text);
+    update(PanelRect(index));
+}
+
+void TStatusPanels::LayOut(int index, const QString& text) {
+    texts[index] = text;
+    laidOut[index].setText(text);
+    laidOut[index].prepare(QTransform(), font());
+}
+
+QString TStatusPanels::Panel(int index) const { return texts[index]; }
+
+void TStatusPanels::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    const QPalette& colours = palette();
+    p.fillRect(event->rect(), colours.window());
+    p.setPen(colours.color(QPalette::WindowText));
+    for (int i = 0; i < PanelCount; ++i) {
+        const QRect r = PanelRect(i);
+        if (!event->region().intersects(r) || r.width() < 2) continue;
+        // Sunken: shadow along the top and left, light along the bottom and right.
+        p.fillRect(r.left(), r.top(), r.width(), 1, colours.dark());
+        p.fillRect(r.left(), r.top(), 1, r.height(), colours.dark());
+        p.fillRect(r.left(), r.bottom(), r.width(), 1, colours.light());
+        p.fillRect(r.right(), r.top(), 1, r.height(), colours.light());
+        const QSizeF size = laidOut[i].size();
+        const double x = i < PanelCount - 1 ? r.left() + (r.width() - size.width()) / 2 : r.left() + TextInset;
+        const double y = r.top() + (r.height() - size.height()) / 2;
+        p.setClipRect(r.adjusted(1, 1, -1, -1));
+        p.drawStaticText(QPointF(x, y), laidOut[i]);
+        p.setClipping(false);
+    }
+}

@@ -1,19 +1,29 @@
 #pragma once
 
-#include <QStatusBar>
+#include <QStaticText>
+#include <QWidget>
 #include <array>
 
-class QLabel;
-
 // The status bar's six panels: 0 pointer position, 1-4 the box of the
-// object being placed, moved or sized, 5 the hint and help line.
-class TStatusPanels : public QStatusBar {
+// object being placed, moved or sized, 5 the hint and help line. They take
+// new text at every mouse move, so each is painted here as a sunken panel
+// with its text laid out once, and a new text repaints its own panel only:
+// nothing is laid out again and nothing under the panels is painted.
+class TStatusPanels : public QWidget {
     Q_OBJECT
 public:
     explicit TStatusPanels(QWidget* parent);
     void SetPanel(int index, const QString& text);
     QString Panel(int index) const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::array<QLabel*, 6> panels;
+    QRect PanelRect(int index) const;
+    void LayOut(int index, const QString& text);
+
+    std::array<QString, 6> texts;
+    std::array<QStaticText, 6> laidOut;
 };
