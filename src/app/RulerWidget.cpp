@@ -82,8 +82,14 @@ void TRulerWidget::DrawRuler(bool force) {
 
 void TRulerWidget::SetMark(int position) {
     if (position == mark) return;
+    // Only the columns (or rows) of the old and the new mark are shown again.
+    for (int at : {mark, position}) {
+        if (at < 0) continue;
+        const QRect line = orientation == Qt::Horizontal ? QRect(at, 0, 1, picture.height())
+                                                         : QRect(0, at, picture.width(), 1);
+        update(WindowRect(line, ScreenMap.DevicePixelRatio));
+    }
     mark = position;
-    update();
 }
 
 void TRulerWidget::paintEvent(QPaintEvent*) {
