@@ -26,7 +26,6 @@ TStatusPanels::TStatusPanels(QWidget* parent) : QWidget(parent) {
     const char* const initial[PanelCount] = {"", "X: 9999", "Y: 9999", "W: 9999", "H: 9999", ""};
     for (int i = 0; i < PanelCount; ++i) {
         laidOut[i].setTextFormat(Qt::PlainText);
-        laidOut[i].setPerformanceHint(QStaticText::AggressiveCaching);
         LayOut(i, initial[i]);
     }
 }
@@ -53,7 +52,6 @@ void TStatusPanels::SetPanel(int index, const QString& text) {
 void TStatusPanels::LayOut(int index, const QString& text) {
     texts[index] = text;
     laidOut[index].setText(text);
-    laidOut[index].prepare(QTransform(), font());
 }
 
 QString TStatusPanels::Panel(int index) const { return texts[index]; }
