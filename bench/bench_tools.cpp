@@ -1,6 +1,7 @@
 // Album-wide tools against plain tools over the same files: a text search
 // over a 1000-page album against grep -r over its page files, and building
-// the image package of 500 pictures against cat of the same picture files.
+// the image package of 500 pictures against cat of the same picture files
+// (and, for what the disk adds, against cat with its copy synced).
 
 #include "SampleAlbum.h"
 #include "BenchRatios.h"
@@ -116,6 +117,18 @@ void BM_CatPictures(benchmark::State& state) {
     for (auto _ : state) RunTool(args, fixture->work + "/cat.out");
 }
 
+// The same with the copy flushed to the disk, as the package is before it
+// replaces an older one.
+void BM_CatPicturesSynced(benchmark::State& state) {
+    std::vector<std::string> args = {"cat"};
+    args.insert(args.end(), fixture->pictures.begin(), fixture->pictures.end());
+    const std::string out = fixture->work + "/cat.out";
+    for (auto _ : state) {
+        RunTool(args, out);
+        RunTool({"sync", out}, "/dev/null");
+    }
+}
+
 BENCHMARK(BM_SearchAlbum)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrepPages)->Unit(benchmark::kMillisecond);
 
@@ -140,7 +153,8 @@ int main(int argc, char** argv) {
     data.MakePictureAlbum();
     benchmark::RegisterBenchmark("BM_CreatePackage", BM_CreatePackage)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_CatPictures", BM_CatPictures)->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks(&reporter, "BM_(CreatePackage|CatPictures)");
+    benchmark::RegisterBenchmark("BM_CatPicturesSynced", BM_CatPicturesSynced)->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks(&reporter, "BM_(CreatePackage|CatPictures|CatPicturesSynced)");
 
     auto& t = reporter.times;
     std::printf("\nSearch over %d pages x %d objects; package of %zu pictures of %zu bytes\n",
@@ -148,6 +162,9 @@ int main(int argc, char** argv) {
     PrintRatio("search / grep -r of the page files", t["BM_SearchAlbum"] / t["BM_GrepPages"], 2);
     PrintRatio("image package / cat of the pictures", t["BM_CreatePackage"] / t["BM_CatPictures"],
                1.5);
+    if (t["BM_CatPicturesSynced"] > 0)
+        std::printf("%-48s %6.3f\n", "image package / cat and sync of the pictures",
+                    t["BM_CreatePackage"] / t["BM_CatPicturesSynced"]);
     SetUserPort(nullptr);
     benchmark::Shutdown();
     return 0;

@@ -4,27 +4,49 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// read() that goes on after a signal; the bytes read, 0 at the end, -1 on
+// a failure.
+ssize_t ReadSome(int fd, char* into, size_t room) {
+    for (;;) {
+        const ssize_t got = ::read(fd, into, room);
+        if (got >= 0 || errno != EINTR) return got;
+    }
+}
+
+} // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    // A regular file is read at its size in one go; anything else (or a
-    // file that changed size meanwhile) through the stream's buffer.
-    std::error_code ec;
-    const auto size = std::filesystem::is_regular_file(path, ec) ? std::filesystem::file_size(path, ec) : 0;
-    if (!ec && size > 0) {
-        std::string bytes(size, '\0');
-        if (in.read(bytes.data(), static_cast<std::streamsize>(size)) && in.peek() == std::char_traits<char>::eof())
-            return bytes;
-        in.clear();
-        in.seekg(0);
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(bytes).str();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    // A regular file is read at its size in one go; anything else, or a
+    // file that grows meanwhile, in pieces until its end.
+    struct stat info {};
+    const bool sized = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    std::string bytes(sized ? static_cast<size_t>(info.st_size) : 0, '\0');
+    size_t have = 0;
+    ssize_t got = 0;
+    do {
+        if (have < bytes.size()) {
+            got = ReadSome(fd, bytes.data() + have, bytes.size() - have);
+            if (got > 0) have += static_cast<size_t>(got);
+        } else {
+            char piece[65536];
+            got = ReadSome(fd, piece, sizeof piece);
+            if (got > 0) bytes.append(piece, static_cast<size_t>(got)), have = bytes.size();
+        }
+    } while (got > 0);
+    ::close(fd);
+    if (got < 0) return std::nullopt;
+    bytes.resize(have);
+    return bytes;
 }
 
 bool WriteFileBytes(const std::string& path, std::string_view bytes) {

@@ -12,9 +12,9 @@
 #include "document/ReplacingFile.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 bool CancelRequested = false;
@@ -26,6 +26,13 @@ constexpr std::string_view Signature = "MXIF";
 constexpr std::uint64_t LargestPackage = std::numeric_limits<std::int32_t>::max();
 
 std::string Number(std::uint64_t n) { return std::to_string(n); }
+
+// A picture of the album: the object that shows it and its file.
+struct PictureRef {
+    int Page;
+    size_t Ref;
+    std::string Path;
+};
 
 // Where one object's copy went.
 struct PackedCopy {
@@ -50,22 +57,27 @@ public:
     PackageWalk(const PackageWalk&) = delete;
     PackageWalk& operator=(const PackageWalk&) = delete;
 
-    // Handles pending events, then loads page `index`; false when the user
-    // cancelled or the page store failed.
-    bool Next(int index, const std::string& status, bool cancellable) {
+    // Handles pending events and shows `status`; false when the user
+    // cancelled a `cancellable` step or the files do not hold the page in
+    // memory.
+    bool Step(const std::string& status, bool cancellable) {
+        if (!walk.Started()) return false;
         feedback.ProcessMessages();
         if (cancellable && CancelRequested) return false;
-        if (!walk.Visit(index)) return false;
         feedback.ShowStatus(status);
         return true;
     }
 
-    // The same for a pass that only reads: page `index` as stored, the
-    // page in memory left alone; nothing when cancelled or failed.
-    const ObjectList* Read(int index, const std::string& status) {
-        feedback.ProcessMessages();
-        if (CancelRequested || !ReadStoredPage(index, desc, objects)) return nullptr;
-        feedback.ShowStatus(status);
+    // Steps on, then loads page `index`; false when the user cancelled or
+    // the page store failed.
+    bool Next(int index, const std::string& status, bool cancellable) {
+        return Step(status, cancellable) && walk.Visit(index);
+    }
+
+    // Steps on, then reads page `index` as stored, the page in memory left
+    // alone; nothing when cancelled or failed.
+    ObjectList* Read(int index, const std::string& status, bool cancellable) {
+        if (!Step(status, cancellable) || !ReadStoredPage(index, desc, objects)) return nullptr;
         return &objects;
     }
 
@@ -81,120 +93,143 @@ std::string PageStatus(const char* what, int index, const char* tail) {
     return what + Number(static_cast<std::uint64_t>(index) + 1) + tail;
 }
 
-std::optional<std::uint64_t> PictureSize(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!in || ec) return std::nullopt;
-    return size;
-}
-
 void CannotOpen(const std::string& path) {
     InfoMessage("Unable to open the image file " + path + " - Operation cancelled.");
 }
 
-// Every picture file must be there and readable. Returns the number of
-// pictures and their bytes, or nothing after a message or on Esc.
-std::optional<std::pair<std::uint64_t, std::uint64_t>> CheckPictures(PackageWalk& walk) {
-    std::uint64_t count = 0, total = 0;
+void CannotWrite(const std::string& path) {
+    InfoMessage("Unable to write the image package file " + path + " - Operation cancelled.");
+}
+
+// Every picture file must be there and readable. Returns the pictures, in
+// package order, with their bytes added to `total`, or nothing after a
+// message or on Esc.
+std::optional<std::vector<PictureRef>> CheckPictures(PackageWalk& walk, std::uint64_t& total) {
+    std::vector<PictureRef> pictures;
     for (int i = 0; i < Album.PageCount; ++i) {
-        const ObjectList* objects = walk.Read(i, PageStatus("Checking page ", i, " - Press Esc to cancel..."));
+        ObjectList* objects = walk.Read(i, PageStatus("Checking page ", i, " - Press Esc to cancel..."), true);
         if (!objects) return std::nullopt;
-        for (const auto& o : *objects) {
-            if (o->ImagePath.empty()) continue;
-            if (!FileExists(o->ImagePath)) {
+        for (size_t j = 0; j < objects->size(); ++j) {
+            std::string& path = (*objects)[j]->ImagePath;
+            if (path.empty()) continue;
+            struct stat info {};
+            if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
                 InfoMessage(PageStatus("There is a broken link on page ", i,
                                        " - Operation cancelled."));
                 return std::nullopt;
             }
-            const auto size = PictureSize(o->ImagePath);
-            if (!size) {
-                CannotOpen(o->ImagePath);
-                return std::nullopt;
-            }
-            ++count;
-            total += *size;
-        }
-    }
-    return std::pair{count, total};
-}
-
-// Copies every picture into `package`; the copies made so far, or nothing
-// after a message or on Esc.
-std::optional<std::vector<PackedCopy>> CopyPictures(PackageWalk& walk, ReplacingFile& package) {
-    std::vector<PackedCopy> copies;
-    std::uint64_t size = Signature.size();
-    if (!package.Write(Signature)) return std::nullopt;
-    for (int i = 0; i < Album.PageCount; ++i) {
-        const ObjectList* objects = walk.Read(i, PageStatus("Building from page ", i, " - Press Esc to cancel..."));
-        if (!objects) return std::nullopt;
-        for (size_t j = 0; j < objects->size(); ++j) {
-            const std::string& path = (*objects)[j]->ImagePath;
-            if (path.empty()) continue;
-            // Read again here: the file may have changed since the check.
-            std::optional<std::string> bytes = FileExists(path) ? ReadFileBytes(path) : std::nullopt;
-            if (!bytes) {
+            if (::access(path.c_str(), R_OK) != 0) {
                 CannotOpen(path);
                 return std::nullopt;
             }
-            if (size + bytes->size() > LargestPackage) {
+            total += static_cast<std::uint64_t>(info.st_size);
+            pictures.push_back({i, j, std::move(path)});
+        }
+    }
+    return pictures;
+}
+
+// Copies every picture into `package`, page by page; the copies, or
+// nothing after a message or on Esc.
+std::optional<std::vector<PackedCopy>> CopyPictures(PackageWalk& walk,
+                                                    const std::vector<PictureRef>& pictures,
+                                                    ReplacingFile& package,
+                                                    const std::string& packagePath) {
+    std::vector<PackedCopy> copies;
+    copies.reserve(pictures.size());
+    std::uint64_t size = Signature.size();
+    if (!package.Write(Signature)) {
+        CannotWrite(packagePath);
+        return std::nullopt;
+    }
+    auto picture = pictures.begin();
+    for (int i = 0; i < Album.PageCount; ++i) {
+        if (!walk.Step(PageStatus("Building from page ", i, " - Press Esc to cancel..."), true))
+            return std::nullopt;
+        for (; picture != pictures.end() && picture->Page == i; ++picture) {
+            // Read again here: the file may have changed since the check.
+            std::optional<std::string> bytes = ReadFileBytes(picture->Path);
+            if (!bytes) {
+                CannotOpen(picture->Path);
+                return std::nullopt;
+            }
+            const std::uint64_t length = bytes->size();
+            if (size + length > LargestPackage) {
                 InfoMessage("The images of this album do not fit into one package file of 2 GB - "
                             "Operation cancelled.");
                 return std::nullopt;
             }
-            copies.push_back({i, j, static_cast<int>(size), static_cast<int>(bytes->size())});
-            size += bytes->size();
             ScramblePictureHead(*bytes);
-            if (!package.Write(*bytes)) return std::nullopt;
+            if (!package.Write(*bytes)) {
+                CannotWrite(packagePath);
+                return std::nullopt;
+            }
+            copies.push_back({i, picture->Ref, static_cast<int>(size), static_cast<int>(length)});
+            size += length;
         }
     }
     return copies;
 }
 
-// Gives the objects the places of their copies, page by page.
-bool ReferCopies(PackageWalk& walk, const std::vector<PackedCopy>& copies) {
+// An object file with the places of the copies, for the page it belongs to.
+struct ReferringPage {
+    int Page;
+    std::string ObjectFile;
+};
+
+// The object files of the pages with pictures, their objects given the
+// places of their copies; made in memory while the package goes to the
+// disk.
+std::optional<std::vector<ReferringPage>> ReferCopies(PackageWalk& walk,
+                                                      const std::vector<PackedCopy>& copies) {
+    std::vector<ReferringPage> pages;
     for (size_t c = 0; c < copies.size();) {
         const int page = copies[c].Page;
-        if (!walk.Next(page, PageStatus("Building from page ", page, "..."), false)) return false;
+        ObjectList* objects = walk.Read(page, PageStatus("Building from page ", page, "..."), false);
+        if (!objects) return std::nullopt;
         for (; c < copies.size() && copies[c].Page == page; ++c) {
-            if (copies[c].Ref >= Album.PageObjects.size()) continue;
-            TAlbumObject& o = *Album.PageObjects[copies[c].Ref];
+            if (copies[c].Ref >= objects->size()) continue;
+            TAlbumObject& o = *(*objects)[copies[c].Ref];
             o.PackageOffset = copies[c].Offset;
             o.PackageLength = copies[c].Length;
         }
-        if (!SavePage()) return false;
+        pages.push_back({page, ObjectFileBytes(*objects)});
     }
-    return true;
+    return pages;
 }
 
 // The walks of CreateImagePackage; true when the package was made and
 // the objects refer to it.
 bool BuildPackage(PageWalkFeedback& feedback) {
     PackageWalk walk(feedback);
-    const auto totals = CheckPictures(walk);
-    if (!totals) return false;
-    const auto [count, total] = *totals;
-    if (count == 0) {
+    std::uint64_t total = 0;
+    const auto pictures = CheckPictures(walk, total);
+    if (!pictures) return false;
+    if (pictures->empty()) {
         InfoMessage("There are no images in your album.");
         return false;
     }
-    if (!ConfirmYesNo("Total images : " + Number(count) + " - Total bytes : " + Number(total) +
-                      " - Create package file now?"))
+    if (!ConfirmYesNo("Total images : " + Number(pictures->size()) + " - Total bytes : " +
+                      Number(total) + " - Create package file now?"))
         return false;
 
     const std::string path = Album.PackagePath();
-    std::optional<std::vector<PackedCopy>> copies;
+    std::optional<std::vector<ReferringPage>> referring;
     {
         ReplacingFile package(path);
-        copies = CopyPictures(walk, package);
+        const auto copies = CopyPictures(walk, *pictures, package, path);
         if (!copies) return false;  // the temporary file goes; nothing refers to it
+        referring = ReferCopies(walk, *copies);
+        if (!referring) return false;
         if (!package.Commit()) {
-            InfoMessage("Unable to write the image package file " + path +
-                        " - Operation cancelled.");
+            CannotWrite(path);
             return false;
         }
     }
-    return ReferCopies(walk, *copies);
+    // Only the object files of pages with pictures change.
+    for (const auto& page : *referring)
+        if (!SaveObjectFile(page.Page, page.ObjectFile)) return false;
+    return true;
 }
 
 } // namespace

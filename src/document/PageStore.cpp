@@ -80,6 +80,23 @@ std::string NewPageName() {
 
 void SaveObject(const TAlbumObject& obj, PageFileWriter& file) { ObjectFields(file, obj); }
 
+std::string ObjectFileBytes(const ObjectList& objects) {
+    PageFileWriter file;
+    file.Integer(static_cast<std::int32_t>(objects.size()));
+    for (const auto& obj : objects) SaveObject(*obj, file);
+    return file.Bytes();
+}
+
+namespace {
+
+void CannotWritePage(const std::string& path) {
+    InfoMessage("Unable to write the page file " + path +
+                " - the page stays as it is on screen and the album is unchanged. Please "
+                "make room on the disk and try again.");
+}
+
+} // namespace
+
 bool SavePage() {
     if (Album.FatalError) return false;
     if (!HasCurrentPage()) return EndProgram("Fatal Error : Save Page.");
@@ -87,13 +104,22 @@ bool SavePage() {
 
     PageFileWriter desc;
     PageDescFields(desc, Album.PageDesc);
-    PageFileWriter objects;
-    objects.Integer(static_cast<std::int32_t>(Album.PageObjects.size()));
-    for (const auto& obj : Album.PageObjects) SaveObject(*obj, objects);
-    if (const auto failed = WritePageFiles(stem, desc.Bytes(), objects.Bytes())) {
-        InfoMessage("Unable to write the page file " + *failed +
-                    " - the page stays as it is on screen and the album is unchanged. Please "
-                    "make room on the disk and try again.");
+    if (const auto failed = WritePageFiles(stem, desc.Bytes(), ObjectFileBytes(Album.PageObjects))) {
+        CannotWritePage(*failed);
+        return false;
+    }
+    RecordSession();
+    return true;
+}
+
+bool SaveObjectFile(int index, std::string_view bytes) {
+    if (Album.FatalError) return false;
+    if (index < 0 || static_cast<size_t>(index) >= Album.PageNames.size())
+        return EndProgram("Fatal Error : Save Page.");
+    const std::string path = PageFileName(Album.PageNames[static_cast<size_t>(index)], ".OBJ");
+    ReplacingFile file(path, ReplacingFile::Durability::Atomic);
+    if (!file.Write(bytes) || !file.Commit()) {
+        CannotWritePage(path);
         return false;
     }
     RecordSession();

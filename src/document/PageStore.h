@@ -34,6 +34,12 @@ bool LoadPage();
 // the pages: the page in memory stays as it is, and the objects are not
 // laid out for drawing. Fails like LoadPage.
 bool ReadStoredPage(int index, str_pagedesc& desc, ObjectList& objects);
+// The object file of `objects`, and writing one to page `index`: for
+// walks that change only the objects of pages they read with
+// ReadStoredPage. The descriptor file and the page in memory stay; a
+// failure is reported like SavePage's.
+std::string ObjectFileBytes(const ObjectList& objects);
+bool SaveObjectFile(int index, std::string_view bytes);
 
 // Whether both files of page `stem` are there and read without a fault;
 // nothing is shown and nothing in memory changes.

@@ -33,6 +33,8 @@ public:
     bool Visit(int index);
     bool Restore();
     int StartPage() const { return startPage; }
+    // Whether the start page was written, so the files hold every page.
+    bool Started() const { return started; }
 
 private:
     int startPage;

@@ -13,6 +13,7 @@ void (*ReplacingFileStep)() = nullptr;
 namespace {
 
 constexpr size_t BufferSize = 1 << 20;
+constexpr std::uint64_t WriteBackStep = 1 << 20;
 
 void Step() {
     if (ReplacingFileStep) ReplacingFileStep();
@@ -65,13 +66,26 @@ bool ReplacingFile::FlushBuffer() {
         Step();
         const ssize_t put = ::write(fd, bytes, left);
         if (put < 0 && errno == EINTR) continue;
-        if (put <= 0)
+        if (put <= 0) {
             failed = true;
-        else
-            bytes += put, left -= static_cast<size_t>(put);
+        } else {
+            bytes += put;
+            left -= static_cast<size_t>(put);
+            Written(static_cast<size_t>(put));
+        }
     }
     buffer.clear();
     return !failed;
+}
+
+void ReplacingFile::Written(std::uint64_t bytes) {
+    size += bytes;
+    // A file that is synced at the end starts going to the disk while the
+    // rest is written, so that the sync waits only for its last part.
+    if (durability != Durability::Synced || size - writtenBack < WriteBackStep) return;
+    ::sync_file_range(fd, static_cast<off_t>(writtenBack), static_cast<off_t>(size - writtenBack),
+                      SYNC_FILE_RANGE_WRITE);
+    writtenBack = size;
 }
 
 bool ReplacingFile::Write(std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,8 @@ public:
 
 private:
     bool FlushBuffer();
+    // Counts bytes that reached the temporary file.
+    void Written(std::uint64_t bytes);
     void Discard();
 
     std::string target;
@@ -53,6 +56,8 @@ private:
     bool failed = false;
     bool finished = false;
     std::string buffer;
+    std::uint64_t size = 0;         // bytes in the temporary file
+    std::uint64_t writtenBack = 0;  // of those, bytes sent to the disk
 };
 
 // Called before every step of a replacement that changes the disk

@@ -90,4 +90,19 @@ TEST(TextFile, WritesCrLfWindows1252AndReadsEitherLineEnd) {
     EXPECT_FALSE(ReadTextLines(dir.file("missing.txt")).has_value());
 }
 
+TEST(TextFile, ReadsWholeFilesOfAnySizeAndNothingElse) {
+    TempDir dir;
+    const std::string big(200000, 'x');
+    ASSERT_TRUE(WriteFileBytes(dir.file("big"), big));
+    ASSERT_TRUE(WriteFileBytes(dir.file("empty"), ""));
+    EXPECT_EQ(ReadFileBytes(dir.file("big")), big);
+    EXPECT_EQ(ReadFileBytes(dir.file("empty")), "");
+    // A file whose size says nothing of its content is read to its end.
+    const auto status = ReadFileBytes("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_NE(status->find("Name:"), std::string::npos);
+    EXPECT_FALSE(ReadFileBytes(dir.file("missing")).has_value());
+    EXPECT_FALSE(ReadFileBytes(dir.path()).has_value());
+}
+
 }  // namespace

@@ -350,7 +350,9 @@ TEST_F(RecoveryTest, DeclinedOrSavedPagesAreNeverReusedByTheNextAlbum) {
         EXPECT_EQ(port.questions, c.asked ? std::vector<std::string>{question} : std::vector<std::string>{});
         // Declined pages go; those of a saved album may stay (the album
         // file has them), but no page of either is read again.
-        if (c.asked) EXPECT_EQ(PageFilesLeft(), std::vector<std::string>{});
+        if (c.asked) {
+            EXPECT_EQ(PageFilesLeft(), std::vector<std::string>{});
+        }
         // The new run's first page starts empty.
         ASSERT_TRUE(SavePage());
         ASSERT_TRUE(LoadPage());

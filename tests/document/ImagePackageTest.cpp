@@ -8,6 +8,7 @@
 #include "document/ReplacingFile.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -20,6 +21,7 @@ public:
     void ShowStatus(const std::string& text) override {
         statuses.push_back(text);
         if (!escAt.empty() && text.starts_with(escAt)) escPending = true;
+        if (onStatus) onStatus(text);
     }
     void ProcessMessages() override {
         if (escPending) CancelRequested = true;
@@ -28,6 +30,7 @@ public:
     void SuspendPainting(bool suspended) override { painting.push_back(!suspended); }
 
     std::string escAt;
+    std::function<void(const std::string&)> onStatus;
     std::vector<std::string> statuses;
     std::vector<bool> painting;  // every change, true = painting again
 
@@ -160,6 +163,22 @@ TEST_F(ImagePackageTest, AMissingPictureStopsTheCheckBeforeAnythingIsWritten) {
               (std::vector<std::string>{"There is a broken link on page 3 - Operation cancelled."}));
     EXPECT_TRUE(port.questions.empty());
     EXPECT_FALSE(fs::exists(Album.PackagePath()));
+    EXPECT_EQ(PageFiles(work.path()), files);
+    EXPECT_EQ(Album.CurrentPage, 1);
+    EXPECT_FALSE(Album.AlbumModified);
+}
+
+TEST_F(ImagePackageTest, APictureGoneAfterTheCheckStopsTheBuildAndNothingRefersToIt) {
+    MakeAlbum();
+    const auto files = PageFiles(work.path());
+    feedback.onStatus = [&](const std::string& text) {
+        if (text.starts_with("Building from page 1")) fs::remove(Picture("big.bmp"));
+    };
+    EXPECT_FALSE(Create());
+    EXPECT_EQ(port.messages, (std::vector<std::string>{"Unable to open the image file " +
+                                                       Picture("big.bmp") + " - Operation cancelled."}));
+    EXPECT_FALSE(fs::exists(Album.PackagePath()));
+    EXPECT_FALSE(fs::exists(ReplacingFile::TemporaryPath(Album.PackagePath())));
     EXPECT_EQ(PageFiles(work.path()), files);
     EXPECT_EQ(Album.CurrentPage, 1);
     EXPECT_FALSE(Album.AlbumModified);
