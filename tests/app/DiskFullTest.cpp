@@ -44,11 +44,21 @@ TEST_F(DiskFullTest, EveryWriteReportsItsFileAndKeepsTheAlbumAndTheEdits) {
     auto albumFailure = [](const std::string& file) {
         return "Unable to save the album file " + file + " - the last saved copy is unchanged.";
     };
+    auto createPackage = [&] {
+        PageWalkFeedback quiet;
+        port.answers = {YesNoCancel::Yes};
+        return CreateImagePackage(quiet);
+    };
+    const std::string packageFailure =
+        "Unable to write the image package file " + work.file("albums/full.mxi") + " - Operation cancelled.";
     struct Case {
         const char* what;
         std::function<bool()> command;
         bool roomForPages;  // else not even a page file fits
         std::string message;
+        // When set, the picture grows to this many bytes first, so that a
+        // package fills more than one write and fails half way through.
+        size_t pictureBytes = 0;
     } cases[] = {
         {"Save", [] { return SaveCommand(); }, true, albumFailure(path)},
         {"Save As",
@@ -63,16 +73,15 @@ TEST_F(DiskFullTest, EveryWriteReportsItsFileAndKeepsTheAlbumAndTheEdits) {
              return Album.CurrentPage == 1;
          },
          false, pageFailure},
-        {"image package",
-         [&] {
-             PageWalkFeedback quiet;
-             port.answers = {YesNoCancel::Yes};
-             return CreateImagePackage(quiet);
-         },
-         true, "Unable to write the image package file " + work.file("albums/full.mxi") + " - Operation cancelled."},
+        {"image package", createPackage, true, packageFailure},
+        {"image package larger than one write", createPackage, true, packageFailure, 3 << 20},
     };
+    const std::string pictureBytes = *ReadFileBytes(picture);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        std::string grown = pictureBytes;
+        grown.resize(std::max(grown.size(), c.pictureBytes), '\0');
+        ASSERT_TRUE(WriteFileBytes(picture, grown));
         ResetAlbumState(work.path());
         SetAlbumPath(path);
         WritePages(Objects(PictureShape(picture)), Objects(TAlbumObject::Create(okTextObject)));
