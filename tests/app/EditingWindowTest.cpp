@@ -19,11 +19,11 @@
 #include "dialogs/TextObjectDialog.h"
 #include "editing/MenuState.h"
 #include "editing/UndoStore.h"
+#include "support/PlainBmp.h"
 #include "support/ScriptedClipboard.h"
 #include "render/ViewMapping.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QApplication>
 #include <QImage>
@@ -258,13 +258,7 @@ TEST_F(EditingWindowTest, ToolsAndTheirCursorsEndWithARightClick) {
 // the Edit menu item, the dialog, and the click that places the mount.
 TEST_F(EditingWindowTest, AStampFromTallyraIsPlacedAtTheNextClick) {
     ScriptedClipboard clipboard;
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    image.save(&out, "BMP");
-    WriteFileBytes(work.file("12a.bmp"), bytes.toStdString());
+    WriteFileBytes(work.file("12a.bmp"), PlainBmp(40, 30, Qt::darkGreen));
     clipboard.text = work.file("12a.bmp") + "~12a~5c & red~24~30~44b\r\nsecond line";
 
     TMountrix& w = Open();

@@ -1,12 +1,11 @@
 #include "DocumentFixture.h"
 #include "core/TextFile.h"
 #include "dialogs/TallyraDialog.h"
+#include "support/PlainBmp.h"
 #include "support/ScriptedUserPort.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,13 +28,7 @@ protected:
         Settings.ImgTag = true;
     }
     std::string Picture(const std::string& name, int width, int height) {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(Qt::blue);
-        QByteArray bytes;
-        QBuffer out(&bytes);
-        out.open(QIODevice::WriteOnly);
-        image.save(&out, "BMP");
-        WriteFileBytes(work.file(name), bytes.toStdString());
+        WriteFileBytes(work.file(name), PlainBmp(width, height, Qt::blue));
         return work.file(name);
     }
     static int Checked(const TTallyra& d, size_t group) {

@@ -1,10 +1,9 @@
 #include "EditorFixture.h"
 #include "core/TextFile.h"
 #include "editing/TallyraImport.h"
+#include "support/PlainBmp.h"
 #include "support/ScriptedClipboard.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <set>
 
 namespace {
@@ -96,13 +95,7 @@ protected:
         EditorTest::TearDown();
     }
     std::string Picture(const std::string& name) {
-        QImage image(12, 8, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QByteArray bytes;
-        QBuffer out(&bytes);
-        out.open(QIODevice::WriteOnly);
-        image.save(&out, "BMP");
-        WriteFileBytes(work.file(name), bytes.toStdString());
+        WriteFileBytes(work.file(name), PlainBmp(12, 8, Qt::red));
         return work.file(name);
     }
     ScriptedClipboard clipboard;

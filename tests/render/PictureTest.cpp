@@ -3,8 +3,8 @@
 #include "document/PicturePackage.h"
 #include "platform/QtCanvas.h"
 #include "render/ObjectDrawing.h"
+#include "support/PlainBmp.h"
 
-#include <QBuffer>
 #include <QImage>
 
 // Pictures in shapes: clipped to the figure, and the placeholder wherever
@@ -12,22 +12,8 @@
 
 namespace {
 
-std::string BmpBytes(const QImage& image) {
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    image.save(&out, "BMP");
-    return bytes.toStdString();
-}
-
-std::string PlainBmp(Qt::GlobalColor color) {
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(color);
-    return BmpBytes(image);
-}
-
 std::string BlackBmp() {
-    return PlainBmp(Qt::black);
+    return PlainBmp(16, 16, Qt::black);
 }
 
 class PictureTest : public RenderTest {
@@ -155,7 +141,7 @@ TEST_F(PictureTest, ANewPictureInTheSameFileShowsAtOnceAtEverySize) {
     Draw(o, *buffer);
     EXPECT_EQ(buffer->Pixel(35, 35), clBlack);
 
-    WriteFileBytes(work.file("black.bmp"), PlainBmp(Qt::red));
+    WriteFileBytes(work.file("black.bmp"), PlainBmp(16, 16, Qt::red));
     o.SetImagePath(work.file("black.bmp"));
     Draw(o, *buffer);
     EXPECT_EQ(buffer->Pixel(35, 35), clRed);
