@@ -111,17 +111,22 @@ void BM_CreatePackage(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(fs::file_size(Album.PackagePath())) / 1e6;
 }
 
-void BM_CatPictures(benchmark::State& state) {
+// cat of every picture file of the album.
+std::vector<std::string> CatPictures() {
     std::vector<std::string> args = {"cat"};
     args.insert(args.end(), fixture->pictures.begin(), fixture->pictures.end());
+    return args;
+}
+
+void BM_CatPictures(benchmark::State& state) {
+    const std::vector<std::string> args = CatPictures();
     for (auto _ : state) RunTool(args, fixture->work + "/cat.out");
 }
 
 // The same with the copy flushed to the disk, as the package is before it
 // replaces an older one.
 void BM_CatPicturesSynced(benchmark::State& state) {
-    std::vector<std::string> args = {"cat"};
-    args.insert(args.end(), fixture->pictures.begin(), fixture->pictures.end());
+    const std::vector<std::string> args = CatPictures();
     const std::string out = fixture->work + "/cat.out";
     for (auto _ : state) {
         RunTool(args, out);

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,7 +39,10 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
         } else {
             char piece[65536];
             got = ReadSome(fd, piece, sizeof piece);
-            if (got > 0) bytes.append(piece, static_cast<size_t>(got)), have = bytes.size();
+            if (got > 0) {
+                bytes.append(piece, static_cast<size_t>(got));
+                have = bytes.size();
+            }
         }
     } while (got > 0);
     ::close(fd);

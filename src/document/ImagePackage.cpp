@@ -27,19 +27,14 @@ constexpr std::uint64_t LargestPackage = std::numeric_limits<std::int32_t>::max(
 
 std::string Number(std::uint64_t n) { return std::to_string(n); }
 
-// A picture of the album: the object that shows it and its file.
+// A picture of the album: the object that shows it, its file and, once
+// copied, where its copy went.
 struct PictureRef {
     int Page;
     size_t Ref;
     std::string Path;
-};
-
-// Where one object's copy went.
-struct PackedCopy {
-    int Page;
-    size_t Ref;
-    int Offset;
-    int Length;
+    int Offset = 0;
+    int Length = 0;
 };
 
 // Holds painting back, shows the busy cursor and, at the end, makes the
@@ -129,46 +124,43 @@ std::optional<std::vector<PictureRef>> CheckPictures(PackageWalk& walk, std::uin
     return pictures;
 }
 
-// Copies every picture into `package`, page by page; the copies, or
-// nothing after a message or on Esc.
-std::optional<std::vector<PackedCopy>> CopyPictures(PackageWalk& walk,
-                                                    const std::vector<PictureRef>& pictures,
-                                                    ReplacingFile& package,
-                                                    const std::string& packagePath) {
-    std::vector<PackedCopy> copies;
-    copies.reserve(pictures.size());
+// Copies every picture into `package`, page by page, and notes where each
+// went; false after a message or on Esc.
+bool CopyPictures(PackageWalk& walk, std::vector<PictureRef>& pictures, ReplacingFile& package,
+                  const std::string& packagePath) {
     std::uint64_t size = Signature.size();
     if (!package.Write(Signature)) {
         CannotWrite(packagePath);
-        return std::nullopt;
+        return false;
     }
     auto picture = pictures.begin();
     for (int i = 0; i < Album.PageCount; ++i) {
         if (!walk.Step(PageStatus("Building from page ", i, " - Press Esc to cancel..."), true))
-            return std::nullopt;
+            return false;
         for (; picture != pictures.end() && picture->Page == i; ++picture) {
             // Read again here: the file may have changed since the check.
             std::optional<std::string> bytes = ReadFileBytes(picture->Path);
             if (!bytes) {
                 CannotOpen(picture->Path);
-                return std::nullopt;
+                return false;
             }
             const std::uint64_t length = bytes->size();
             if (size + length > LargestPackage) {
                 InfoMessage("The images of this album do not fit into one package file of 2 GB - "
                             "Operation cancelled.");
-                return std::nullopt;
+                return false;
             }
             ScramblePictureHead(*bytes);
             if (!package.Write(*bytes)) {
                 CannotWrite(packagePath);
-                return std::nullopt;
+                return false;
             }
-            copies.push_back({i, picture->Ref, static_cast<int>(size), static_cast<int>(length)});
+            picture->Offset = static_cast<int>(size);
+            picture->Length = static_cast<int>(length);
             size += length;
         }
     }
-    return copies;
+    return true;
 }
 
 // An object file with the places of the copies, for the page it belongs to.
@@ -181,17 +173,17 @@ struct ReferringPage {
 // places of their copies; made in memory while the package goes to the
 // disk.
 std::optional<std::vector<ReferringPage>> ReferCopies(PackageWalk& walk,
-                                                      const std::vector<PackedCopy>& copies) {
+                                                      const std::vector<PictureRef>& pictures) {
     std::vector<ReferringPage> pages;
-    for (size_t c = 0; c < copies.size();) {
-        const int page = copies[c].Page;
+    for (auto picture = pictures.begin(); picture != pictures.end();) {
+        const int page = picture->Page;
         ObjectList* objects = walk.Read(page, PageStatus("Building from page ", page, "..."), false);
         if (!objects) return std::nullopt;
-        for (; c < copies.size() && copies[c].Page == page; ++c) {
-            if (copies[c].Ref >= objects->size()) continue;
-            TAlbumObject& o = *(*objects)[copies[c].Ref];
-            o.PackageOffset = copies[c].Offset;
-            o.PackageLength = copies[c].Length;
+        for (; picture != pictures.end() && picture->Page == page; ++picture) {
+            if (picture->Ref >= objects->size()) continue;
+            TAlbumObject& o = *(*objects)[picture->Ref];
+            o.PackageOffset = picture->Offset;
+            o.PackageLength = picture->Length;
         }
         pages.push_back({page, ObjectFileBytes(*objects)});
     }
@@ -203,7 +195,7 @@ std::optional<std::vector<ReferringPage>> ReferCopies(PackageWalk& walk,
 bool BuildPackage(PageWalkFeedback& feedback) {
     PackageWalk walk(feedback);
     std::uint64_t total = 0;
-    const auto pictures = CheckPictures(walk, total);
+    auto pictures = CheckPictures(walk, total);
     if (!pictures) return false;
     if (pictures->empty()) {
         InfoMessage("There are no images in your album.");
@@ -217,9 +209,9 @@ bool BuildPackage(PageWalkFeedback& feedback) {
     std::optional<std::vector<ReferringPage>> referring;
     {
         ReplacingFile package(path);
-        const auto copies = CopyPictures(walk, *pictures, package, path);
-        if (!copies) return false;  // the temporary file goes; nothing refers to it
-        referring = ReferCopies(walk, *copies);
+        // On failure the temporary file goes; nothing refers to it.
+        if (!CopyPictures(walk, *pictures, package, path)) return false;
+        referring = ReferCopies(walk, *pictures);
         if (!referring) return false;
         if (!package.Commit()) {
             CannotWrite(path);
