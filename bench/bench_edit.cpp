@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -190,9 +191,40 @@ void BM_Drop(benchmark::State& state) {
     }
 }
 
+// The toolkit's own part of a mouse move, for comparison: a plain widget
+// as large as the page area, which paints nothing, asked to repaint the
+// old and new edges of an outline 120 x 170 pixels that moves a pixel at
+// a time.
+class BareArea final : public QWidget {
+public:
+    BareArea() { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter painter(this); }
+};
+
+void BM_BareOutlineCycle(benchmark::State& state) {
+    BareArea bare;
+    bare.resize(area->size());
+    bare.show();
+    QApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        const int x = 100 + step++ % 20;
+        for (int left : {x, x + 1}) {
+            bare.update(QRect(left, 100, 120, 1));
+            bare.update(QRect(left, 269, 120, 1));
+            bare.update(QRect(left, 100, 1, 170));
+            bare.update(QRect(left + 119, 100, 1, 170));
+        }
+        QApplication::processEvents();
+    }
+}
+
 BENCHMARK(BM_Paint)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_DragMove)->ArgsProduct({{1, 3}, {0, 1}})->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_Drop)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_BareOutlineCycle)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 }  // namespace
 
@@ -215,6 +247,9 @@ int main(int argc, char** argv) {
         PrintRatio("  one mouse move with the status bar / full paint", t["BM_DragMove/" + z + "/1"] / t["BM_Paint/" + z],
                    0.05);
         PrintRatio("  the drop (incremental redraw) / full paint", t["BM_Drop/" + z] / t["BM_Paint/" + z], 0.1);
+        if (t.count("BM_BareOutlineCycle") && t["BM_Paint/" + z] > 0)
+            std::printf("%-48s %6.3f  (the toolkit alone, for comparison)\n", "  the edges repainted, nothing drawn / full paint",
+                        t["BM_BareOutlineCycle"] / t["BM_Paint/" + z]);
     }
     Undo.Clear();
     window->SaveSettingsOnExit = false;

@@ -2,20 +2,23 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QHash>
 #include <QObject>
 
-void ApplyMenuStates(QObject& root, const std::vector<MenuItemState>& states) {
-    // The window's objects are looked through once, not once for each item:
-    // this runs at every edit.
-    QHash<QString, QList<QObject*>> named;
-    for (const MenuItemState& state : states) named.insert(QString::fromStdString(state.Item), {});
+MenuItemIndex IndexMenuItems(QObject& root) {
+    MenuItemIndex items;
+    for (const char* group : {"CCP", "UNDO", "VISI", "SCALE"})
+        for (const MenuItemState& state : MenuStates(group, MenuInputs{}))
+            items.insert(QString::fromStdString(state.Item), {});
     for (QObject* object : root.findChildren<QObject*>()) {
-        const auto found = named.find(object->objectName());
-        if (found != named.end()) found->append(object);
+        const auto found = items.find(object->objectName());
+        if (found != items.end()) found->append(object);
     }
+    return items;
+}
+
+void ApplyMenuStates(const MenuItemIndex& items, const std::vector<MenuItemState>& states) {
     for (const MenuItemState& state : states)
-        for (QObject* object : named.value(QString::fromStdString(state.Item))) {
+        for (QObject* object : items.value(QString::fromStdString(state.Item))) {
             if (auto* action = qobject_cast<QAction*>(object)) {
                 if (state.Checked)
                     action->setChecked(state.On);

@@ -8,7 +8,6 @@
 #include "app/HelpCommands.h"
 #include "app/ImportCommands.h"
 #include "app/Lifecycle.h"
-#include "app/MenuChecks.h"
 #include "app/PageAreaWidget.h"
 #include "app/PageCommands.h"
 #include "app/PageViewport.h"
@@ -84,6 +83,7 @@ TMountrix::TMountrix(const StartOptions& options) : PageCopyHeld(PageCopy.PageCo
     properties->AddToContextMenus(*editCommands->Popups, menus.AdjustAspect);
     new TSetupCommands(*this, menus, *widgets->ToolBar, *editCommands->Popups, arrange->Aligner());
     printCommands = std::make_unique<TPrintCommands>(this, menus, *widgets->ToolBar);
+    menuItems = IndexMenuItems(*this);
     FormCreate(options);
 }
 
@@ -339,7 +339,7 @@ void TMountrix::SetAMod(bool modified) {
 void TMountrix::UpdateMenuChecks(const char* group) {
     MenuInputs in = CurrentMenuInputs();
     in.FitMode = viewport->View.FitMode;
-    ApplyMenuStates(*this, MenuStates(group, in));
+    ApplyMenuStates(menuItems ? *menuItems : IndexMenuItems(*this), MenuStates(group, in));
 }
 
 void TMountrix::DeselectAll() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainMenus.h"
+#include "app/MenuChecks.h"
 #include "config/SettingsFile.h"
 #include "document/AlbumHooks.h"
 #include "document/WorkArea.h"
@@ -11,6 +12,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,4 +123,7 @@ private:
     TArrangeCommands* arrange = nullptr;  // a child of the window
     TToolCommands* toolCommands = nullptr;  // a child of the window
     QTimer splashTimer;
+    // The items the menu state groups name, looked up once the window has
+    // made them all; until then each update looks through the window.
+    std::optional<MenuItemIndex> menuItems;
 };

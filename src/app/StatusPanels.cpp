@@ -20,12 +20,13 @@ TStatusPanels::TStatusPanels(QWidget* parent) : QWidget(parent) {
     small.setItalic(false);
     setFont(small);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    raw = QRawFont::fromFont(small);
     // The pointer panel stays empty until the pointer is over the page: a
     // sample text would read as a position. The box panels are cleared at
     // start-up.
     const char* const initial[PanelCount] = {"", "X: 9999", "Y: 9999", "W: 9999", "H: 9999", ""};
     for (int i = 0; i < PanelCount; ++i) {
-        laidOut[i].setTextFormat(Qt::PlainText);
+        laidOut[i].shaped.setTextFormat(Qt::PlainText);
         LayOut(i, initial[i]);
     }
 }
@@ -51,7 +52,26 @@ void TStatusPanels::SetPanel(int index, const QString& text) {
 
 void TStatusPanels::LayOut(int index, const QString& text) {
     texts[index] = text;
-    laidOut[index].setText(text);
+    LaidOutText& out = laidOut[index];
+    const QList<quint32> indexes = raw.glyphIndexesForString(text);
+    out.isShaped = !raw.isValid() || indexes.contains(0u);
+    if (out.isShaped) {
+        out.shaped.setText(text);
+        out.width = out.shaped.size().width();
+        return;
+    }
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
+    QList<QPointF> positions;
+    positions.reserve(advances.size());
+    QPointF pen;
+    for (const QPointF& advance : advances) {
+        positions.append(pen);
+        pen += advance;
+    }
+    out.glyphs.setRawFont(raw);
+    out.glyphs.setGlyphIndexes(indexes);
+    out.glyphs.setPositions(positions);
+    out.width = pen.x();
 }
 
 QString TStatusPanels::Panel(int index) const { return texts[index]; }
@@ -61,6 +81,8 @@ void TStatusPanels::paintEvent(QPaintEvent* event) {
     const QPalette& colours = palette();
     p.fillRect(event->rect(), colours.window());
     p.setPen(colours.color(QPalette::WindowText));
+    const QFontMetricsF metrics(font());
+    const double lineHeight = metrics.height(), ascent = metrics.ascent();
     for (int i = 0; i < PanelCount; ++i) {
         const QRect r = PanelRect(i);
         if (!event->region().intersects(r) || r.width() < 2) continue;
@@ -69,11 +91,14 @@ void TStatusPanels::paintEvent(QPaintEvent* event) {
         p.fillRect(r.left(), r.top(), 1, r.height(), colours.dark());
         p.fillRect(r.left(), r.bottom(), r.width(), 1, colours.light());
         p.fillRect(r.right(), r.top(), 1, r.height(), colours.light());
-        const QSizeF size = laidOut[i].size();
-        const double x = i < PanelCount - 1 ? r.left() + (r.width() - size.width()) / 2 : r.left() + TextInset;
-        const double y = r.top() + (r.height() - size.height()) / 2;
+        const LaidOutText& text = laidOut[i];
+        const double x = i < PanelCount - 1 ? r.left() + (r.width() - text.width) / 2 : r.left() + TextInset;
+        const double top = r.top() + (r.height() - lineHeight) / 2;
         p.setClipRect(r.adjusted(1, 1, -1, -1));
-        p.drawStaticText(QPointF(x, y), laidOut[i]);
+        if (text.isShaped)
+            p.drawStaticText(QPointF(x, top), text.shaped);
+        else
+            p.drawGlyphRun(QPointF(x, top + ascent), text.glyphs);
         p.setClipping(false);
     }
 }

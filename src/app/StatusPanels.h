@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QStaticText>
 #include <QWidget>
 #include <array>
@@ -9,6 +11,9 @@
 // new text at every mouse move, so each is painted here as a sunken panel
 // with its text laid out once, and a new text repaints its own panel only:
 // nothing is laid out again and nothing under the panels is painted.
+// A text is set glyph by glyph from the font's own table, which is much
+// quicker than shaping it; one with a character the font lacks is shaped,
+// so that another font can supply it.
 class TStatusPanels : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +29,15 @@ private:
     QRect PanelRect(int index) const;
     void LayOut(int index, const QString& text);
 
+    // One panel's text as it is painted: a glyph run, or shaped text.
+    struct LaidOutText {
+        QGlyphRun glyphs;
+        QStaticText shaped;
+        bool isShaped = false;
+        double width = 0;
+    };
+
+    QRawFont raw;
     std::array<QString, 6> texts;
-    std::array<QStaticText, 6> laidOut;
+    std::array<LaidOutText, 6> laidOut;
 };

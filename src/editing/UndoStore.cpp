@@ -24,18 +24,30 @@ std::unique_ptr<TAlbumObject> CopyOf(const TAlbumObject& source) {
 void TUndoStore::SaveUndo(int kind) {
     const auto kept = KeptPages();
     UndoKind = kind;
-    UndoAvailable = true;
-    CurrentEditorWindow().UpdateMenuChecks("UNDO");
-    UndoObjects.clear();
-    UndoPageNames = Album.PageNames;
-    UndoCurrentPage = Album.CurrentPage;
-    UndoPageCount = Album.PageCount;
+    if (!UndoAvailable) {
+        UndoAvailable = true;
+        CurrentEditorWindow().UpdateMenuChecks("UNDO");
+    }
+    // Only a page-list snapshot puts the page list back.
+    if (kind == ukPageList) {
+        UndoPageNames = Album.PageNames;
+        UndoCurrentPage = Album.CurrentPage;
+        UndoPageCount = Album.PageCount;
+    } else {
+        UndoPageNames.clear();
+    }
     UndoPageDesc = Album.PageDesc;
     UndoReference = Album.SelectedCount > 0 && Editing.ReferenceObject ? Editing.ReferenceObject->ListIndex : -1;
-    for (const auto& object : Album.PageObjects) {
-        auto copy = CopyOf(*object);
-        copy->Mark = object->Selected;
-        UndoObjects.push_back(std::move(copy));
+    // A snapshot is taken at every drop and every edit: the previous one's
+    // objects take the new values, so that only a page grown since needs
+    // new ones.
+    const std::size_t count = Album.PageObjects.size();
+    UndoObjects.resize(std::min(UndoObjects.size(), count));
+    for (std::size_t i = 0; i < count; ++i) {
+        const TAlbumObject& object = *Album.PageObjects[i];
+        if (i == UndoObjects.size()) UndoObjects.push_back(TAlbumObject::Create(object.Kind));
+        object.AssignTo(*UndoObjects[i]);
+        UndoObjects[i]->Mark = object.Selected;
     }
     ReleasePages(kept);
 }

@@ -34,7 +34,6 @@ public:
     // Whether the snapshot's page list names this page file stem, so that
     // its files must be kept while the snapshot lives.
     bool RefersToPage(const std::string& pageName) const;
-    const std::vector<std::string>& SnapshotPageNames() const { return UndoPageNames; }
 
 private:
     // The pages whose files the snapshot keeps alive: those of a page-list

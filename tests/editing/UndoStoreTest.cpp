@@ -74,6 +74,44 @@ TEST_F(UndoStoreTest, ObjectsComeBackWithTheirSelectionAndReferenceOnce) {
     EXPECT_TRUE(Album.PageObjects.empty());
 }
 
+// Each snapshot reuses the objects of the one before; what comes back is
+// the page as the latest snapshot saw it, after the page shrank and after
+// it grew again with other kinds and selections.
+TEST_F(UndoStoreTest, EachSnapshotWhollyReplacesTheOneBefore) {
+    AddShape(10).SetSelected(true);
+    AddShape(50);
+    AddShape(90);
+    Undo.SaveUndo(ukObjects);
+
+    Album.PageObjects.resize(1);
+    Album.PageObjects[0]->SetSelected(false);
+    Album.PageObjects[0]->ImagePath = "one.bmp";
+    Undo.SaveUndo(ukObjects);
+    Album.PageObjects.clear();
+    Undo.RestoreUndo();
+    ASSERT_EQ(Album.PageObjects.size(), 1u);
+    EXPECT_EQ(Album.PageObjects[0]->ImagePath, "one.bmp");
+    EXPECT_FALSE(Album.PageObjects[0]->Selected);
+
+    AddShape(60);
+    auto text = TAlbumObject::Create(okTextObject);
+    text->SetFrameLeft(120);
+    text->SetListIndex(2);
+    Album.PageObjects.push_back(std::move(text));
+    Album.PageObjects[2]->SetSelected(true);
+    Undo.SaveUndo(ukObjects);
+    Album.PageObjects.clear();
+    Undo.RestoreUndo();
+    ASSERT_EQ(Album.PageObjects.size(), 3u);
+    EXPECT_EQ(Album.PageObjects[0]->ImagePath, "one.bmp");
+    EXPECT_DOUBLE_EQ(Album.PageObjects[1]->FrameLeft, 60);
+    EXPECT_EQ(Album.PageObjects[1]->ImagePath, "");
+    EXPECT_EQ(Album.PageObjects[2]->Kind, okTextObject);
+    EXPECT_DOUBLE_EQ(Album.PageObjects[2]->FrameLeft, 120);
+    EXPECT_FALSE(Album.PageObjects[1]->Selected);
+    EXPECT_TRUE(Album.PageObjects[2]->Selected);
+}
+
 TEST_F(UndoStoreTest, NoReferenceIsKeptWhenNothingWasSelected) {
     AddShape(10);
     Editing.ReferenceObject = Album.PageObjects[0].get();  // stale: nothing selected
