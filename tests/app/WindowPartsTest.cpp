@@ -3,6 +3,7 @@
 #include "app/Cursors.h"
 #include "app/ScrollPanel.h"
 #include "app/Splash.h"
+#include "app/StatusPanels.h"
 #include "core/TextFile.h"
 
 #include <QApplication>
@@ -85,6 +86,41 @@ TEST(ScrollPanel, AHeldButtonRepeatsUntilReleasedWhereverThePointerGoes) {
     mouse(&panel, QEvent::MouseButtonPress, {199, 8}, Qt::LeftButton);
     mouse(&panel, QEvent::MouseButtonPress, {200, 8}, Qt::LeftButton);
     EXPECT_EQ(pressed, (std::vector<ScrollCommand>{ScrollCommand::PageLeft, ScrollCommand::PageRight}));
+}
+
+// The bounding box of the pixels in `area` that are darker than the
+// panel's face: the text's ink.
+QRect InkIn(const QImage& image, const QRect& area, QRgb face) {
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) + 40 < qGray(face)) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// A text set glyph by glyph and one with a character the panel's font
+// lacks (shaped, with another font's glyph) both sit centred in a box
+// panel, wholly inside it; the help line starts at its left.
+TEST(StatusPanels, TextsSitCentredInsideTheirPanels) {
+    TStatusPanels panels(nullptr);
+    panels.resize(900, panels.sizeHint().height());
+    const QRgb face = panels.palette().color(QPalette::Window).rgb();
+    // The second box panel and the help line, inside their sunken edges.
+    const QRect box(2 + 80 + 3 + 50 + 3 + 1, 3, 48, panels.height() - 6);
+    const QRect help(2 + 83 + 4 * 53 + 1, 3, 900 - 2 - (2 + 83 + 4 * 53) - 2, panels.height() - 6);
+    for (const QString& text : {QString("Y: 74.9"), QString("Y: ") + QChar(0x4E2D) + QChar(0x6587)}) {
+        panels.SetPanel(2, text);
+        panels.SetPanel(5, text);
+        const QImage image = panels.grab().toImage();
+        const QRect ink = InkIn(image, box, face);
+        ASSERT_FALSE(ink.isEmpty()) << text.toStdString();
+        EXPECT_NEAR(ink.center().x(), box.center().x(), 2) << text.toStdString();
+        EXPECT_GT(ink.top(), box.top()) << text.toStdString();
+        EXPECT_LT(ink.bottom(), box.bottom()) << text.toStdString();
+        const QRect line = InkIn(image, help, face);
+        ASSERT_FALSE(line.isEmpty()) << text.toStdString();
+        EXPECT_LE(line.left() - help.left(), 6) << text.toStdString();
+    }
 }
 
 TEST(Cursors, ThirteenDrawnCursorsWithHotSpotsOnThem) {
