@@ -20,12 +20,14 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -170,25 +172,51 @@ void BM_DragMove(benchmark::State& state) {
     QApplication::processEvents();
 }
 
+// Counts the pixels the page area is asked to paint while it is on.
+class PaintedPixels final : public QObject {
+public:
+    bool on = false;
+    double pixels = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (on && event->type() == QEvent::Paint)
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) pixels += double(r.width()) * r.height();
+        return false;
+    }
+};
+
+// The share of the page area that one drop paints again, by zoom.
+std::map<int, double> dropShare;
+
 // The drop: the mount moved ten millimetres and back on alternate drops,
 // each with its undo point and the incremental redraw shown.
 void BM_Drop(benchmark::State& state) {
-    ShowAt(static_cast<int>(state.range(0)));
+    const int zoom = static_cast<int>(state.range(0));
+    ShowAt(zoom);
     TAlbumObject& mount = PickMount();
     const double shift = 10 * ScreenMap.PixelsPerMM / ScreenMap.DevicePixelRatio;
     bool there = false;
+    PaintedPixels painted;
+    area->installEventFilter(&painted);
+    long drops = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        painted.on = false;
         const WindowPoint from = Middle(mount);
         const WindowPoint to{from.X + (there ? -shift : shift), from.Y};
         Send(QEvent::MouseButtonPress, from);
         Send(QEvent::MouseMove, to);
         QApplication::processEvents();
+        painted.on = true;
         state.ResumeTiming();
         Send(QEvent::MouseButtonRelease, to);
         QApplication::processEvents();
+        ++drops;
         there = !there;
     }
+    area->removeEventFilter(&painted);
+    dropShare[zoom] = painted.pixels / drops / (double(area->width()) * area->height());
 }
 
 // The toolkit's own part of a mouse move, for comparison: a plain widget
@@ -247,6 +275,9 @@ int main(int argc, char** argv) {
         PrintRatio("  one mouse move with the status bar / full paint", t["BM_DragMove/" + z + "/1"] / t["BM_Paint/" + z],
                    0.05);
         PrintRatio("  the drop (incremental redraw) / full paint", t["BM_Drop/" + z] / t["BM_Paint/" + z], 0.1);
+        if (dropShare.count(std::stoi(z)))
+            std::printf("%-48s %6.3f  (the share the drop paints again)\n", "  pixels painted at the drop / page area",
+                        dropShare[std::stoi(z)]);
         if (t.count("BM_BareOutlineCycle") && t["BM_Paint/" + z] > 0)
             std::printf("%-48s %6.3f  (the toolkit alone, for comparison)\n", "  the edges repainted, nothing drawn / full paint",
                         t["BM_BareOutlineCycle"] / t["BM_Paint/" + z]);
