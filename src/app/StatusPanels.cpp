@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -53,8 +54,11 @@ void TStatusPanels::SetPanel(int index, const QString& text) {
 void TStatusPanels::LayOut(int index, const QString& text) {
     texts[index] = text;
     LaidOutText& out = laidOut[index];
-    const QList<quint32> indexes = raw.glyphIndexesForString(text);
-    out.isShaped = !raw.isValid() || indexes.contains(0u);
+    // Letters that join or reorder, combining marks and characters of other
+    // fonts need the text engine; Latin letters, digits and signs do not.
+    const bool simple = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x300; });
+    const QList<quint32> indexes = simple ? raw.glyphIndexesForString(text) : QList<quint32>();
+    out.isShaped = !simple || !raw.isValid() || indexes.contains(0u);
     if (out.isShaped) {
         out.shaped.setText(text);
         out.width = out.shaped.size().width();

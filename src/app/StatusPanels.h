@@ -11,9 +11,10 @@
 // new text at every mouse move, so each is painted here as a sunken panel
 // with its text laid out once, and a new text repaints its own panel only:
 // nothing is laid out again and nothing under the panels is painted.
-// A text is set glyph by glyph from the font's own table, which is much
-// quicker than shaping it; one with a character the font lacks is shaped,
-// so that another font can supply it.
+// A text of Latin letters, digits and signs is set glyph by glyph from the
+// font's own table, which is much quicker than shaping it; any other text
+// is shaped, so that joining scripts, combining marks and characters the
+// font lacks come out right.
 class TStatusPanels : public QWidget {
     Q_OBJECT
 public:

@@ -98,9 +98,9 @@ QRect InkIn(const QImage& image, const QRect& area, QRgb face) {
     return ink;
 }
 
-// A text set glyph by glyph and one with a character the panel's font
-// lacks (shaped, with another font's glyph) both sit centred in a box
-// panel, wholly inside it; the help line starts at its left.
+// A text set glyph by glyph, one with characters the panel's font lacks
+// and one in a joining script (both shaped) sit centred in a box panel,
+// wholly inside it; the help line starts at its left.
 TEST(StatusPanels, TextsSitCentredInsideTheirPanels) {
     TStatusPanels panels(nullptr);
     panels.resize(900, panels.sizeHint().height());
@@ -108,7 +108,9 @@ TEST(StatusPanels, TextsSitCentredInsideTheirPanels) {
     // The second box panel and the help line, inside their sunken edges.
     const QRect box(2 + 80 + 3 + 50 + 3 + 1, 3, 48, panels.height() - 6);
     const QRect help(2 + 83 + 4 * 53 + 1, 3, 900 - 2 - (2 + 83 + 4 * 53) - 2, panels.height() - 6);
-    for (const QString& text : {QString("Y: 74.9"), QString("Y: ") + QChar(0x4E2D) + QChar(0x6587)}) {
+    const QString texts[] = {"Y: 74.9", QString("Y: ") + QChar(0x4E2D) + QChar(0x6587),
+                             QString("Y: ") + QChar(0x0635) + QChar(0x0648) + QChar(0x0631)};
+    for (const QString& text : texts) {
         panels.SetPanel(2, text);
         panels.SetPanel(5, text);
         const QImage image = panels.grab().toImage();
