@@ -6,7 +6,7 @@
 
 MenuItemIndex IndexMenuItems(QObject& root) {
     MenuItemIndex items;
-    for (const char* group : {"CCP", "UNDO", "VISI", "SCALE"})
+    for (const char* group : MenuStateGroups)
         for (const MenuItemState& state : MenuStates(group, MenuInputs{}))
             items.insert(QString::fromStdString(state.Item), {});
     for (QObject* object : root.findChildren<QObject*>()) {

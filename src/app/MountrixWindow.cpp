@@ -124,7 +124,7 @@ void TMountrix::BuildWidgets() {
         pageView.MakeBorders();
         pageView.MakeTitles();
         UpdateTheCaption();
-        for (const char* group : {"SCALE", "CCP", "VISI", "UNDO"}) UpdateMenuChecks(group);
+        for (const char* group : MenuStateGroups) UpdateMenuChecks(group);
     };
     editCommands = new TEditCommands(menus, w, *viewport, pageView);
     client->installEventFilter(this);
@@ -339,7 +339,7 @@ void TMountrix::SetAMod(bool modified) {
 void TMountrix::UpdateMenuChecks(const char* group) {
     MenuInputs in = CurrentMenuInputs();
     in.FitMode = viewport->View.FitMode;
-    ApplyMenuStates(menuItems ? *menuItems : IndexMenuItems(*this), MenuStates(group, in));
+    ApplyMenuStates(menuItems, MenuStates(group, in));
 }
 
 void TMountrix::DeselectAll() {

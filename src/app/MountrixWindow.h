@@ -12,7 +12,6 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +123,6 @@ private:
     TToolCommands* toolCommands = nullptr;  // a child of the window
     QTimer splashTimer;
     // The items the menu state groups name, looked up once the window has
-    // made them all; until then each update looks through the window.
-    std::optional<MenuItemIndex> menuItems;
+    // made them all, before anything asks for their states.
+    MenuItemIndex menuItems;
 };

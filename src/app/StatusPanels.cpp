@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int PanelCount = 6;
+constexpr int PanelCount = TStatusPanels::PanelCount;
 // The widths of the pointer panel and the four box panels; the help line
 // takes the rest.
 constexpr int FixedWidths[PanelCount - 1] = {80, 50, 50, 50, 50};

@@ -18,6 +18,8 @@
 class TStatusPanels : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int PanelCount = 6;
+
     explicit TStatusPanels(QWidget* parent);
     void SetPanel(int index, const QString& text);
     QString Panel(int index) const;
@@ -39,6 +41,6 @@ private:
     };
 
     QRawFont raw;
-    std::array<QString, 6> texts;
-    std::array<LaidOutText, 6> laidOut;
+    std::array<QString, PanelCount> texts;
+    std::array<LaidOutText, PanelCount> laidOut;
 };

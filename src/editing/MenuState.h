@@ -34,7 +34,9 @@ struct MenuItemState {
 // the screen mapping hold them now; the fit mode is the caller's.
 MenuInputs CurrentMenuInputs();
 
-// The states of every item of a group: "CCP" (clipboard, selection and
-// page commands), "UNDO", "VISI" (the view toggles) or "SCALE" (the fit
-// modes). Any other group names no item.
+// The groups: "CCP" (clipboard, selection and page commands), "UNDO",
+// "VISI" (the view toggles) and "SCALE" (the fit modes).
+inline constexpr const char* MenuStateGroups[] = {"CCP", "UNDO", "VISI", "SCALE"};
+
+// The states of every item of a group. Any other group names no item.
 std::vector<MenuItemState> MenuStates(std::string_view group, const MenuInputs& in);

@@ -331,7 +331,7 @@ TEST_F(EditingWindowTest, AStampFromTallyraIsPlacedAtTheNextClick) {
 // so that none is left out of a refresh.
 TEST_F(EditingWindowTest, EveryItemOfTheMenuStatesIsOnTheWindow) {
     TMountrix& w = Open();
-    for (const char* group : {"CCP", "UNDO", "VISI", "SCALE"})
+    for (const char* group : MenuStateGroups)
         for (const MenuItemState& state : MenuStates(group, MenuInputs{})) {
             const QString name = QString::fromStdString(state.Item);
             EXPECT_FALSE(w.findChildren<QAction*>(name).isEmpty() && w.findChildren<QWidget*>(name).isEmpty())
