@@ -565,8 +565,8 @@ void TMouseEditor::AbortDrag() {
         EndTool();
     } else {
         Window().SetPageCursor(crDefault);
-        Window().UpdatePageHelp();
     }
+    ShowSelectionBox();
 }
 
 // The band takes every object it encloses, and a group when it encloses

@@ -85,6 +85,13 @@ protected:
         Click(x, y);
         return Placed().back();
     }
+    // `count` mounts of 20 x 15 mm in a row from (50, 50) mm, 30 mm apart.
+    void PlaceSmallMounts(int count) {
+        Settings.DefaultWidth[0] = 20;
+        Settings.DefaultHeight[0] = 15;
+        for (int i = 0; i < count; ++i) PlaceRectangle(50 + 30 * i, 50);
+        ASSERT_EQ(Placed().size(), static_cast<size_t>(count));
+    }
     // A text object placed at (x, y) mm through its dialog.
     TAlbumObject* PlaceText(double x, double y) {
         WhenShown<TdlgTextObject>([](TdlgTextObject& d) {
@@ -266,11 +273,7 @@ TEST_F(EditingWindowTest, ABorderedMountResizedByItsLeftHandleStaysInPlace) {
 // dialog says how many objects it changes.
 TEST_F(EditingWindowTest, TheSelectionCountIsShown) {
     TMountrix& w = Open();
-    Settings.DefaultWidth[0] = 20;
-    Settings.DefaultHeight[0] = 15;
-    PlaceRectangle(50, 50);
-    PlaceRectangle(80, 50);
-    PlaceRectangle(110, 50);
+    PlaceSmallMounts(3);
     w.EditCommands().mmSelectAll->trigger();
     EXPECT_EQ(window->findChild<TStatusPanels*>()->Panel(5), "3 objects selected");
     QString caption;
@@ -288,10 +291,7 @@ TEST_F(EditingWindowTest, TheSelectionCountIsShown) {
 // Ungroup All is a change of the album, even with nothing selected.
 TEST_F(EditingWindowTest, UngroupAllMarksTheAlbumModified) {
     TMountrix& w = Open();
-    Settings.DefaultWidth[0] = 20;
-    Settings.DefaultHeight[0] = 15;
-    PlaceRectangle(50, 50);
-    PlaceRectangle(80, 50);
+    PlaceSmallMounts(2);
     w.EditCommands().mmSelectAll->trigger();
     w.EditCommands().mmGroup->trigger();
     ASSERT_EQ(Placed()[1]->GroupId, Placed()[0]->GroupId);
