@@ -8,6 +8,7 @@
 #include "app/ToolBarPanel.h"
 #include "config/Settings.h"
 #include "core/DeviceMapping.h"
+#include "core/UserPort.h"
 #include "dialogs/Aligner.h"
 #include "dialogs/ArrangeGlyphs.h"
 #include "editing/Alignment.h"
@@ -51,7 +52,12 @@ TArrangeCommands::TArrangeCommands(QWidget& window, const TMainMenus& menus,
     };
 
     aligner->OnAlign = [](int tag) { tbAlign2Click(tag); };
+    // Closed by the user, the palette stays closed at the next start. When
+    // the run ends, the window goes first (its close box) or the application
+    // closes every window on its way out (Exit): then the palette was open
+    // at the end and comes back.
     aligner->OnClosed = [this] {
+        if (TerminationRequested() || (mainWindowClosed && !this->window.isVisible())) return;
         this->menus.mmAligner->setChecked(false);
         Settings.ShowAlign = false;
     };
@@ -69,6 +75,7 @@ TArrangeCommands::TArrangeCommands(QWidget& window, const TMainMenus& menus,
 // The palette comes back at start-up when it was open at the last exit,
 // once the main window is on the screen.
 bool TArrangeCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window && event->type() == QEvent::Close) mainWindowClosed = true;
     if (watched == &window && event->type() == QEvent::Show && !mainWindowShown) {
         mainWindowShown = true;
         QTimer::singleShot(0, this, [this] {

@@ -53,4 +53,6 @@ private:
     QAction* gridSeparator = nullptr;
     GridTarget gridTarget = GridTarget::Grid;
     bool mainWindowShown = false;
+    // Set once the main window was asked to close (its close box).
+    bool mainWindowClosed = false;
 };

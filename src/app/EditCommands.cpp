@@ -58,7 +58,9 @@ TEditCommands::TEditCommands(const TMainMenus& menus, const ViewWidgets& widgets
     qApp->installEventFilter(this);
 }
 
-TEditCommands::~TEditCommands() { qApp->removeEventFilter(this); }
+TEditCommands::~TEditCommands() { StopWatchingEvents(); }
+
+void TEditCommands::StopWatchingEvents() { qApp->removeEventFilter(this); }
 
 void TEditCommands::BuildMenus(const TMainMenus& menus) {
     auto on = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
@@ -186,9 +188,42 @@ void TEditCommands::ShowPopup(int popup, WindowPoint at) {
 
 void TEditCommands::ShowTool() { ToolBox->ShowTool(Editor.Tools.ToolMode, Editor.Tools.VerticalLine); }
 
-// Holding or letting go of Shift switches the help line at once while a
-// tool or a drag is active.
+// Whether the event brings a command while the left button is held on the
+// page: a key other than a modifier (a shortcut or the window's own keys),
+// a second button, the wheel, or a dialog or another window taking over.
+bool TEditCommands::InterruptsDrag(const QObject* watched, const QEvent* event) const {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+        switch (static_cast<const QKeyEvent*>(event)->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta: return false;
+        default: return true;
+        }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel: return true;
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate: return watched == w.Client->window();
+    default: return false;
+    }
+}
+
+// Every command first ends a drag on the page, so that no command finds the
+// page in the middle of one. Esc only ends it. Holding or letting go of
+// Shift switches the help line at once while a tool or a drag is active.
 bool TEditCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (InterruptsDrag(watched, event) && Editor.DragActive()) {
+        Editor.AbortDrag();
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+    }
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
         (Editor.Tools.ToolMode >= 0 || Editor.DragActive())) {

@@ -30,6 +30,11 @@ public:
 
     TMouseEditor Editor;
 
+    // Stops watching the application's events; the window calls it first
+    // thing when it goes, since its parts (the tools state among them) go
+    // before this child object does.
+    void StopWatchingEvents();
+
     // Edit menu.
     QAction* mmSelectAll = nullptr;
     QAction* mmSelectNone = nullptr;
@@ -70,6 +75,7 @@ protected:
 private:
     void BuildMenus(const TMainMenus& menus);
     void ConnectPopups(const TMainMenus& menus);
+    bool InterruptsDrag(const QObject* watched, const QEvent* event) const;
 
     const ViewWidgets& w;
     TPageViewport& viewport;

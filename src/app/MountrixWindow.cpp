@@ -50,6 +50,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStatusTipEvent>
+#include <string_view>
 
 namespace {
 
@@ -88,6 +89,7 @@ TMountrix::TMountrix(const StartOptions& options) : PageCopyHeld(PageCopy.PageCo
 }
 
 TMountrix::~TMountrix() {
+    editCommands->StopWatchingEvents();
     FormDestroy();
     EndSession();
     SetEditorWindow(nullptr);
@@ -340,6 +342,9 @@ void TMountrix::UpdateMenuChecks(const char* group) {
     MenuInputs in = CurrentMenuInputs();
     in.FitMode = viewport->View.FitMode;
     ApplyMenuStates(menuItems, MenuStates(group, in));
+    // The clipboard group follows every change of the selection, and so
+    // does the count of selected objects in the help line.
+    if (std::string_view(group) == "CCP") viewport->UpdatePageHelp();
 }
 
 void TMountrix::DeselectAll() {

@@ -455,7 +455,7 @@ void TPageViewport::UpdateBoxSize(double x, double y, double width, double heigh
 
 void TPageViewport::UpdatePageHelp() {
     Tools.ShiftHeld = ShiftDown();
-    if (const auto text = PageHelpText(Tools)) w.SBar->SetPanel(5, Text(*text));
+    if (const auto text = PageHelpText(Tools, Album.SelectedCount)) w.SBar->SetPanel(5, Text(*text));
 }
 
 void TPageViewport::miViewToolBarClick() {

@@ -1,6 +1,7 @@
 #include "app/PropertyCommands.h"
 
 #include "app/PopupMenus.h"
+#include "app/StatusTexts.h"
 #include "app/ToolBarPanel.h"
 #include "core/UserPort.h"
 #include "dialogs/Aligner.h"
@@ -35,9 +36,16 @@ QPointer<TPosi> positionDialog;
 
 QWidget* Owner() { return dialogOwner ? dialogOwner.data() : QApplication::activeWindow(); }
 
+// A property dialog for several objects says how many its changes reach.
+void ShowObjectCount(QDialog& dialog) {
+    if (Album.SelectedCount > 1)
+        dialog.setWindowTitle(dialog.windowTitle() + " - " + QString::fromStdString(ObjectCountText(Album.SelectedCount)));
+}
+
 bool RunShapeDialog(TAlbumObject& scratch, int tag) {
     TShapeProps dialog(Owner());
     dialog.InitStuff(&scratch, tag == 1 ? 1 : 0);
+    ShowObjectCount(dialog);
     dialog.SetSizesEnabled(!GroupsExist());
     return dialog.exec() == QDialog::Accepted;
 }
@@ -45,12 +53,14 @@ bool RunShapeDialog(TAlbumObject& scratch, int tag) {
 bool RunTextDialog(TAlbumObject& scratch) {
     TdlgTextObject dialog(Owner());
     dialog.InitStuff(&scratch);
+    ShowObjectCount(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool RunLineDialog(TAlbumObject& scratch, bool vertical) {
     TLineProp dialog(Owner());
     dialog.InitStuff(&scratch);
+    ShowObjectCount(dialog);
     // A line's thickness stays 5 mm; a group keeps its members' sizes.
     const bool grouped = GroupsExist();
     dialog.SetWidthEnabled(!grouped && !vertical);

@@ -4,6 +4,7 @@
 #include "document/ObjectKind.h"
 
 #include <charconv>
+#include <string>
 
 namespace {
 
@@ -41,13 +42,18 @@ BoxTexts BoxSizeTexts(double x, double y, double width, double height) {
     return {"X: " + OneDecimal(x), "Y: " + OneDecimal(y), "W: " + OneDecimal(width), "H: " + OneDecimal(height)};
 }
 
-std::optional<std::string> PageHelpText(const ToolState& s) {
+std::string ObjectCountText(int count) {
+    return std::to_string(count) + (count == 1 ? " object" : " objects");
+}
+
+std::optional<std::string> PageHelpText(const ToolState& s, int selectedCount) {
     const int mode = s.ToolMode;
     if (mode < 0) {
         if (s.Resizing) return "Drag the sizing corners to change the size.";
         if (s.Banding) return "Surround all objects to be selected.";
         if (s.Moving) return "Hold the button and drag to new location.";
         if (s.Placing) return std::nullopt;
+        if (selectedCount > 1) return ObjectCountText(selectedCount) + " selected";
         return "";
     }
     if (IsShape(mode)) return s.ShiftHeld ? MultipleHelp(mode) : ShapeHelp(mode);

@@ -18,5 +18,10 @@ struct BoxTexts {
 };
 BoxTexts BoxSizeTexts(double x, double y, double width, double height);
 
+// "5 objects": how many objects a command on the selection acts on.
+std::string ObjectCountText(int count);
+
 // The help line of panel 5, or nothing when the panel is to stay as it is.
-std::optional<std::string> PageHelpText(const ToolState& state);
+// Without a tool or a drag it tells how many objects are selected when
+// there are several.
+std::optional<std::string> PageHelpText(const ToolState& state, int selectedCount);

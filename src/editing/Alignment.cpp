@@ -91,7 +91,7 @@ void PageEdge(TArrangeBatch& batch, const Axis& axis, bool farEdge) {
     } else {
         double v = -1;
         ForSelected([&](TAlbumObject& o) { v = std::max(v, axis.Pos(o) + axis.Size(o)); });
-        if (v > axis.End()) return;
+        if (Round2(v) > axis.End()) return;
         shift = axis.End() - v;
     }
     ForSelected([&](TAlbumObject& o) { MoveAlong(batch, axis, o, axis.Pos(o) + shift); });
@@ -199,7 +199,7 @@ bool Spacing(TArrangeBatch& batch, const Axis& axis, TAlbumObject& reference, bo
         if (full || o.Mark || batch.Relocated(o)) return;
         const bool grouped = o.GroupId >= 0;
         const double size = grouped ? axis.GroupSize(o.GroupId) : axis.Size(o);
-        if (h + size > axis.End()) {
+        if (Round2(h + size) > axis.End()) {
             if (tiled)
                 full = true;
             else if (grouped)

@@ -4,6 +4,7 @@
 #include "core/Rounding.h"
 #include "document/AlbumState.h"
 #include "editing/EditingState.h"
+#include "editing/ContentArea.h"
 #include "editing/EditorWindow.h"
 #include "editing/Groups.h"
 #include "editing/PageGeometry.h"
@@ -15,6 +16,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,6 +26,8 @@ EditorWindow& Window() { return CurrentEditorWindow(); }
 
 constexpr int crDefault = 0;
 constexpr int crMover = 9;
+// The thickness of every line, across its direction.
+constexpr double LineThickness = 5;
 
 // Whole grid steps of a movement d: the part smaller than a step is left
 // over and carries into the next move, since the drag point advances only
@@ -65,6 +71,37 @@ void KeepInside(double& lo, double& hi, double low, double high, double g) {
         hi = Round2(hi - g);
         lo = Round2(lo - g);
     }
+}
+
+// Gives the object the outer box `box`; a text object gets the font size
+// whose text fills the box along its writing direction. False when no size
+// fits, when a shape's frame would fall below its floor, or when the result
+// reaches outside the content area.
+bool ResizeTo(TAlbumObject& o, const RealRect& box) {
+    const double width = Round2(box.Right - box.Left), height = Round2(box.Bottom - box.Top);
+    o.SetOuterLeft(box.Left);
+    o.SetOuterTop(box.Top);
+    if (o.Kind == okTextObject) {
+        const int fontSize = ResizeTextObject(o, box);
+        if (fontSize == 0) return false;
+        str_textblob blob = o.TextBlob;
+        blob.Size = fontSize;
+        o.SetTextBlob(blob);
+        FitTextObjectBox(o);
+    } else {
+        o.SetOuterWidth(width);
+        o.SetOuterHeight(height);
+        if (o.IsShape() && (Round2(o.OuterWidth) != width || Round2(o.OuterHeight) != height)) return false;
+    }
+    if (o.Kind == okLine) {
+        if (o.SubKind == lsVertical || o.SubKind == lsVerticalOpposite)
+            o.SetOuterWidth(LineThickness);
+        else
+            o.SetOuterHeight(LineThickness);
+    }
+    o.Layout();
+    o.UpdatePixelRect();
+    return OuterBoxFits(o);
 }
 
 int CursorOfHandle(int handle) {
@@ -138,13 +175,16 @@ void TMouseEditor::LeftDown(KeyState keys, WindowPoint p) {
     const AlbumState& a = Album;
     const double g = Settings.GridSpacing;
     double u = DragPoint.X - a.ContentLeft, v = DragPoint.Y - a.ContentTop;
+    const bool outside = !InContentArea(DragPoint.X, DragPoint.Y);
     u -= Frac(u / g) * g;
     v -= Frac(v / g) * g;
     Window().UpdateCoords(a.ContentLeft + u, a.ContentTop + v);
-    if (u < 0 || v < 0 || Round2(u) > Round2(a.ContentWidth) || Round2(v) > Round2(a.ContentHeight)) return;
+    if (outside) return;
 
     const bool additive = keys.Additive();
-    if (SizingHandle != 0 && ActiveObjectOnPage()) {
+    // Handles belong to the selection: a handle found while hovering over an
+    // object that has since been deselected resizes nothing.
+    if (SizingHandle != 0 && ActiveObjectOnPage() && ActiveObject->Selected && Album.SelectedCount == 1) {
         StartResizing();
         return;
     }
@@ -182,6 +222,10 @@ void TMouseEditor::DeselectAllOnPage() {
 void TMouseEditor::StartResizing() {
     TAlbumObject& o = *ActiveObject;
     Tools.Resizing = true;
+    // The outer box may shrink until the frame inside it reaches its floor.
+    const double floor = o.Kind == okTextObject ? 0.1 : 5;
+    ResizeFloorX = Round2(floor + o.OuterWidth - o.FrameWidth);
+    ResizeFloorY = Round2(floor + o.OuterHeight - o.FrameHeight);
     DragStartRect = OuterBox(o);
     DragRect = DragStartRect;
     ActiveObjectOldRect = o.PixelRect;
@@ -224,6 +268,9 @@ void TMouseEditor::ClickObject(int index, bool additive) {
     }
     EndTool();
     if (additive) return;
+    // A plain click on one of several selected units takes that unit alone
+    // when the button comes up without a move.
+    ClickedUnit = wasSelected && GetTotalGroups() > 1 ? &hit : nullptr;
     StartMoving();
     if (!wasSelected) Window().UpdateMenuChecks("CCP");
 }
@@ -309,7 +356,7 @@ void TMouseEditor::Drag(WindowPoint p) {
         return;
     }
     const AlbumState& a = Album;
-    const double right = a.ContentLeft + a.ContentWidth, bottom = a.ContentTop + a.ContentHeight;
+    const double right = ContentRight(), bottom = ContentBottom();
     const RealPoint mm = PageMMAt(p);
     const double px = std::clamp(Round2(mm.X), a.ContentLeft, right);
     const double py = std::clamp(Round2(mm.Y), a.ContentTop, bottom);
@@ -323,7 +370,6 @@ void TMouseEditor::Drag(WindowPoint p) {
     const double sx = GridStep(px - DragPoint.X, g), sy = GridStep(py - DragPoint.Y, g);
     RealRect c = DragRect;
     RealPoint point = DragPoint;
-    const double m = ActiveObject && ActiveObject->Kind == okTextObject ? 0.1 : 5;
     if (Tools.Moving) {
         c.Left += sx;
         c.Right += sx;
@@ -333,9 +379,9 @@ void TMouseEditor::Drag(WindowPoint p) {
         point.Y += sy;
     } else if (Tools.Resizing) {
         if (NearLeftHandle(SizingHandle) || NearRightHandle(SizingHandle))
-            ResizeEdge(sx, c.Left, c.Right, point.X, NearLeftHandle(SizingHandle), m);
+            ResizeEdge(sx, c.Left, c.Right, point.X, NearLeftHandle(SizingHandle), ResizeFloorX);
         if (NearTopHandle(SizingHandle) || NearBottomHandle(SizingHandle))
-            ResizeEdge(sy, c.Top, c.Bottom, point.Y, NearTopHandle(SizingHandle), m);
+            ResizeEdge(sy, c.Top, c.Bottom, point.Y, NearTopHandle(SizingHandle), ResizeFloorY);
     } else {
         // Placing: the rectangle between the anchor and the drag point.
         point.X += sx;
@@ -347,15 +393,15 @@ void TMouseEditor::Drag(WindowPoint p) {
         else if (point.Y > DragStartRect.Top) c.Bottom = point.Y;
     }
     c = {Round2(c.Left), Round2(c.Top), Round2(c.Right), Round2(c.Bottom)};
-    KeepInside(c.Left, c.Right, a.ContentLeft, Round2(right), g);
-    KeepInside(c.Top, c.Bottom, a.ContentTop, Round2(bottom), g);
+    KeepInside(c.Left, c.Right, a.ContentLeft, right, g);
+    KeepInside(c.Top, c.Bottom, a.ContentTop, bottom, g);
     if (Tools.Placing && EqualRealRect(c, DragStartRect)) return;
 
     const RealRect before = DragRect;
-    const bool fitsX = c.Left >= a.ContentLeft && c.Right <= Round2(right) &&
-                       (!Tools.Resizing || Round2(c.Right - c.Left) >= m);
-    const bool fitsY = c.Top >= a.ContentTop && c.Bottom <= Round2(bottom) &&
-                       (!Tools.Resizing || Round2(c.Bottom - c.Top) >= m);
+    const bool fitsX = c.Left >= a.ContentLeft && c.Right <= right &&
+                       (!Tools.Resizing || Round2(c.Right - c.Left) >= ResizeFloorX);
+    const bool fitsY = c.Top >= a.ContentTop && c.Bottom <= bottom &&
+                       (!Tools.Resizing || Round2(c.Bottom - c.Top) >= ResizeFloorY);
     if (fitsX) {
         DragRect.Left = c.Left;
         DragRect.Right = c.Right;
@@ -368,7 +414,7 @@ void TMouseEditor::Drag(WindowPoint p) {
     }
     if ((fitsX || fitsY) && !EqualRealRect(DragRect, before)) {
         EraseCursor();
-        DrawCursor(DragRect);
+        DrawCursor(Outline(DragRect));
         Window().UpdateBoxSize(DragRect.Left, DragRect.Top, DragRect.Right - DragRect.Left,
                                DragRect.Bottom - DragRect.Top);
     }
@@ -377,8 +423,8 @@ void TMouseEditor::Drag(WindowPoint p) {
 void TMouseEditor::DragBand(WindowPoint p) {
     const AlbumState& a = Album;
     const RealPoint mm = PageMMAt(p);
-    Window().UpdateCoords(std::clamp(Round2(mm.X), a.ContentLeft, a.ContentLeft + a.ContentWidth),
-                          std::clamp(Round2(mm.Y), a.ContentTop, a.ContentTop + a.ContentHeight));
+    Window().UpdateCoords(std::clamp(Round2(mm.X), a.ContentLeft, ContentRight()),
+                          std::clamp(Round2(mm.Y), a.ContentTop, ContentBottom()));
     const platform::Point pixel = PagePixelAt(p);
     const int x = pixel.x, y = pixel.y;
     if (x == BandStart.x && y == BandStart.y) return;
@@ -427,36 +473,19 @@ void TMouseEditor::ReleaseResize() {
     Window().SetPageCursor(crDefault);
     TAlbumObject* o = ActiveObjectOnPage() ? ActiveObject : nullptr;
     if (!o || EqualRealRect(DragRect, DragStartRect) || o->MoveLock) return;
-    // A text object is sized through its font: the size whose text fills
-    // the new box along its writing direction. When none fits, it stays.
-    int fontSize = 0;
-    if (o->Kind == okTextObject) {
-        fontSize = ResizeTextObject(*o, DragRect);
-        if (fontSize == 0) return;
-    }
+    // The new size is tried on a copy first: an object that would reach
+    // outside the content area keeps its old place and size.
+    auto resized = TAlbumObject::Create(o->Kind);
+    o->AssignTo(*resized);
+    if (!ResizeTo(*resized, DragRect)) return;
     Undo.SaveUndo(ukObjects);
     view.ClearRDL();
     view.BeginDrawing();
     Erase(*o, view.PageBuffer(), ActiveObjectOldRect);
     view.AddDrawing(ActiveObjectOldRect);
     Window().SetAMod(true);
-    o->SetOuterLeft(DragRect.Left);
-    o->SetOuterTop(DragRect.Top);
-    if (o->Kind == okTextObject) {
-        str_textblob blob = o->TextBlob;
-        blob.Size = fontSize;
-        o->SetTextBlob(blob);
-        FitTextObjectBox(*o);
-    } else {
-        o->SetOuterWidth(DragRect.Right - DragRect.Left);
-        o->SetOuterHeight(DragRect.Bottom - DragRect.Top);
-    }
-    if (o->Kind == okLine) {
-        if (o->SubKind == lsVertical || o->SubKind == lsVerticalOpposite)
-            o->SetOuterWidth(5);
-        else
-            o->SetOuterHeight(5);
-    }
+    resized->AssignTo(*o);
+    o->UpdatePixelRect();
     // The object and whatever lay under its old place are drawn again, in
     // drawing order.
     view.SetRedrawFlag(o->ListIndex);
@@ -469,54 +498,99 @@ void TMouseEditor::ReleaseResize() {
 void TMouseEditor::ReleasePlacing(bool additive) {
     Window().SetAMod(true);
     Tools.Placing = false;
-    TAlbumObject* o = ActiveObject;
-    if (!o) return;
-    if (Round2(DragRect.Right - DragRect.Left) >= 5 && Round2(DragRect.Bottom - DragRect.Top) >= 5) {
+    TAlbumObject* o = ActiveObjectOnPage() ? ActiveObject : nullptr;
+    const double width = Round2(DragRect.Right - DragRect.Left), height = Round2(DragRect.Bottom - DragRect.Top);
+    // A line needs its length along its own direction; its thickness is set
+    // below. A shape needs both sides.
+    const bool line = o && o->Kind == okLine;
+    const bool longEnough = line ? (Tools.VerticalLine ? height : width) >= 5 : width >= 5 && height >= 5;
+    if (o && longEnough) {
         o->SetFrameLeft(DragRect.Left);
         o->SetFrameTop(DragRect.Top);
-        o->SetFrameWidth(DragRect.Right - DragRect.Left);
-        o->SetFrameHeight(DragRect.Bottom - DragRect.Top);
-        if (o->Kind == okLine) {
-            if (Tools.VerticalLine) {
-                o->SetSubKind(Settings.LineAlternate ? lsVerticalOpposite : lsVertical);
-                o->SetFrameWidth(5);
-            } else {
-                o->SetSubKind(Settings.LineAlternate ? lsHorizontalOpposite : lsHorizontal);
-                o->SetFrameHeight(5);
-            }
-        }
-        o->SetSelected(true);
-        if (Album.SelectedCount == 1) Editing.ReferenceObject = o;
-        view.BeginDrawing();
-        Draw(*o, view.PageBuffer());
-        o->PaintHandles(view.PageBuffer());
-        view.AddDrawing(o->PixelRect);
-        Window().UpdateBoxSize(o->OuterLeft, o->OuterTop, o->OuterWidth, o->OuterHeight);
-        view.EndDrawing();
+        o->SetFrameWidth(width);
+        o->SetFrameHeight(height);
+        if (line) SetLineDirection(*o);
+        MoveInsideContent(*o);
+    }
+    if (!o || !longEnough || !OuterBoxFits(*o)) {
+        DropPlacedObject();
         if (!additive) EndTool();
-        Window().UpdateMenuChecks("CCP");
-        Window().DrawThumb();
+        return;
+    }
+    o->SetSelected(true);
+    if (Album.SelectedCount == 1) Editing.ReferenceObject = o;
+    view.BeginDrawing();
+    Draw(*o, view.PageBuffer());
+    o->PaintHandles(view.PageBuffer());
+    view.AddDrawing(o->PixelRect);
+    Window().UpdateBoxSize(o->OuterLeft, o->OuterTop, o->OuterWidth, o->OuterHeight);
+    view.EndDrawing();
+    if (!additive) EndTool();
+    Window().UpdateMenuChecks("CCP");
+    Window().DrawThumb();
+}
+
+// A new line lies along the tool's direction with the standard thickness.
+void TMouseEditor::SetLineDirection(TAlbumObject& line) {
+    if (Tools.VerticalLine) {
+        line.SetSubKind(Settings.LineAlternate ? lsVerticalOpposite : lsVertical);
+        line.SetFrameWidth(LineThickness);
     } else {
-        if (!Album.PageObjects.empty() && Album.PageObjects.back().get() == o) {
-            Album.PageObjects.pop_back();
-            --Album.ObjectCount;
-        }
-        ActiveObject = nullptr;
-        if (!additive) EndTool();
+        line.SetSubKind(Settings.LineAlternate ? lsHorizontalOpposite : lsHorizontal);
+        line.SetFrameHeight(LineThickness);
     }
 }
 
+// The object waiting at the end of the list during a drag placement goes.
+void TMouseEditor::DropPlacedObject() {
+    if (ActiveObjectOnPage() && Album.PageObjects.back().get() == ActiveObject) {
+        Album.PageObjects.pop_back();
+        --Album.ObjectCount;
+    }
+    ActiveObject = nullptr;
+}
+
+void TMouseEditor::AbortDrag() {
+    if (!DragActive()) return;
+    Window().EraseRulerMarks();
+    CursorOff();
+    EraseCursor();
+    const bool placing = Tools.Placing;
+    Tools.Moving = Tools.Resizing = Tools.Placing = Tools.Banding = false;
+    SizingHandle = 0;
+    CursorChanged = false;
+    ClickedUnit = nullptr;
+    if (placing) {
+        DropPlacedObject();
+        EndTool();
+    } else {
+        Window().SetPageCursor(crDefault);
+    }
+    ShowSelectionBox();
+}
+
+// The band takes every object it encloses, and a group when it encloses
+// any of its members (as a click on one member takes the group).
 void TMouseEditor::ReleaseBand(bool additive) {
     Tools.Banding = false;
     view.ClearRDL();
     ObjectList& objects = Album.PageObjects;
-    for (int i = static_cast<int>(objects.size()) - 1; i >= 0; --i) {
-        TAlbumObject& o = *objects[static_cast<size_t>(i)];
-        if (FoundObject(BandRect, i)) {
-            if (!o.Selected && NotLocked(o)) SelectUnit(view, o);
-        } else if (o.Selected && !additive) {
+    std::set<int> groupsHit;
+    std::vector<bool> hit(objects.size(), false);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const TAlbumObject& o = *objects[i];
+        if (!FoundObject(BandRect, static_cast<int>(i)) || !NotLocked(o)) continue;
+        hit[i] = true;
+        if (o.GroupId >= 0) groupsHit.insert(o.GroupId);
+    }
+    // A group is wholly taken or wholly left, so its units never conflict.
+    for (size_t i = 0; i < objects.size(); ++i) {
+        TAlbumObject& o = *objects[i];
+        const bool taken = hit[i] || (o.GroupId >= 0 && groupsHit.count(o.GroupId));
+        if (taken && !o.Selected)
+            SelectUnit(view, o);
+        else if (!taken && o.Selected && !additive)
             DeselectUnit(view, o);
-        }
     }
     view.RedrawList(true);
     Window().UpdateMenuChecks("CCP");
@@ -526,7 +600,11 @@ void TMouseEditor::ReleaseBand(bool additive) {
 
 void TMouseEditor::ReleaseMove() {
     Tools.Moving = false;
-    if (EqualRealRect(DragRect, DragStartRect)) return;
+    if (EqualRealRect(DragRect, DragStartRect)) {
+        TakeClickedUnitAlone();
+        return;
+    }
+    ClickedUnit = nullptr;
     Window().SetAMod(true);
     const double dx = DragRect.Left - DragStartRect.Left, dy = DragRect.Top - DragStartRect.Top;
     view.ClearRDL();
@@ -545,6 +623,21 @@ void TMouseEditor::ReleaseMove() {
     view.RedrawList(false);
     ShowSelectionBox();
     Window().DrawThumb();
+}
+
+void TMouseEditor::TakeClickedUnitAlone() {
+    TAlbumObject* clicked = std::exchange(ClickedUnit, nullptr);
+    if (!clicked || !std::any_of(Album.PageObjects.begin(), Album.PageObjects.end(),
+                                 [clicked](const auto& o) { return o.get() == clicked; }))
+        return;
+    view.ClearRDL();
+    DeselectOthers(view, clicked);
+    SelectUnit(view, *clicked);
+    Editing.ReferenceObject = clicked;
+    view.RedrawList(true);
+    if (Album.SelectedCount == 1) ActiveObject = clicked;
+    ShowSelectionBox();
+    Window().UpdateMenuChecks("CCP");
 }
 
 void TMouseEditor::RightRelease(WindowPoint p) {
@@ -578,6 +671,18 @@ void TMouseEditor::RightRelease(WindowPoint p) {
 }
 
 // ---- feedback outlines ----
+
+// A line being dragged out shows with its thickness, so that a straight
+// drag has an outline too.
+RealRect TMouseEditor::Outline(const RealRect& rect) const {
+    if (!Tools.Placing || Tools.ToolMode != okLine) return rect;
+    RealRect outline = rect;
+    if (Tools.VerticalLine)
+        outline.Right = std::max(outline.Right, outline.Left + LineThickness);
+    else
+        outline.Bottom = std::max(outline.Bottom, outline.Top + LineThickness);
+    return outline;
+}
 
 void TMouseEditor::DrawCursor(const RealRect& rect) {
     const platform::Rect r = PixelRectFromRealRect(rect);

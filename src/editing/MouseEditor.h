@@ -40,6 +40,12 @@ public:
     RealRect DragStartRect;
     RealRect DragRect;
     TAlbumObject* ActiveObject = nullptr;
+    // The smallest outer size a resize may reach: the frame at its floor.
+    double ResizeFloorX = 5;
+    double ResizeFloorY = 5;
+    // The selected unit a plain click landed on among several; taken alone
+    // when the button comes up without a move.
+    TAlbumObject* ClickedUnit = nullptr;
     platform::Rect ActiveObjectOldRect;
     WindowPoint MouseDownPoint;
     platform::Point BandStart;  // page pixels
@@ -69,6 +75,11 @@ public:
     // undo may have removed it).
     bool ActiveObjectOnPage() const;
     bool DragActive() const { return Tools.Moving || Tools.Resizing || Tools.Placing || Tools.Banding; }
+    // Ends a move, resize, placement or rubber band without applying it: the
+    // outline goes, an object being placed is dropped and the tool disarmed.
+    // The window calls it before any command reaches the page, so that the
+    // release that follows finds no drag and does nothing.
+    void AbortDrag();
     // Disarms the tool (and an object set).
     void EndTool();
     // Forgets objects of a page that is no longer shown.
@@ -92,8 +103,12 @@ private:
     void ReleasePlacing(bool additive);
     void ReleaseBand(bool additive);
     void ReleaseMove();
+    void TakeClickedUnitAlone();
+    void SetLineDirection(TAlbumObject& line);
+    void DropPlacedObject();
     void RightRelease(WindowPoint p);
     void DeselectAllOnPage();
+    RealRect Outline(const RealRect& rect) const;
     void DrawCursor(const RealRect& rect);
     void EraseCursor();
     void CursorOn();

@@ -3,18 +3,25 @@
 #include "core/Rounding.h"
 #include "document/AlbumState.h"
 #include "document/TextObjectMeasure.h"
+#include "editing/ContentArea.h"
 #include "editing/EditorWindow.h"
 #include "platform/TextPrimitives.h"
 #include "render/ObjectDrawing.h"
 #include "render/PageView.h"
 
+#include <algorithm>
+
 bool ObjectFits(double left, double top, double width, double height) {
-    return left >= Album.ContentLeft && top >= Album.ContentTop &&
-           left + width <= Album.ContentLeft + Album.ContentWidth &&
-           top + height <= Album.ContentTop + Album.ContentHeight;
+    return InContentArea(left, top) && InContentArea(left + width, top + height);
 }
 
 bool OuterBoxFits(const TAlbumObject& o) { return ObjectFits(o.OuterLeft, o.OuterTop, o.OuterWidth, o.OuterHeight); }
+
+void MoveInsideContent(TAlbumObject& o) {
+    const double lastLeft = Round2(ContentRight() - o.OuterWidth), lastTop = Round2(ContentBottom() - o.OuterHeight);
+    if (lastLeft >= Album.ContentLeft) o.SetOuterLeft(std::clamp(o.OuterLeft, Album.ContentLeft, lastLeft));
+    if (lastTop >= Album.ContentTop) o.SetOuterTop(std::clamp(o.OuterTop, Album.ContentTop, lastTop));
+}
 
 void AssignIntersect(TPageView& view, const platform::Rect& rect, int index) {
     for (auto& object : Album.PageObjects) {

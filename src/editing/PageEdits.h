@@ -8,6 +8,10 @@ class TPageView;
 // Every object must stay inside the content area (edges included).
 bool ObjectFits(double left, double top, double width, double height);
 bool OuterBoxFits(const TAlbumObject& object);
+// Moves the object by the least amount that brings its outer box inside the
+// content area, along each axis where it is small enough to fit at all (a
+// line's thickness or a border band drawn out to the content edge).
+void MoveInsideContent(TAlbumObject& object);
 
 // Marks Dirty every other object not yet flagged for redrawing whose pixel
 // rectangle meets `rect`, so that what lay under a changed object is drawn

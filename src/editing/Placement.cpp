@@ -4,6 +4,7 @@
 #include "core/Rounding.h"
 #include "core/UserPort.h"
 #include "document/AlbumState.h"
+#include "editing/ContentArea.h"
 #include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
 #include "editing/Groups.h"
@@ -14,6 +15,10 @@
 #include "editing/UndoStore.h"
 #include "render/ObjectDrawing.h"
 #include "render/PageView.h"
+
+#include <cmath>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -27,6 +32,34 @@ constexpr int ImportTool = 104;
 int ToolCursor(int mode, bool verticalLine) {
     if (mode == okLine) return verticalLine ? 8 : 7;
     return mode + 1;
+}
+
+// A click on the very pixel where the copied objects' corner lay puts them
+// back at that corner exactly, not at the millimetre the pixel stands for.
+RealPoint PastePoint(WindowPoint p, double x, double y) {
+    const TObjectClipboard& clip = ObjectClipboard;
+    const platform::Rect corner =
+        RectFromRealRect({clip.ClipboardLeft, clip.ClipboardTop, clip.ClipboardLeft, clip.ClipboardTop});
+    if (static_cast<int>(std::floor(p.X)) == corner.Left) x = clip.ClipboardLeft;
+    if (static_cast<int>(std::floor(p.Y)) == corner.Top) y = clip.ClipboardTop;
+    return {x, y};
+}
+
+// Pasted groups stay groups of their own: each group of the clipboard gets
+// a number no object of the page uses yet.
+std::map<int, int> FreshGroupIds(const ObjectList& pasted) {
+    std::set<int> used;
+    for (const auto& o : Album.PageObjects)
+        if (o->GroupId >= 0) used.insert(o->GroupId);
+    std::map<int, int> fresh;
+    int next = 0;
+    for (const auto& o : pasted) {
+        if (o->GroupId < 0 || fresh.count(o->GroupId)) continue;
+        while (used.count(next)) ++next;
+        fresh[o->GroupId] = next;
+        used.insert(next);
+    }
+    return fresh;
 }
 
 void ShowBox(const TAlbumObject& o) { Window().UpdateBoxSize(o.OuterLeft, o.OuterTop, o.OuterWidth, o.OuterHeight); }
@@ -72,7 +105,8 @@ void TMouseEditor::PlaceAt(WindowPoint p, bool additive) {
     if (mode == PasteTool) {
         EndTool();
         Undo.SaveUndo(ukObjects);
-        PasteObjects(py, px);
+        const RealPoint at = PastePoint(p, px, py);
+        PasteObjects(at.Y, at.X);
         Window().UpdateMenuChecks("CCP");
         Window().SetAMod(true);
         return;
@@ -160,16 +194,15 @@ void TMouseEditor::PlacePresized(std::unique_ptr<TAlbumObject> object, bool addi
 // Copies of the first object in a row to the right or a column downwards,
 // at the object-set gap, as long as another copy fits.
 void TMouseEditor::AddObjectSet(TAlbumObject* first) {
-    const AlbumState& a = Album;
     TAlbumObject* prev = first;
     for (;;) {
         double left = prev->OuterLeft, top = prev->OuterTop;
         if (ObjectSetHorizontal) {
             left = prev->OuterLeft + prev->OuterWidth + Settings.OS_Horizontal;
-            if (Round2(a.ContentLeft + a.ContentWidth) < Round2(left + prev->OuterWidth)) return;
+            if (ContentRight() < Round2(left + prev->OuterWidth)) return;
         } else {
             top = prev->OuterTop + prev->OuterHeight + Settings.OS_Vertical;
-            if (Round2(a.ContentTop + a.ContentHeight) < Round2(top + prev->OuterHeight)) return;
+            if (ContentBottom() < Round2(top + prev->OuterHeight)) return;
         }
         auto copy = TAlbumObject::Create(prev->Kind);
         prev->AssignTo(*copy);
@@ -208,6 +241,7 @@ void TMouseEditor::PasteObjects(double y, double x) {
     if (!clip.ObjectClipboardHeld || clip.ClipboardObjects.empty()) return;
     view.BeginDrawing();
     TAlbumObject* last = nullptr;
+    const std::map<int, int> groupIds = FreshGroupIds(clip.ClipboardObjects);
     for (const auto& source : clip.ClipboardObjects) {
         const double left = x - clip.ClipboardLeft + source->OuterLeft;
         const double top = y - clip.ClipboardTop + source->OuterTop;
@@ -215,6 +249,7 @@ void TMouseEditor::PasteObjects(double y, double x) {
         auto copy = TAlbumObject::Create(source->Kind);
         source->AssignTo(*copy);
         TAlbumObject& o = *copy;
+        if (o.GroupId >= 0) o.SetGroupId(groupIds.at(o.GroupId));
         o.Mark = true;
         o.SetListIndex(static_cast<int>(Album.PageObjects.size()));
         Album.PageObjects.push_back(std::move(copy));

@@ -145,7 +145,11 @@ void mmUngroupClick(TPageView& view) {
 
 void mmUngroupAllClick(TPageView& view) {
     RegroupSelection(view, -1, true);
-    for (auto& object : Album.PageObjects) object->SetGroupId(-1);
+    for (auto& object : Album.PageObjects) {
+        if (object->GroupId < 0) continue;
+        object->SetGroupId(-1);
+        Window().SetAMod(true);
+    }
     Window().UpdateMenuChecks("CCP");
 }
 

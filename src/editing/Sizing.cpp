@@ -180,12 +180,12 @@ void AspectRateClick(int tag) {
         if (ih / iw == H / W) continue;
         if (tag == asMakeTaller) {
             const double height = W * ih / iw;
-            if (object.OuterTop + height > ContentBottom()) continue;
+            if (Round2(object.OuterTop + height) > ContentBottom()) continue;
             batch.Touch(object);
             object.SetOuterHeight(height);
         } else if (tag == asMakeWider) {
             const double width = iw * H / ih;
-            if (object.OuterLeft + width > ContentRight()) continue;
+            if (Round2(object.OuterLeft + width) > ContentRight()) continue;
             batch.Touch(object);
             object.SetOuterWidth(width);
         } else {

@@ -11,6 +11,7 @@
 #include "app/ToolBox.h"
 #include "core/Rounding.h"
 #include "core/TextFile.h"
+#include "core/UserPort.h"
 #include "dialogs/Aligner.h"
 #include "dialogs/ModalScript.h"
 #include "dialogs/PositionDialog.h"
@@ -83,6 +84,13 @@ protected:
         window->EditCommands().NewItems[0]->trigger();
         Click(x, y);
         return Placed().back();
+    }
+    // `count` mounts of 20 x 15 mm in a row from (50, 50) mm, 30 mm apart.
+    void PlaceSmallMounts(int count) {
+        Settings.DefaultWidth[0] = 20;
+        Settings.DefaultHeight[0] = 15;
+        for (int i = 0; i < count; ++i) PlaceRectangle(50 + 30 * i, 50);
+        ASSERT_EQ(Placed().size(), static_cast<size_t>(count));
     }
     // A text object placed at (x, y) mm through its dialog.
     TAlbumObject* PlaceText(double x, double y) {
@@ -162,6 +170,165 @@ TEST_F(EditingWindowTest, APageBuiltWithTheMouseIsSavedAndReadBack) {
     EXPECT_EQ(Placed()[0]->Kind, okRectangle);
     EXPECT_DOUBLE_EQ(Placed()[0]->OuterLeft, movedLeft);
     EXPECT_DOUBLE_EQ(Placed()[0]->OuterTop, movedTop);
+}
+
+// Any key command pressed while the button is held on the page ends the drag
+// first, as Esc does: nothing is left half placed, the release that follows
+// does nothing, and no object without size is kept on any page.
+TEST_F(EditingWindowTest, AKeyCommandDuringADragEndsItCleanly) {
+    TMountrix& w = Open();
+    TEditCommands& edit = w.EditCommands();
+    w.show();
+    w.Menus().InsertItems[0]->trigger();
+    w.Menus().mmFirst->trigger();
+    ASSERT_EQ(Album.PageNames.size(), 2u);
+    Settings.PresizeShape[0] = false;
+    // Each round starts on the first page with one mount, (50, 50) to (80, 70).
+    auto freshPage = [&] {
+        w.Menus().mmFirst->trigger();
+        edit.mmSelectAll->trigger();
+        edit.mmDelete->trigger();
+        Undo.Clear();
+        edit.Editor.tbSquareClick(0);
+        DragOnPage(50, 50, 80, 70);
+    };
+    freshPage();
+    ASSERT_EQ(Placed().size(), 1u);
+    const TAlbumObject mount = *Placed()[0];
+    const QPoint handle = At(mount.OuterLeft + mount.OuterWidth, mount.OuterTop + mount.OuterHeight) - QPoint(1, 1);
+
+    struct Drag {
+        const char* name;
+        std::function<void()> start;
+    };
+    const std::vector<Drag> drags = {
+        {"placement", [&] { edit.NewItems[0]->trigger(); Send(QEvent::MouseButtonPress, At(100, 100)); }},
+        {"move", [&] { Send(QEvent::MouseButtonPress, At(60, 60)); }},
+        {"resize",
+         [&] {
+             Click(60, 60);
+             Send(QEvent::MouseMove, handle, Qt::NoButton);
+             Send(QEvent::MouseButtonPress, handle);
+         }},
+        {"band", [&] { Send(QEvent::MouseButtonPress, At(40, 90)); }},
+    };
+    using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+    const std::vector<Keys> commands = {{{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Delete, Qt::NoModifier}},
+                                        {{Qt::Key_Z, Qt::ControlModifier}},
+                                        {{Qt::Key_PageDown, Qt::NoModifier}},
+                                        {{Qt::Key_Escape, Qt::NoModifier}}};
+    // Every object of both pages has a size, and the mount its own.
+    auto pagesSound = [&] {
+        bool sound = true;
+        for (QAction* page : {w.Menus().mmLast, w.Menus().mmFirst}) {
+            page->trigger();
+            for (const TAlbumObject* o : Placed())
+                sound = sound && o->FrameWidth > 0 && o->FrameHeight > 0 && o->OuterWidth == mount.OuterWidth &&
+                        o->OuterHeight == mount.OuterHeight;
+        }
+        return sound;
+    };
+    for (const Drag& drag : drags)
+        for (const Keys& keys : commands) {
+            const std::string what = std::string(drag.name) + " " + QKeySequence(keys[0].first).toString().toStdString();
+            freshPage();
+            drag.start();
+            Send(QEvent::MouseMove, At(120, 110));
+            ASSERT_TRUE(edit.Editor.DragActive()) << what;
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            for (const auto& [key, modifiers] : keys) QTest::keyClick(&w, key, modifiers);
+            EXPECT_FALSE(edit.Editor.DragActive()) << what;
+            EXPECT_FALSE(edit.Editor.FrameShown || edit.Editor.BandShown) << what;
+            EXPECT_EQ(edit.Editor.Tools.ToolMode, -1) << what;
+            Send(QEvent::MouseMove, At(130, 120));
+            Send(QEvent::MouseButtonRelease, At(130, 120));
+            EXPECT_TRUE(pagesSound()) << what;
+        }
+}
+
+// A mount with a border band, pulled by its left handle past its right
+// edge, stops where its frame reaches the smallest width and stays inside.
+TEST_F(EditingWindowTest, ABorderedMountResizedByItsLeftHandleStaysInPlace) {
+    TMountrix& w = Open();
+    Settings.DefaultBorderStyle[0] = 13;
+    Settings.ND_Outside = 2;
+    Settings.DefaultWidth[0] = 45;
+    Settings.DefaultHeight[0] = 30;
+    TAlbumObject& mount = *PlaceRectangle(150, 100);
+    ASSERT_GT(mount.OuterWidth, mount.FrameWidth);
+    const double right = mount.OuterLeft + mount.OuterWidth;
+    const QPoint handle = At(mount.OuterLeft, mount.OuterTop + mount.OuterHeight / 2) + QPoint(1, 0);
+    Send(QEvent::MouseMove, handle, Qt::NoButton);
+    ASSERT_EQ(w.EditCommands().Editor.SizingHandle, 4);
+    Send(QEvent::MouseButtonPress, handle);
+    Send(QEvent::MouseMove, At(right + 40, mount.OuterTop + 10));
+    Send(QEvent::MouseButtonRelease, At(right + 40, mount.OuterTop + 10));
+    EXPECT_NEAR(mount.FrameWidth, 5, 0.3);
+    EXPECT_NEAR(mount.OuterLeft + mount.OuterWidth, right, 0.01);
+    EXPECT_LE(Round2(mount.OuterLeft + mount.OuterWidth), Round2(Album.ContentLeft + Album.ContentWidth));
+}
+
+// With several objects selected the help line counts them, and a property
+// dialog says how many objects it changes.
+TEST_F(EditingWindowTest, TheSelectionCountIsShown) {
+    TMountrix& w = Open();
+    PlaceSmallMounts(3);
+    w.EditCommands().mmSelectAll->trigger();
+    EXPECT_EQ(window->findChild<TStatusPanels*>()->Panel(5), "3 objects selected");
+    QString caption;
+    WhenShown<TShapeProps>([&caption](TShapeProps& d) {
+        caption = d.windowTitle();
+        d.reject();
+    });
+    w.findChild<QAction*>("mmProps")->trigger();
+    EXPECT_EQ(caption, "Shape Object Properties - 3 objects");
+    Click(85, 55);
+    EXPECT_EQ(Album.SelectedCount, 1);
+    EXPECT_EQ(window->findChild<TStatusPanels*>()->Panel(5), "");
+}
+
+// Ungroup All is a change of the album, even with nothing selected.
+TEST_F(EditingWindowTest, UngroupAllMarksTheAlbumModified) {
+    TMountrix& w = Open();
+    PlaceSmallMounts(2);
+    w.EditCommands().mmSelectAll->trigger();
+    w.EditCommands().mmGroup->trigger();
+    ASSERT_EQ(Placed()[1]->GroupId, Placed()[0]->GroupId);
+    w.EditCommands().mmSelectNone->trigger();
+    w.SetAMod(false);
+    w.EditCommands().mmUngroupAll->trigger();
+    EXPECT_TRUE(Album.AlbumModified);
+    EXPECT_EQ(Placed()[0]->GroupId, -1);
+}
+
+// The palette open when the run ends is open again at the next start,
+// whether the window's close box or Exit ends it; on the way out the
+// application closes every window left, the palette among them.
+TEST_F(EditingWindowTest, ThePaletteOpenAtTheEndComesBackAtTheNextStart) {
+    for (const bool byExit : {false, true}) {
+        TMountrix& w = Open();
+        w.show();
+        w.Menus().mmAligner->trigger();
+        ASSERT_TRUE(w.Arrange().Aligner().isVisible());
+        if (byExit)
+            w.mmExitClick();
+        else
+            w.close();
+        w.Arrange().Aligner().close();
+        window.reset();
+        ResetTerminationRequest();
+        Settings.ShowAlign = false;
+        TMountrix& again = Open();
+        EXPECT_TRUE(Settings.ShowAlign) << byExit;
+        again.show();
+        EXPECT_TRUE(QTest::qWaitFor([&again] { return again.Arrange().Aligner().isVisible(); }, 1000)) << byExit;
+        // Closed by the user, it stays closed.
+        again.Arrange().Aligner().close();
+        window.reset();
+        Open();
+        EXPECT_FALSE(Settings.ShowAlign) << byExit;
+    }
 }
 
 // The outline of a drag is the page's picture inverted along its edge and

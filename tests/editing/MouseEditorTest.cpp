@@ -2,6 +2,10 @@
 #include "editing/ObjectClipboard.h"
 #include "config/Settings.h"
 #include "editing/PageEdits.h"
+#include "editing/PageGeometry.h"
+#include "editing/Selection.h"
+
+#include <functional>
 
 namespace {
 
@@ -226,6 +230,35 @@ TEST_F(MouseEditorTest, DraggedLinesKeepTheirThicknessAndOrientation) {
     }
 }
 
+// A line is kept for its length along its own direction: a straight drag
+// is enough, and the thickness stays inside the content area.
+TEST_F(MouseEditorTest, AStraightDragDrawsALine) {
+    struct Case {
+        int tag;
+        RealPoint from, to;
+        RealRect box;  // outer box expected
+    };
+    for (const Case& c : {Case{6, {40, 40}, {100, 40}, {40, 40, 100, 45}},
+                          Case{7, {60, 30}, {60, 90}, {60, 30, 65, 90}},
+                          Case{6, {40, 120}, {100, 120}, {40, 115, 100, 120}}}) {
+        Album.PageObjects.clear();
+        Album.ObjectCount = Album.SelectedCount = 0;
+        editor.tbSquareClick(c.tag);
+        Drag({c.from, c.to});
+        ASSERT_EQ(Album.ObjectCount, 1) << c.tag << " " << c.from.Y;
+        const TAlbumObject& line = *Album.PageObjects[0];
+        EXPECT_TRUE(EqualRealRect(OuterBox(line), c.box))
+            << line.OuterLeft << " " << line.OuterTop << " " << line.OuterWidth << " " << line.OuterHeight;
+        EXPECT_TRUE(line.Selected);
+    }
+    // Shorter than 5 mm along the line is still too short.
+    Album.PageObjects.clear();
+    Album.ObjectCount = Album.SelectedCount = 0;
+    editor.tbSquareClick(6);
+    Drag({{40, 40}, {44.9, 60}});
+    EXPECT_EQ(Album.ObjectCount, 0);
+}
+
 TEST_F(MouseEditorTest, ShiftKeepsTheToolArmed) {
     editor.tbSquareClick(0);
     Drag({{40, 40}, {60, 60}}, {true, false});
@@ -323,6 +356,10 @@ TEST_F(MouseEditorTest, ClickOutsideTheContentAreaDoesNothing) {
     editor.tbSquareClick(0);
     Settings.PresizeShape = {true, true, true, true};
     Click(10, 50);
+    // Within a grid step of the edge, in the margin and in the header.
+    Settings.GridSpacing = 5;
+    Click(18, 50);
+    Click(50, 17);
     EXPECT_EQ(Album.ObjectCount, 0);
     EXPECT_EQ(tools.ToolMode, 0);
 }
@@ -343,6 +380,103 @@ TEST_F(MouseEditorTest, RubberBandSkipsLockedObjectsThatAClickStillSelects) {
     Click(50, 42);
     EXPECT_TRUE(line.Selected);
     EXPECT_EQ(Album.SelectedCount, 1);
+}
+
+// Whatever the band encloses of a group takes the whole group, the front
+// member as much as the back one.
+TEST_F(MouseEditorTest, ABandAroundAnyMemberTakesItsGroup) {
+    TAlbumObject& back = Add(okRectangle, 40, 40, 20, 10);
+    TAlbumObject& front = Add(okRectangle, 100, 40, 20, 10);
+    TAlbumObject& alone = Add(okRectangle, 40, 80, 20, 10);
+    back.SetGroupId(3);
+    front.SetGroupId(3);
+    for (const RealRect band : {RealRect{95, 35, 125, 55}, RealRect{35, 35, 65, 55}}) {
+        Click(150, 110);
+        Drag({{band.Left, band.Top}, {band.Right, band.Bottom}});
+        EXPECT_TRUE(back.Selected && front.Selected) << band.Left;
+        EXPECT_FALSE(alone.Selected);
+    }
+    Click(150, 110);
+    Drag({{35, 75}, {65, 95}});
+    EXPECT_EQ(Album.SelectedCount, 1);
+    EXPECT_TRUE(alone.Selected);
+}
+
+// A plain click on one of several selected objects takes it alone when the
+// button comes up; a drag moves them all; a group is one unit.
+TEST_F(MouseEditorTest, APlainClickOnOneOfSeveralSelectedTakesItAlone) {
+    TAlbumObject& a = Add(okRectangle, 40, 40);
+    TAlbumObject& b = Add(okRectangle, 70, 40);
+    TAlbumObject& c = Add(okRectangle, 100, 40);
+    Drag({{30, 30}, {130, 60}});
+    ASSERT_EQ(Album.SelectedCount, 3);
+    Drag({{75, 45}, {75, 55}});
+    EXPECT_EQ(Album.SelectedCount, 3);
+    EXPECT_DOUBLE_EQ(a.OuterTop, 50);
+    Click(75, 55);
+    EXPECT_EQ(Album.SelectedCount, 1);
+    EXPECT_TRUE(b.Selected);
+    EXPECT_EQ(Editing.ReferenceObject, &b);
+
+    a.SetGroupId(1);
+    b.SetGroupId(1);
+    Drag({{30, 30}, {130, 70}});
+    Click(45, 55);
+    EXPECT_TRUE(a.Selected && b.Selected);
+    EXPECT_FALSE(c.Selected);
+    Click(75, 55);  // the group alone is one unit: it stays as it is
+    EXPECT_EQ(Album.SelectedCount, 2);
+}
+
+// Handles belong to the selection: once deselected, the object the pointer
+// last showed a handle on is not resized by a press there.
+TEST_F(MouseEditorTest, AStaleHandleResizesNothing) {
+    TAlbumObject& o = Add(okRectangle, 50, 50, 30, 20);
+    Click(60, 55);
+    const WindowPoint handle{double(Px(o.OuterLeft + o.OuterWidth) - 1), double(Px(o.OuterTop + o.OuterHeight) - 1)};
+    editor.FormMouseMove({}, handle);
+    ASSERT_EQ(editor.SizingHandle, 8);
+    DeselectOthers(view, nullptr);
+    editor.FormMouseDown(MouseButton::Left, {}, handle);
+    EXPECT_FALSE(tools.Resizing);
+    editor.FormMouseMove({}, At(100, 90));
+    editor.FormMouseUp(MouseButton::Left, {}, At(100, 90));
+    EXPECT_DOUBLE_EQ(o.OuterWidth, 30);
+    EXPECT_DOUBLE_EQ(o.OuterHeight, 20);
+}
+
+// A drag ended from outside (a command) leaves no trace: no outline, no
+// object half placed, nothing moved or resized, and the release after it
+// does nothing.
+TEST_F(MouseEditorTest, AnAbortedDragChangesNothing) {
+    TAlbumObject& o = Add(okRectangle, 50, 50, 30, 20);
+    const WindowPoint corner{double(Px(o.OuterLeft + o.OuterWidth) - 1), double(Px(o.OuterTop + o.OuterHeight) - 1)};
+    const std::vector<std::function<void()>> starts = {
+        [&] { editor.tbSquareClick(0); editor.FormMouseDown(MouseButton::Left, {}, At(100, 80)); },
+        [&] { editor.FormMouseDown(MouseButton::Left, {}, At(60, 55)); },
+        [&] {
+            Click(60, 55);
+            editor.FormMouseMove({}, corner);
+            editor.FormMouseDown(MouseButton::Left, {}, corner);
+        },
+        [&] { editor.FormMouseDown(MouseButton::Left, {}, At(30, 30)); },
+    };
+    for (size_t i = 0; i < starts.size(); ++i) {
+        starts[i]();
+        editor.FormMouseMove({}, At(130, 100));
+        ASSERT_TRUE(editor.DragActive()) << i;
+        editor.AbortDrag();
+        EXPECT_FALSE(editor.DragActive());
+        EXPECT_FALSE(editor.FrameShown || editor.BandShown) << i;
+        EXPECT_EQ(Album.PageObjects.size(), 1u) << i;
+        EXPECT_EQ(tools.ToolMode, -1);
+        editor.FormMouseMove({}, At(140, 110));
+        editor.FormMouseUp(MouseButton::Left, {}, At(140, 110));
+        EXPECT_EQ(Album.PageObjects.size(), 1u) << i;
+        EXPECT_DOUBLE_EQ(o.OuterLeft, 50) << i;
+        EXPECT_DOUBLE_EQ(o.OuterWidth, 30) << i;
+    }
+    EXPECT_FALSE(Undo.UndoAvailable);
 }
 
 TEST_F(MouseEditorTest, ClicksSelectWholeGroupsAndShiftClicksToggleThem) {
@@ -406,6 +540,49 @@ TEST_F(MouseEditorTest, PastePlacesTheClipboardCornerAtTheClick) {
     editor.mmPasteClick();
     Click(140, 60);
     EXPECT_EQ(Album.ObjectCount, 5);
+    ObjectClipboard = TObjectClipboard{};
+}
+
+// Pasted groups are groups of their own, never joined to the originals.
+TEST_F(MouseEditorTest, PastedGroupsGetNumbersOfTheirOwn) {
+    TAlbumObject& a = Add(okRectangle, 30, 40);
+    TAlbumObject& b = Add(okRectangle, 60, 40);
+    Add(okRectangle, 30, 100).SetGroupId(0);
+    a.SetGroupId(1);
+    b.SetGroupId(1);
+    Click(35, 45);
+    ASSERT_EQ(Album.SelectedCount, 2);
+    ObjectClipboard.CopySelectedObjects();
+    editor.mmPasteClick();
+    Click(30, 70);
+    ASSERT_EQ(Album.ObjectCount, 5);
+    const int pasted = Album.PageObjects[3]->GroupId;
+    EXPECT_EQ(Album.PageObjects[4]->GroupId, pasted);
+    EXPECT_NE(pasted, 0);
+    EXPECT_NE(pasted, 1);
+    Click(35, 75);
+    EXPECT_EQ(Album.SelectedCount, 2);
+    EXPECT_FALSE(a.Selected || b.Selected);
+    ObjectClipboard = TObjectClipboard{};
+}
+
+// A paste on the pixel where the copied corner lay puts the copies exactly
+// where the originals were, not at that pixel's millimetre.
+TEST_F(MouseEditorTest, PasteOnTheCopiedCornerKeepsItsPlaceExactly) {
+    TAlbumObject& a = Add(okRectangle, 30.03, 64.03);
+    a.SetSelected(true);
+    ObjectClipboard.CopySelectedObjects();
+    Album.PageObjects.clear();
+    Album.ObjectCount = Album.SelectedCount = 0;
+    editor.mmPasteClick();
+    const platform::Rect corner = RectFromRealRect({30.03, 64.03, 30.03, 64.03});
+    const WindowPoint click{double(corner.Left), double(corner.Top)};
+    ASSERT_NE(Round2(PageMMAt(click).X), 30.03);
+    editor.FormMouseDown(MouseButton::Left, {}, click);
+    editor.FormMouseUp(MouseButton::Left, {}, click);
+    ASSERT_EQ(Album.ObjectCount, 1);
+    EXPECT_DOUBLE_EQ(Album.PageObjects[0]->OuterLeft, 30.03);
+    EXPECT_DOUBLE_EQ(Album.PageObjects[0]->OuterTop, 64.03);
     ObjectClipboard = TObjectClipboard{};
 }
 

@@ -1,6 +1,9 @@
 #include "ArrangeFixture.h"
+#include "editing/Alignment.h"
 #include "editing/GridChoice.h"
 #include "editing/Nudge.h"
+
+#include <cmath>
 
 namespace {
 
@@ -25,6 +28,21 @@ TEST_F(ArrangeTest, NudgeMovesAllOrNothing) {
     EXPECT_DOUBLE_EQ(a.OuterTop, 20);
     EXPECT_DOUBLE_EQ(a.OuterLeft, 54.7);
     EXPECT_TRUE(window.scrolls.empty());
+}
+
+// The content's far edge is a sum of page measures that may fall a hair
+// short of the hundredth it stands for; an object still reaches it.
+TEST_F(ArrangeTest, TheBottomEdgeIsReachedWhenItsSumFallsAHairShort) {
+    Album.ContentTop = 30;
+    Album.ContentHeight = std::nextafter(219.0, 0.0);
+    ASSERT_LT(Album.ContentTop + Album.ContentHeight, 249.0);
+    Settings.NudgeAmount = 1;
+    TAlbumObject& a = Add(50, 238);
+    Nud1Click(7);
+    EXPECT_DOUBLE_EQ(a.OuterTop, 239);
+    a.SetOuterTop(100);
+    tbAlign2Click(atPageBottom);
+    EXPECT_DOUBLE_EQ(a.OuterTop, 239);
 }
 
 TEST_F(ArrangeTest, NudgeWithNothingSelectedScrollsTheStraightDirections) {
