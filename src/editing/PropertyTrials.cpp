@@ -53,8 +53,14 @@ const char* TrialMessage(TrialResult result) {
 TrialResult TryShapeProperties(const TAlbumObject& scratch) {
     return TryUnits([&](TAlbumObject& copy) {
         ApplyFlaggedStyle(copy, scratch, false);
-        if (Changed(cfFrameLeft)) copy.SetFrameLeft(scratch.FrameLeft);
-        if (Changed(cfFrameTop)) copy.SetFrameTop(scratch.FrameTop);
+        if (copy.GroupId >= 0) {
+            const auto [dx, dy] = GroupShift(copy.GroupId, scratch);
+            copy.SetOuterLeft(copy.OuterLeft + dx);
+            copy.SetOuterTop(copy.OuterTop + dy);
+        } else {
+            if (Changed(cfFrameLeft)) copy.SetFrameLeft(scratch.FrameLeft);
+            if (Changed(cfFrameTop)) copy.SetFrameTop(scratch.FrameTop);
+        }
         if (Changed(cfFrameWidth)) copy.SetFrameWidth(scratch.FrameWidth);
         if (Changed(cfFrameHeight)) copy.SetFrameHeight(scratch.FrameHeight);
         TextTooWide = false;
@@ -78,8 +84,14 @@ TrialResult TryTextProperties(const str_textblob& blob) {
 
 TrialResult TryLineProperties(const TAlbumObject& scratch) {
     return TryUnits([&](TAlbumObject& copy) {
-        if (Changed(cfOuterLeft)) copy.SetOuterLeft(scratch.OuterLeft);
-        if (Changed(cfOuterTop)) copy.SetOuterTop(scratch.OuterTop);
+        if (copy.GroupId >= 0) {
+            const auto [dx, dy] = GroupShift(copy.GroupId, scratch);
+            copy.SetOuterLeft(copy.OuterLeft + dx);
+            copy.SetOuterTop(copy.OuterTop + dy);
+        } else {
+            if (Changed(cfOuterLeft)) copy.SetOuterLeft(scratch.OuterLeft);
+            if (Changed(cfOuterTop)) copy.SetOuterTop(scratch.OuterTop);
+        }
         if (Changed(cfOuterWidth)) copy.SetOuterWidth(scratch.OuterWidth);
         if (Changed(cfOuterHeight)) copy.SetOuterHeight(scratch.OuterHeight);
         copy.Layout();
