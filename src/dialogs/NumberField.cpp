@@ -11,7 +11,8 @@ namespace {
 
 class NumberValidator final : public QValidator {
 public:
-    NumberValidator(QObject* parent, bool allowNegative) : QValidator(parent), allowNegative(allowNegative) {}
+    NumberValidator(QObject* parent, bool allowNegative)
+        : QValidator(parent), allowNegative(allowNegative) {}
 
     State validate(QString& input, int&) const override {
         const std::string text = input.toStdString();
@@ -39,7 +40,7 @@ void BringForward(QWidget* control) {
             }
 }
 
-}  // namespace
+} // namespace
 
 void MakeNumberField(QLineEdit* edit, const QString& name, int maxLength, bool allowNegative) {
     edit->setMaxLength(maxLength);
@@ -51,7 +52,9 @@ std::optional<double> FieldNumber(const QLineEdit* edit) {
     return ParseTypedMM(edit->text().toStdString(), AllowsNegative(edit));
 }
 
-QString NotANumberMessage(const QString& name) { return name + " is not a valid number."; }
+QString NotANumberMessage(const QString& name) {
+    return name + " is not a valid number.";
+}
 
 bool NumbersValid(std::initializer_list<QLineEdit*> fields) {
     for (QLineEdit* edit : fields) {

@@ -14,7 +14,7 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 QString WithoutControlCharacters(QString text, bool keepLineBreaks) {
     text.removeIf([keepLineBreaks](QChar c) {
@@ -29,4 +29,6 @@ void DropControlCharacters(QString& input, int& pos) {
     pos = before;
 }
 
-void DropControlCharacters(QLineEdit* edit) { edit->setValidator(new PlainTextValidator(edit)); }
+void DropControlCharacters(QLineEdit* edit) {
+    edit->setValidator(new PlainTextValidator(edit));
+}

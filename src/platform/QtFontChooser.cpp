@@ -10,8 +10,12 @@
 
 namespace {
 
-QColor ToQt(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
-ColorRef FromQt(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+QColor ToQt(ColorRef c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+ColorRef FromQt(const QColor& c) {
+    return RGB(c.red(), c.green(), c.blue());
+}
 
 QIcon Swatch(ColorRef color) {
     QPixmap pixmap(32, 14);
@@ -22,7 +26,7 @@ QIcon Swatch(ColorRef color) {
     return QIcon(pixmap);
 }
 
-}  // namespace
+} // namespace
 
 QtFontChooser::QtFontChooser(const FontChoice& initial, QWidget* parent)
     : QDialog(parent), initial(initial), color(initial.Color) {
@@ -72,7 +76,8 @@ FontChoice QtFontChooser::Choice() const {
     const QFont& start = shownAtStart;
     FontChoice choice = initial;
     if (font.family() != start.family()) choice.Name = font.family().toStdString();
-    if (font.pointSize() != start.pointSize() && font.pointSize() > 0) choice.Size = font.pointSize();
+    if (font.pointSize() != start.pointSize() && font.pointSize() > 0)
+        choice.Size = font.pointSize();
     if (font.bold() != start.bold()) choice.Bold = font.bold();
     if (font.italic() != start.italic()) choice.Italic = font.italic();
     if (font.underline() != start.underline()) choice.Underline = font.underline();

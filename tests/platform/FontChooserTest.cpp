@@ -55,4 +55,4 @@ TEST(FontChooser, EscapeInTheListsCancelsTheWholeDialog) {
     EXPECT_FALSE(chooser.isVisible());
 }
 
-}  // namespace
+} // namespace
