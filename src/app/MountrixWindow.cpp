@@ -388,6 +388,8 @@ void TMountrix::StartNewAlbum() {
     viewport->UpdateBoxSize(0, 0, 0, 0);
     Album.AlbumName = "Untitled";
     Album.AlbumExtension = ".mxa";
+    // A password protects the album it was set for, never the next one.
+    Album.AlbumPassword.clear();
     Album.AlbumFolder = Album.WorkDir + "/";
     Album.CurrentPage = 0;
     Album.PageCount = 1;

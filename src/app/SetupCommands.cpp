@@ -128,6 +128,7 @@ void TSetupCommands::mmPrefClick(int tag) {
         dialog.InitStuff(tag);
         if (dialog.exec() != QDialog::Accepted) session.Cancel();
     }
+    session.MarkAlbumIfChanged();
     window.Arrange().RefreshGridLabels();
     if (Album.SelectedCount == 1)
         if (const TAlbumObject* r = SelectedReference())

@@ -3,6 +3,7 @@
 #include "core/Rounding.h"
 #include "core/Text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -75,6 +76,32 @@ double ParseMM(std::string_view text, bool allowNegative, double fallback) {
     if ((minus > 0 && !allowNegative) || minus > 1 || stops > 1 || digits == 0) return fallback;
     const auto value = ParseReal(t);
     return value ? Round2(*value) : fallback;
+}
+
+bool CanBecomeTypedMM(std::string_view text, bool allowNegative) {
+    const std::string t = Trim(text);
+    int separators = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '-') {
+            if (i != 0 || !allowNegative) return false;
+        } else if (c == '.' || c == ',') {
+            if (++separators > 1) return false;
+        } else if (!IsDigit(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<double> ParseTypedMM(std::string_view text, bool allowNegative) {
+    if (!CanBecomeTypedMM(text, allowNegative)) return std::nullopt;
+    std::string t = Trim(text);
+    if (t.find_first_of("0123456789") == std::string::npos) return std::nullopt;
+    std::replace(t.begin(), t.end(), ',', '.');
+    const auto value = ParseReal(t);
+    if (!value) return std::nullopt;
+    return Round2(*value);
 }
 
 int ParseInt(std::string_view text, bool allowNegative, int fallback) {

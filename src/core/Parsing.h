@@ -23,6 +23,16 @@ std::optional<double> ParseReal(std::string_view text);
 // rounded to hundredths, or `fallback` for anything else.
 double ParseMM(std::string_view text, bool allowNegative, double fallback);
 
+// A number typed into a millimetre field, taken as a whole: blanks around
+// it, digits with at most one decimal separator (a full stop or a comma,
+// whatever the locale) and, when allowed, one leading minus sign. The value
+// rounded to hundredths; nothing for any other text, so a typing error is
+// never read as its valid beginning.
+std::optional<double> ParseTypedMM(std::string_view text, bool allowNegative);
+// Whether `text` can still become such a number by typing more: the same
+// characters, but an empty text, a lone sign or separator pass too.
+bool CanBecomeTypedMM(std::string_view text, bool allowNegative);
+
 // Tolerant integer input: digits and (when allowed) one leading minus sign.
 int ParseInt(std::string_view text, bool allowNegative, int fallback);
 

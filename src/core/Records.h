@@ -13,6 +13,7 @@ constexpr int ShapeClassCount = 4;  // 0 rectangle, 1 diamond, 2 triangles, 3 ci
 constexpr int MaxStyles = 16;        // slots per border-style family
 constexpr int MaxSizes = 31;         // common-size slots per shape class
 constexpr int TitleSlots = 6;        // 0-2 header left/centre/right, 3-5 footer
+constexpr double MinShapeSize = 5;   // mm: typed sizes of shapes and lines go no smaller
 
 // Alignment codes of text blocks and titles.
 constexpr std::uint8_t AlignLeft = 0;

@@ -99,9 +99,9 @@ void TurnPagesWithKeys(QTabWidget* pages) {
     };
     auto* forward = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), pages->window());
     QObject::connect(forward, &QShortcut::activated, pages, [turn] { turn(1); });
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_Backtab),
-                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)}) {
-        auto* back = new QShortcut(key, pages->window());
-        QObject::connect(back, &QShortcut::activated, pages, [turn] { turn(-1); });
-    }
+    // One key each way: a key event that matches two shortcuts (the window
+    // system reports Ctrl+Shift+Tab as Backtab with and without Shift)
+    // activates neither. Qt finds Ctrl+Shift+Tab for a Backtab itself.
+    auto* back = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), pages->window());
+    QObject::connect(back, &QShortcut::activated, pages, [turn] { turn(-1); });
 }

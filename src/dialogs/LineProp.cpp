@@ -1,9 +1,9 @@
 #include "dialogs/LineProp.h"
 
 #include "config/Settings.h"
-#include "core/Parsing.h"
 #include "core/UserPort.h"
 #include "dialogs/DialogSupport.h"
+#include "dialogs/NumberField.h"
 #include "document/AlbumState.h"
 #include "editing/ChangedFields.h"
 #include "editing/Groups.h"
@@ -31,7 +31,7 @@ TLineProp::TLineProp(QWidget* parent) : QDialog(parent) {
     IM_Line->setFixedSize(75, 25);
     btLColor = new QPushButton("L&ine Color", style);
     cbAlt = new QCheckBox("&Draw from opposite edge", style);
-    auto* styleLabel = new QLabel("&Line Object Style:", style);
+    auto* styleLabel = new QLabel("Line Object &Style:", style);
     styleLabel->setBuddy(coLine);
     auto* styleGrid = new QGridLayout(style);
     styleGrid->addWidget(styleLabel, 0, 0);
@@ -42,15 +42,15 @@ TLineProp::TLineProp(QWidget* parent) : QDialog(parent) {
 
     auto* place = new QGroupBox("Position and Size", this);
     auto* form = new QGridLayout(place);
-    auto edit = [place](QLineEdit*& e) {
+    auto edit = [place](QLineEdit*& e, const QString& name) {
         e = new QLineEdit(place);
-        e->setMaxLength(6);
+        MakeNumberField(e, name, 6, false);
         e->setFixedWidth(80);
     };
-    edit(ebLeft);
-    edit(ebTop);
-    edit(ebWidth);
-    edit(ebHeight);
+    edit(ebLeft, "Left");
+    edit(ebTop, "Top");
+    edit(ebWidth, "Width");
+    edit(ebHeight, "Height");
     auto* lblLeft = new QLabel("&Left:", place);
     auto* lblTop = new QLabel("&Top:", place);
     lblWidth = new QLabel("&Width:", place);
@@ -155,27 +155,29 @@ void TLineProp::DrawPreview() {
 
 void TLineProp::EditChanged(QLineEdit* edit) {
     if (!recording || !scratch) return;
-    const std::string text = edit->text().toStdString();
+    MarkChanged(edit);
     TAlbumObject& s = *scratch;
+    // A text that is not a number yet changes nothing; OK names the field.
+    const std::optional<double> v = FieldNumber(edit);
     const double cx = Settings.BaseZeroAlign ? Album.ContentLeft : 0;
     const double cy = Settings.BaseZeroAlign ? Album.ContentTop : 0;
     if (edit == ebLeft) {
-        s.SetOuterLeft(ParseMM(text, false, s.OuterLeft - cx) + cx);
+        if (v) s.SetOuterLeft(*v + cx);
         SetChanged(cfOuterLeft);
     } else if (edit == ebTop) {
-        s.SetOuterTop(ParseMM(text, false, s.OuterTop - cy) + cy);
+        if (v) s.SetOuterTop(*v + cy);
         SetChanged(cfOuterTop);
     } else if (edit == ebWidth) {
-        s.SetOuterWidth(std::max(5.0, ParseMM(text, false, s.OuterWidth)));
+        if (v) s.SetOuterWidth(std::max(MinShapeSize, *v));
         SetChanged(cfOuterWidth);
     } else {
-        s.SetOuterHeight(std::max(5.0, ParseMM(text, false, s.OuterHeight)));
+        if (v) s.SetOuterHeight(std::max(MinShapeSize, *v));
         SetChanged(cfOuterHeight);
     }
-    MarkChanged(edit);
 }
 
 void TLineProp::btOkayClick() {
+    if (!NumbersValid({ebLeft, ebTop, ebWidth, ebHeight})) return;
     const TrialResult trial = TryLineProperties(*scratch);
     if (trial != TrialResult::Fits) {
         InfoMessage(TrialMessage(trial));

@@ -3,7 +3,8 @@
 #include "config/Settings.h"
 #include "core/Parsing.h"
 #include "core/Text.h"
-#include "dialogs/DecimalEdit.h"
+#include "core/UserPort.h"
+#include "dialogs/NumberField.h"
 #include "dialogs/DialogSupport.h"
 #include "dialogs/FontPreviewInput.h"
 #include "document/AlbumState.h"
@@ -53,9 +54,9 @@ void ShowColour(QLabel* shape, ColorRef color) {
     shape->setPalette(palette);
 }
 
-QLineEdit* NumberEdit(QWidget* parent, int maxLength, bool allowNegative) {
+QLineEdit* NumberEdit(QWidget* parent, const QString& name, int maxLength, bool allowNegative) {
     auto* edit = new QLineEdit(parent);
-    AcceptDecimalKeys(edit, maxLength, allowNegative);
+    MakeNumberField(edit, name, maxLength, allowNegative);
     edit->setFixedWidth(70);
     return edit;
 }
@@ -115,12 +116,12 @@ QWidget* TdlgPageSetup::BuildGeneralPage() {
         coPaper->addItem(QString("%1 (%2 x %3 mm)")
                              .arg(QString::fromStdString(size.Name), NumberText(size.Width), NumberText(size.Height)));
     coPaper->addItem("Custom");
-    ebPaperWidth = NumberEdit(paper, 6, false);
-    ebPaperHeight = NumberEdit(paper, 6, false);
+    ebPaperWidth = NumberEdit(paper, "Paper Width", 6, false);
+    ebPaperHeight = NumberEdit(paper, "Paper Height", 6, false);
     lblPaperSize = new QLabel(paper);
     lblMSize = new QLabel(paper);
     lblQuality = new QLabel(paper);
-    btSetup = new QPushButton("Setup &Printer", paper);
+    btSetup = new QPushButton("Set&up Printer", paper);
     auto* paperGrid = new QGridLayout(paper);
     paperGrid->addWidget(BuddyLabel("Paper Si&ze:", coPaper, paper), 0, 0);
     paperGrid->addWidget(coPaper, 0, 1, 1, 3);
@@ -198,7 +199,7 @@ QWidget* TdlgPageSetup::BuildMarginsPage() {
                                "&Header:", "&Footer:", "Bor&der Width:"};
     auto* form = new QFormLayout;
     for (int i = 0; i < 7; ++i) {
-        QLineEdit* edit = NumberEdit(page, 5, false);
+        QLineEdit* edit = NumberEdit(page, QString(captions[i]).remove('&').remove(':'), 5, false);
         edit->setProperty("Tag", tagTopMargin + i);
         edit->installEventFilter(this);
         MarginEdits[static_cast<size_t>(i)] = edit;
@@ -252,9 +253,9 @@ QWidget* TdlgPageSetup::BuildTitlesPage() {
     QHBoxLayout* primaryRow = line(ebPrimary, lblFont1, btFont1, shpColor1, btColor1);
     QHBoxLayout* subtitleRow = line(ebSubtitle, lblFont2, btFont2, shpColor2, btColor2);
     for (QLineEdit* edit : {ebPrimary, ebSubtitle}) edit->installEventFilter(this);
-    ebVadj = NumberEdit(page, 5, true);
+    ebVadj = NumberEdit(page, "Vertical Offset Adjustment", 5, true);
     ebVadj->setProperty("Tag", tagVAdjust);
-    ebSAdj = NumberEdit(page, 5, true);
+    ebSAdj = NumberEdit(page, "Title/Subtitle Spacing Adjustment", 5, true);
     ebSAdj->setProperty("Tag", tagSAdjust);
 
     auto* form = new QFormLayout;
@@ -335,7 +336,7 @@ void TdlgPageSetup::ConnectControls() {
         connect(button, &QToolButton::clicked, this,
                 [this, button] { SpeedButton1Click(button->property("Tag").toInt()); });
     connect(PC, &QTabWidget::currentChanged, this, &TdlgPageSetup::PCChange);
-    connect(btOkay, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btOkay, &QPushButton::clicked, this, &TdlgPageSetup::btOkayClick);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -424,8 +425,8 @@ void TdlgPageSetup::ShowPaper() {
 }
 
 void TdlgPageSetup::PaperEdited() {
-    EditPageDesc.Width = ParseMM(ebPaperWidth->text().toStdString(), false, EditPageDesc.Width);
-    EditPageDesc.Height = ParseMM(ebPaperHeight->text().toStdString(), false, EditPageDesc.Height);
+    EditPageDesc.Width = FieldNumber(ebPaperWidth).value_or(EditPageDesc.Width);
+    EditPageDesc.Height = FieldNumber(ebPaperHeight).value_or(EditPageDesc.Height);
     coPaper->setCurrentIndex(PaperIndex(papers, EditPageDesc.Width, EditPageDesc.Height));
 }
 
@@ -554,4 +555,17 @@ bool TdlgPageSetup::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// A refusal keeps the dialog open with everything the user typed, so the
+// one value at fault can be corrected.
+void TdlgPageSetup::btOkayClick() {
+    if (!NumbersValid({ebPaperWidth, ebPaperHeight, ebTop, ebLeft, ebRight, ebBottom, ebHeader, ebFooter, ebBorder,
+                       ebVadj, ebSAdj}))
+        return;
+    if (const char* refusal = PageSetupRefusal(EditPageDesc)) {
+        InfoMessage(refusal);
+        return;
+    }
+    accept();
 }

@@ -99,6 +99,9 @@ public:
     void HighlightBorder(int part, const QColor& color);
     void SpeedButton1Click(int tag);
     int CurrentSlot() const { return slot; }
+    // Closes with OK only when every field is a number and the page can take
+    // the settings; otherwise says why and stays open.
+    void btOkayClick();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -4,6 +4,7 @@
 #include "core/Text.h"
 #include "core/UserPort.h"
 #include "dialogs/DialogSupport.h"
+#include "dialogs/NumberField.h"
 #include "editing/Positioning.h"
 
 #include <QButtonGroup>
@@ -23,9 +24,9 @@ namespace {
 
 enum EditTag { tagH = 1000, tagV = 1001, tagOX = 1002, tagOY = 1003 };
 
-QLineEdit* ValueEdit(QWidget* parent) {
+QLineEdit* ValueEdit(QWidget* parent, const QString& name, bool allowNegative) {
     auto* edit = new QLineEdit(parent);
-    edit->setMaxLength(6);
+    MakeNumberField(edit, name, 6, allowNegative);
     edit->setFixedWidth(80);
     return edit;
 }
@@ -49,7 +50,7 @@ TPosi::TPosi(TPositioning& positioning, QWidget* parent) : QDialog(parent), mode
     auto* horizontal = new QGroupBox("Horizontal Positioning", this);
     rbLeft = new QRadioButton("&Left Edge", horizontal);
     rbRight = new QRadioButton("&Right Edge", horizontal);
-    ebH = ValueEdit(horizontal);
+    ebH = ValueEdit(horizontal, "Horizontal Position", false);
     cbH = new QCheckBox("&Horizontal Position", horizontal);
     auto* hBox = new QGridLayout(horizontal);
     hBox->addWidget(rbLeft, 0, 0);
@@ -64,7 +65,7 @@ TPosi::TPosi(TPositioning& positioning, QWidget* parent) : QDialog(parent), mode
     auto* vertical = new QGroupBox("Vertical Positioning", this);
     rbTop = new QRadioButton("&Top Edge", vertical);
     rbBottom = new QRadioButton("&Bottom Edge", vertical);
-    ebV = ValueEdit(vertical);
+    ebV = ValueEdit(vertical, "Vertical Position", false);
     cbV = new QCheckBox("&Vertical Position", vertical);
     auto* vBox = new QGridLayout(vertical);
     vBox->addWidget(rbTop, 0, 0);
@@ -77,8 +78,8 @@ TPosi::TPosi(TPositioning& positioning, QWidget* parent) : QDialog(parent), mode
     cbV->setWhatsThis("Moves the selected objects to the vertical position.");
 
     auto* nudging = new QGroupBox("Precise Nudging", this);
-    ebOX = ValueEdit(nudging);
-    ebOY = ValueEdit(nudging);
+    ebOX = ValueEdit(nudging, "Horizontal Offset", true);
+    ebOY = ValueEdit(nudging, "Vertical Offset", true);
     cbOX = new QCheckBox("H&orizontal Offset", nudging);
     cbOY = new QCheckBox("Vertical O&ffset", nudging);
     auto* nBox = new QGridLayout(nudging);
@@ -112,6 +113,8 @@ TPosi::TPosi(TPositioning& positioning, QWidget* parent) : QDialog(parent), mode
     btOkay = new QPushButton("O&K", this);
     btCancel = new QPushButton("Cancel", this);
     btOkay->setDefault(true);
+    // Enter means OK wherever the focus is, Reset included.
+    btReset->setAutoDefault(false);
     btReset->setWhatsThis("Back to the position at opening.");
 
     auto* grid = new QGridLayout;
@@ -202,6 +205,9 @@ void TPosi::UpdatePosit(int source, bool refreshAll) {
 
 void TPosi::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Each opening starts at the first choice, not wherever the focus was
+    // left the last time (a field that is now disabled).
+    (rbInside->isChecked() ? rbInside : rbAll)->setFocus();
     Shown = true;
 }
 
@@ -253,6 +259,7 @@ void TPosi::btOkayClick() {
         edit->setFocus();
         return;
     }
+    if (!NumbersValid({ebH, ebV, ebOX, ebOY})) return;
     StoreChoices();
     if (!model.Trial()) {
         InfoMessage(PositionOffPageMessage);

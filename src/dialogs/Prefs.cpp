@@ -1,9 +1,10 @@
 #include "dialogs/Prefs.h"
 
 #include "config/Settings.h"
-#include "dialogs/DecimalEdit.h"
 #include "dialogs/DialogSupport.h"
 #include "dialogs/FontPreviewInput.h"
+#include "dialogs/NumberField.h"
+#include "dialogs/PlainTextField.h"
 #include "dialogs/TextBlockPage.h"
 #include "dialogs/SingleByteField.h"
 #include "document/AlbumState.h"
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -79,9 +81,9 @@ TPrefs::TPrefs(QWidget* parent) : QDialog(parent) {
     TurnPagesWithKeys(PC);
 }
 
-QLineEdit* TPrefs::NumberEdit(QWidget* parent, PrefNumber field, int maxLength) {
+QLineEdit* TPrefs::NumberEdit(QWidget* parent, PrefNumber field, const QString& name, int maxLength) {
     auto* edit = new QLineEdit(parent);
-    AcceptDecimalKeys(edit, maxLength, PrefAllowsNegative(field));
+    MakeNumberField(edit, name, maxLength, PrefAllowsNegative(field));
     edit->setFixedWidth(70);
     fields[edit] = field;
     return edit;
@@ -99,8 +101,8 @@ QWidget* TPrefs::BuildSizesPage() {
     }
     coSizes = new QComboBox(page);
     coSizes->setMinimumWidth(220);
-    ebWidth = NumberEdit(page, PrefNumber::Width, 6);
-    ebHeight = NumberEdit(page, PrefNumber::Height, 6);
+    ebWidth = NumberEdit(page, PrefNumber::Width, "Width", 6);
+    ebHeight = NumberEdit(page, PrefNumber::Height, "Height", 6);
     cbNodef = new QCheckBox("&No default size (Drag && size when placing shape)", page);
     coBorder = new QComboBox(page);
     IM_Border = Sample(page);
@@ -167,17 +169,17 @@ QWidget* TPrefs::BuildTextPage() {
 
 QWidget* TPrefs::BuildGridsPage() {
     auto* page = new QWidget;
-    ebGrid = NumberEdit(page, PrefNumber::Grid, 4);
+    ebGrid = NumberEdit(page, PrefNumber::Grid, "Grid Spacing", 4);
     cbGrid = new QCheckBox("Disable Grid &Spacing", page);
-    ebNudge = NumberEdit(page, PrefNumber::Nudge, 4);
-    ebHS = NumberEdit(page, PrefNumber::SetsHorizontal, 4);
-    ebVS = NumberEdit(page, PrefNumber::SetsVertical, 4);
-    ebNDI = NumberEdit(page, PrefNumber::SpaceInside, 4);
-    ebNDO = NumberEdit(page, PrefNumber::SpaceOutside, 4);
-    ebAGap = NumberEdit(page, PrefNumber::AboveGap, 5);
-    ebBGap = NumberEdit(page, PrefNumber::BelowGap, 5);
-    ebIGap = NumberEdit(page, PrefNumber::ImageGap, 5);
-    ebNGap = NumberEdit(page, PrefNumber::InsideGap, 5);
+    ebNudge = NumberEdit(page, PrefNumber::Nudge, "Nudge Increment", 4);
+    ebHS = NumberEdit(page, PrefNumber::SetsHorizontal, "Object Sets: Horizontal Gap", 4);
+    ebVS = NumberEdit(page, PrefNumber::SetsVertical, "Object Sets: Vertical Gap", 4);
+    ebNDI = NumberEdit(page, PrefNumber::SpaceInside, "Space Inside Frame", 4);
+    ebNDO = NumberEdit(page, PrefNumber::SpaceOutside, "Space Outside Frame", 4);
+    ebAGap = NumberEdit(page, PrefNumber::AboveGap, "Above Text Gap", 5);
+    ebBGap = NumberEdit(page, PrefNumber::BelowGap, "Below Text Gap", 5);
+    ebIGap = NumberEdit(page, PrefNumber::ImageGap, "Image/Text Gap", 5);
+    ebNGap = NumberEdit(page, PrefNumber::InsideGap, "Inside Nudge", 5);
     cbAlignC = new QCheckBox("&Align Coordinates", page);
     cbAlignC->setToolTip("Rulers and typed positions count from the content area's corner.");
     lblTextFont = FontLabel(page);
@@ -244,8 +246,13 @@ QWidget* TPrefs::BuildAlbumPage() {
     ebPassword->setEchoMode(QLineEdit::Password);
     lblPasswordWarning = new QLabel(page);
     KeepSingleByte(ebPassword, lblPasswordWarning);
+    for (QLineEdit* e : {ebTitle, ebAuthor, ebCompany, ebEmail}) DropControlCharacters(e);
     meNotes = new QPlainTextEdit(page);
     meNotes->setTabChangesFocus(true);
+    lblRoom = new QLabel(page);
+    lblAlbumFull = new QLabel(page);
+    lblAlbumFull->setWordWrap(true);
+    lblAlbumFull->hide();
     auto* form = new QFormLayout(page);
     form->addRow(BuddyLabel("&Title:", ebTitle, page), ebTitle);
     form->addRow(BuddyLabel("A&uthor:", ebAuthor, page), ebAuthor);
@@ -254,6 +261,8 @@ QWidget* TPrefs::BuildAlbumPage() {
     form->addRow(BuddyLabel("Pass&word:", ebPassword, page), ebPassword);
     form->addRow(QString(), lblPasswordWarning);
     form->addRow(BuddyLabel("Co&mments", meNotes, page), meNotes);
+    form->addRow(QString(), lblRoom);
+    form->addRow(QString(), lblAlbumFull);
     SetTabOrder({ebTitle, ebAuthor, ebCompany, ebEmail, ebPassword, meNotes});
     return page;
 }
@@ -333,17 +342,14 @@ void TPrefs::ConnectControls() {
         if (ChooseColor(Settings.TextObject.Color)) ShowTextObjectFont();
     });
 
-    connect(ebTitle, &QLineEdit::textEdited, this, [](const QString& t) { Album.AlbumTitle = t.toStdString(); });
-    connect(ebAuthor, &QLineEdit::textEdited, this, [](const QString& t) { Album.AlbumAuthor = t.toStdString(); });
-    connect(ebCompany, &QLineEdit::textEdited, this, [](const QString& t) { Album.AlbumCompany = t.toStdString(); });
-    connect(ebEmail, &QLineEdit::textEdited, this, [](const QString& t) { Album.AlbumEMail = t.toStdString(); });
+    for (auto [edit, field] : {std::pair{ebTitle, &Album.AlbumTitle}, {ebAuthor, &Album.AlbumAuthor},
+                               {ebCompany, &Album.AlbumCompany}, {ebEmail, &Album.AlbumEMail}})
+        connect(edit, &QLineEdit::textEdited, this, [this, e = edit, f = field] { AlbumFieldEdited(e, *f); });
     connect(ebPassword, &QLineEdit::textEdited, this,
             [](const QString& t) { Album.AlbumPassword = t.toStdString(); });
-    connect(meNotes, &QPlainTextEdit::textChanged, this, [this] {
-        if (!loading) Album.AlbumComments = CommentsForAlbum(meNotes->toPlainText());
-    });
+    connect(meNotes, &QPlainTextEdit::textChanged, this, &TPrefs::CommentsEdited);
     connect(PC, &QTabWidget::currentChanged, this, &TPrefs::PCChange);
-    connect(btOkay, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btOkay, &QPushButton::clicked, this, &TPrefs::btOkayClick);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -378,6 +384,8 @@ void TPrefs::InitStuff(int tab) {
     ebEmail->setText(QString::fromStdString(Album.AlbumEMail));
     ebPassword->setText(QString::fromStdString(Album.AlbumPassword));
     meNotes->setPlainText(CommentsForEditor(Album.AlbumComments));
+    keptComments = meNotes->toPlainText();
+    ShowRoom();
     loading = false;
     PC->setCurrentIndex(std::clamp(tab, 0, 3));
 }
@@ -386,11 +394,15 @@ void TPrefs::SelectShapeClass(int c) {
     shapeClass = std::clamp(c, 0, ShapeClassCount - 1);
     const auto k = static_cast<size_t>(shapeClass);
     coSizes->clear();
-    for (int i = 0; i < Settings.SizeCount[k] && i < MaxSizes; ++i)
-        coSizes->addItem(QString::fromStdString(Settings.SizeName[static_cast<size_t>(i)][k]));
-    coSizes->setCurrentIndex(-1);
+    for (int i = 0; i < Settings.SizeCount[k] && i < MaxSizes; ++i) {
+        const auto entry = static_cast<size_t>(i);
+        coSizes->addItem(QString("%1 (%2 x %3)")
+                             .arg(QString::fromStdString(Settings.SizeName[entry][k]),
+                                  NumberText(Settings.SizeWidth[entry][k]), NumberText(Settings.SizeHeight[entry][k])));
+    }
     ebWidth->setText(NumberText(Settings.DefaultWidth[k]));
     ebHeight->setText(NumberText(Settings.DefaultHeight[k]));
+    ShowMatchingSize();
     cbNodef->setChecked(!Settings.PresizeShape[k]);
     coBorder->setCurrentIndex(Settings.DefaultBorderStyle[k]);
     DrawBorderSample();
@@ -418,6 +430,98 @@ void TPrefs::NumberEdited(QLineEdit* edit) {
     if (found == fields.end()) return;
     SetPrefNumber(found->second, shapeClass, edit->text().toStdString());
     if (found->second == PrefNumber::Grid) KeepGridRule();
+    if (edit == ebWidth || edit == ebHeight) ShowMatchingSize();
+}
+
+// The common size the default size is, if it is one; a size typed that is
+// none of them stays as typed, with no entry chosen.
+void TPrefs::ShowMatchingSize() {
+    const auto k = static_cast<size_t>(shapeClass);
+    int match = -1;
+    for (int i = 0; i < Settings.SizeCount[k] && i < MaxSizes && match < 0; ++i) {
+        const auto entry = static_cast<size_t>(i);
+        if (Settings.SizeWidth[entry][k] == Settings.DefaultWidth[k] &&
+            Settings.SizeHeight[entry][k] == Settings.DefaultHeight[k])
+            match = i;
+    }
+    coSizes->setCurrentIndex(match);
+}
+
+void TPrefs::btOkayClick() {
+    if (!NumbersValid({ebWidth, ebHeight, ebGrid, ebNudge, ebHS, ebVS, ebNDI, ebNDO, ebAGap, ebBGap, ebIGap, ebNGap}))
+        return;
+    accept();
+}
+
+void TPrefs::ShowRoom() {
+    lblRoom->setText(QString("Room left in the album file: %L1 of %L2 bytes")
+                         .arg(std::max(0L, PropertiesRoomLeft(CurrentAlbumProperties())))
+                         .arg(static_cast<qlonglong>(AlbumFormat::MaxProperties)));
+}
+
+void TPrefs::ShowAlbumFull(bool full, const QString& lost) {
+    lblAlbumFull->setText(QString("The album file keeps at most %L1 bytes of album properties: %2 was not taken.")
+                              .arg(static_cast<qlonglong>(AlbumFormat::MaxProperties))
+                              .arg(lost));
+    lblAlbumFull->setVisible(full);
+    ShowRoom();
+}
+
+void TPrefs::AlbumFieldEdited(QLineEdit* edit, std::string& field) {
+    const std::string before = field;
+    field = edit->text().toStdString();
+    const bool fits = PropertiesRoomLeft(CurrentAlbumProperties()) >= 0;
+    if (!fits) {
+        field = before;
+        edit->setText(QString::fromStdString(before));
+    }
+    ShowAlbumFull(!fits, "that text");
+}
+
+// The comments take what the album file has room for: of a paste that is
+// too long the beginning that fits, and the user is told how much was left.
+void TPrefs::CommentsEdited() {
+    if (loading) return;
+    const QString typed = meNotes->toPlainText();
+    QString kept = WithoutControlCharacters(typed, true);
+    const auto fits = [](const QString& text) {
+        AlbumFormat::AlbumProperties properties = CurrentAlbumProperties();
+        properties.Comments = CommentsForAlbum(text);
+        return PropertiesRoomLeft(properties) >= 0;
+    };
+    // The text inserted since the last edit lies between what both share at
+    // their beginnings and at their ends.
+    qsizetype head = 0, tail = 0;
+    const qsizetype shorter = std::min(kept.size(), keptComments.size());
+    while (head < shorter && kept[head] == keptComments[head]) ++head;
+    while (tail < shorter - head && kept[kept.size() - 1 - tail] == keptComments[keptComments.size() - 1 - tail]) ++tail;
+    qsizetype caret = -1, lost = 0;
+    if (!fits(kept)) {
+        const qsizetype inserted = kept.size() - head - tail;
+        const auto with = [&](qsizetype n) { return kept.left(head + n) + kept.right(tail); };
+        qsizetype low = 0, high = inserted;
+        while (low < high) {
+            const qsizetype middle = (low + high + 1) / 2;
+            if (fits(with(middle)))
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        if (low > 0 && kept[head + low - 1].isHighSurrogate()) --low;
+        lost = inserted - low;
+        kept = with(low);
+        caret = head + low;
+    }
+    if (kept != typed) {
+        const QSignalBlocker quiet(meNotes);
+        meNotes->setPlainText(kept);
+        QTextCursor cursor = meNotes->textCursor();
+        cursor.setPosition(static_cast<int>(caret >= 0 ? caret : std::min(head, kept.size())));
+        meNotes->setTextCursor(cursor);
+    }
+    keptComments = kept;
+    Album.AlbumComments = CommentsForAlbum(kept);
+    ShowAlbumFull(lost > 0, QString("the last %L1 characters").arg(static_cast<qlonglong>(lost)));
 }
 
 // The value 0.1 stands for no grid: its field shows "0" and is locked

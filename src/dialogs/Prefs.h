@@ -78,11 +78,15 @@ public:
     QLineEdit* ebPassword;
     QLabel* lblPasswordWarning;
     QPlainTextEdit* meNotes;
+    QLabel* lblRoom;
+    QLabel* lblAlbumFull;
     QPushButton* btOkay;
     QPushButton* btCancel;
 
     void SelectShapeClass(int shapeClass);
     void SelectTextBlock(int block);
+    // Closes with OK when every number field holds a number.
+    void btOkayClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -94,8 +98,13 @@ private:
     QWidget* BuildGridsPage();
     QWidget* BuildAlbumPage();
     void ConnectControls();
-    QLineEdit* NumberEdit(QWidget* parent, PrefNumber field, int maxLength);
+    QLineEdit* NumberEdit(QWidget* parent, PrefNumber field, const QString& name, int maxLength);
     void NumberEdited(QLineEdit* edit);
+    void ShowMatchingSize();
+    void AlbumFieldEdited(QLineEdit* edit, std::string& field);
+    void CommentsEdited();
+    void ShowRoom();
+    void ShowAlbumFull(bool full, const QString& lost);
     void ShowGrid();
     void DrawBorderSample();
     void DrawLineSample();
@@ -107,6 +116,7 @@ private:
     bool ChooseFont(std::string& name, std::int32_t& size, std::string& style, ColorRef& color);
 
     std::map<QLineEdit*, PrefNumber> fields;
+    QString keptComments;
     int shapeClass = 0;
     int block = 0;
     bool shown = false;

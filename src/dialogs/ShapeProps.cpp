@@ -6,6 +6,7 @@
 #include "core/UserPort.h"
 #include "dialogs/DialogSupport.h"
 #include "dialogs/FontPreviewInput.h"
+#include "dialogs/NumberField.h"
 #include "dialogs/TextBlockPage.h"
 #include "document/AlbumState.h"
 #include "editing/ChangedFields.h"
@@ -31,12 +32,13 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
-QLineEdit* NumberEdit(QWidget* parent, int maxLength) {
+QLineEdit* NumberEdit(QWidget* parent, const QString& name, int maxLength) {
     auto* edit = new QLineEdit(parent);
-    edit->setMaxLength(maxLength);
+    MakeNumberField(edit, name, maxLength, false);
     edit->setFixedWidth(80);
     return edit;
 }
@@ -61,8 +63,7 @@ TShapeProps::TShapeProps(QWidget* parent) : QDialog(parent) {
     connect(btOkay, &QPushButton::clicked, this, &TShapeProps::btOkayClick);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
     // Ctrl+Tab turns the page wherever the focus is.
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
-                                    QKeySequence(Qt::CTRL | Qt::Key_Backtab)})
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
             Pages->setCurrentIndex(1 - Pages->currentIndex());
             (Pages->currentIndex() == 1 ? static_cast<QWidget*>(Memo1) : coShape)->setFocus();
@@ -81,16 +82,16 @@ QWidget* TShapeProps::BuildGeneralPage() {
     btFColor = new QPushButton("&Fill Color", page);
     ebName = new QLineEdit(page);
     ebName->setMaxLength(64);
-    ebLeft = NumberEdit(page, 6);
-    ebTop = NumberEdit(page, 6);
-    ebWidth = NumberEdit(page, 6);
-    ebHeight = NumberEdit(page, 6);
-    ebNDI = NumberEdit(page, 4);
-    ebNDO = NumberEdit(page, 4);
-    ebAGap = NumberEdit(page, 5);
-    ebBGap = NumberEdit(page, 5);
-    ebNGap = NumberEdit(page, 5);
-    ebIGap = NumberEdit(page, 5);
+    ebLeft = NumberEdit(page, "Left", 6);
+    ebTop = NumberEdit(page, "Top", 6);
+    ebWidth = NumberEdit(page, "Width", 6);
+    ebHeight = NumberEdit(page, "Height", 6);
+    ebNDI = NumberEdit(page, "Space Inside Frame", 4);
+    ebNDO = NumberEdit(page, "Space Outside Frame", 4);
+    ebAGap = NumberEdit(page, "Above Text Gap", 5);
+    ebBGap = NumberEdit(page, "Below Text Gap", 5);
+    ebNGap = NumberEdit(page, "Inside Nudge", 5);
+    ebIGap = NumberEdit(page, "Image/Text Gap", 5);
     ebImage = new QLineEdit(page);
     ebImage->setReadOnly(true);
     ebImage->setMaxLength(250);
@@ -224,10 +225,6 @@ void TShapeProps::InitStuff(TAlbumObject* object, int page) {
     ebBGap->setText(NumberText(scratch->BelowGap));
     ebNGap->setText(NumberText(scratch->InsideGap));
     ebIGap->setText(NumberText(scratch->ImageGap));
-    for (size_t i = 0; i < 4; ++i) {
-        loadedTexts[i] = scratch->TextBlocks[i].Text;
-        loadedAligns[i] = scratch->TextBlocks[i].Align;
-    }
     ShowBlock();
     DrawBorderPreview();
     Pages->setCurrentIndex(page == 1 ? 1 : 0);
@@ -251,45 +248,35 @@ void TShapeProps::showEvent(QShowEvent* event) {
 
 void TShapeProps::EditChanged(QLineEdit* edit) {
     if (!recording || !scratch) return;
-    const std::string text = edit->text().toStdString();
+    MarkChanged(edit);
     TAlbumObject& s = *scratch;
+    if (edit == ebName) {
+        s.SetBookmark(Trim(edit->text().toStdString()));
+        SetChanged(cfBookmark);
+        return;
+    }
+    // A text that is not a number yet changes nothing; OK names the field.
+    const std::optional<double> typed = FieldNumber(edit);
+    const double v = typed.value_or(0);
     const double cx = Settings.BaseZeroAlign ? Album.ContentLeft : 0;
     const double cy = Settings.BaseZeroAlign ? Album.ContentTop : 0;
-    if (edit == ebLeft) {
-        s.SetFrameLeft(ParseMM(text, false, s.FrameLeft - cx) + cx);
-        SetChanged(cfFrameLeft);
-    } else if (edit == ebTop) {
-        s.SetFrameTop(ParseMM(text, false, s.FrameTop - cy) + cy);
-        SetChanged(cfFrameTop);
-    } else if (edit == ebWidth) {
-        s.SetFrameWidth(std::max(5.0, ParseMM(text, false, s.FrameWidth)));
-        SetChanged(cfFrameWidth);
-    } else if (edit == ebHeight) {
-        s.SetFrameHeight(std::max(5.0, ParseMM(text, false, s.FrameHeight)));
-        SetChanged(cfFrameHeight);
-    } else if (edit == ebNDI) {
-        s.SetInsideSpace(ParseMM(text, false, s.InsideSpace));
-        SetChanged(cfInsideSpace);
-    } else if (edit == ebNDO) {
-        s.SetOutsideSpace(ParseMM(text, false, s.OutsideSpace));
-        SetChanged(cfOutsideSpace);
-    } else if (edit == ebAGap) {
-        s.SetAboveGap(ParseMM(text, false, s.AboveGap));
-        SetChanged(cfAboveGap);
-    } else if (edit == ebBGap) {
-        s.SetBelowGap(ParseMM(text, false, s.BelowGap));
-        SetChanged(cfBelowGap);
-    } else if (edit == ebNGap) {
-        s.SetInsideGap(ParseMM(text, false, s.InsideGap));
-        SetChanged(cfInsideGap);
-    } else if (edit == ebIGap) {
-        s.SetImageGap(ParseMM(text, false, s.ImageGap));
-        SetChanged(cfImageGap);
-    } else if (edit == ebName) {
-        s.SetBookmark(Trim(text));
-        SetChanged(cfBookmark);
+    const std::pair<QLineEdit*, std::pair<int, std::function<void()>>> fields[] = {
+        {ebLeft, {cfFrameLeft, [&] { s.SetFrameLeft(v + cx); }}},
+        {ebTop, {cfFrameTop, [&] { s.SetFrameTop(v + cy); }}},
+        {ebWidth, {cfFrameWidth, [&] { s.SetFrameWidth(std::max(MinShapeSize, v)); }}},
+        {ebHeight, {cfFrameHeight, [&] { s.SetFrameHeight(std::max(MinShapeSize, v)); }}},
+        {ebNDI, {cfInsideSpace, [&] { s.SetInsideSpace(v); }}},
+        {ebNDO, {cfOutsideSpace, [&] { s.SetOutsideSpace(v); }}},
+        {ebAGap, {cfAboveGap, [&] { s.SetAboveGap(v); }}},
+        {ebBGap, {cfBelowGap, [&] { s.SetBelowGap(v); }}},
+        {ebNGap, {cfInsideGap, [&] { s.SetInsideGap(v); }}},
+        {ebIGap, {cfImageGap, [&] { s.SetImageGap(v); }}},
+    };
+    for (const auto& [field, change] : fields) {
+        if (field != edit) continue;
+        SetChanged(change.first);
+        if (typed) change.second();
     }
-    MarkChanged(edit);
 }
 
 void TShapeProps::DrawBorderPreview() {
@@ -352,9 +339,12 @@ void TShapeProps::ShowBlock() {
     rbRJ->setChecked(block.Align == AlignRight);
 }
 
+// A text or alignment the user set goes to every selected shape, also when
+// it equals the reference shape's own.
 void TShapeProps::MemoChanged() {
     if (showingBlock || !scratch) return;
     scratch->TextBlocks[static_cast<size_t>(CurrentBlock())].Text = LineListOf(Memo1->toPlainText());
+    if (recording) SetChanged(BlockText(CurrentBlock()));
 }
 
 void TShapeProps::btFontClick() {
@@ -364,11 +354,15 @@ void TShapeProps::btFontClick() {
                       StyleUnderline(block.Style), block.Color};
     const auto chosen = CurrentStandardDialogs().ChooseFont(preset);
     if (!chosen) return;
+    const FontChanges changes = ChangesOf(preset, *chosen);
     block.Name = chosen->Name;
     block.Size = chosen->Size;
     block.Style = StyleLetters(chosen->Bold, chosen->Italic, chosen->Underline);
     block.Color = chosen->Color;
-    SetChanged(BlockFont(i));
+    if (changes.Name) SetChanged(BlockFont(i));
+    if (changes.Size) SetChanged(BlockSize(i));
+    if (changes.Style) SetChanged(BlockStyle(i));
+    if (changes.Color) SetChanged(BlockColor(i));
     ShowBlock();
 }
 
@@ -378,12 +372,14 @@ void TShapeProps::btColorClick() {
     const auto color = CurrentStandardDialogs().ChooseColor(block.Color);
     if (!color) return;
     block.Color = *color;
-    SetChanged(BlockFont(i));
+    SetChanged(BlockColor(i));
     ShowBlock();
 }
 
 void TShapeProps::AlignClick(std::uint8_t align) {
-    if (scratch) scratch->TextBlocks[static_cast<size_t>(CurrentBlock())].Align = align;
+    if (!scratch) return;
+    scratch->TextBlocks[static_cast<size_t>(CurrentBlock())].Align = align;
+    SetChanged(BlockAlign(CurrentBlock()));
 }
 
 void TShapeProps::OpenEnlargedEntry() {
@@ -415,16 +411,12 @@ bool TShapeProps::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TShapeProps::btOkayClick() {
+    if (!NumbersValid({ebLeft, ebTop, ebWidth, ebHeight, ebNDI, ebNDO, ebAGap, ebBGap, ebNGap, ebIGap})) return;
     const std::string path = Trim(ebImage->text().toStdString());
     if (Changed(cfPicture) && !path.empty() &&
         (!std::filesystem::exists(path) || LowerAscii(path).find(".bmp") == std::string::npos)) {
         InfoMessage("The image file is not valid.");
         return;
-    }
-    for (int i = 0; i < 4; ++i) {
-        const str_text& block = scratch->TextBlocks[static_cast<size_t>(i)];
-        if (block.Text != loadedTexts[static_cast<size_t>(i)]) SetChanged(BlockText(i));
-        if (block.Align != loadedAligns[static_cast<size_t>(i)]) SetChanged(BlockAlign(i));
     }
     const TrialResult trial = TryShapeProperties(*scratch);
     if (trial != TrialResult::Fits) {

@@ -83,8 +83,6 @@ private:
     void OpenEnlargedEntry();
 
     TAlbumObject* scratch = nullptr;
-    std::array<std::string, 4> loadedTexts;
-    std::array<std::uint8_t, 4> loadedAligns{};
     bool recording = false;
     bool showingBlock = false;
 };

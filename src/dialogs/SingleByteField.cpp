@@ -1,6 +1,7 @@
 #include "dialogs/SingleByteField.h"
 
 #include "core/Cp1252.h"
+#include "dialogs/PlainTextField.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +12,8 @@ namespace {
 class SingleByteValidator : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
+    State validate(QString& input, int& pos) const override {
+        DropControlCharacters(input, pos);
         return ExactCp1252(input.toStdString()) ? Acceptable : Invalid;
     }
 };

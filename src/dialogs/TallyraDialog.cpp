@@ -4,6 +4,7 @@
 #include "core/TextFile.h"
 #include "core/UserPort.h"
 #include "dialogs/DialogSupport.h"
+#include "dialogs/NumberField.h"
 #include "platform/QtBitmap.h"
 
 #include <QButtonGroup>
@@ -56,11 +57,21 @@ QLabel* StampText(QWidget* parent) {
     return label;
 }
 
-QLineEdit* SizeEdit(QWidget* parent) {
+QLineEdit* SizeEdit(QWidget* parent, const QString& name) {
     auto* edit = new QLineEdit(parent);
-    edit->setMaxLength(5);
+    MakeNumberField(edit, name, 5, false);
     edit->setFixedWidth(60);
     return edit;
+}
+
+// However long a text on the clipboard, the window keeps its size: a text
+// wider than its place ends in "..." and shows whole as its tool tip.
+void ShowStampText(QLabel* label, const std::string& text) {
+    constexpr int LongestText = 360;
+    const QString whole = QString::fromStdString(text);
+    const QString shown = label->fontMetrics().elidedText(whole, Qt::ElideRight, LongestText);
+    label->setText(shown);
+    label->setToolTip(shown == whole ? QString() : whole);
 }
 
 // A size as the edit shows it: in hundredths, as it will be stored, and
@@ -75,8 +86,8 @@ void ShowSize(QLineEdit* edit, double size) {
 
 TTallyra::TTallyra(QWidget* parent)
     : QDialog(parent), Image1(new QLabel(this)), lblCat(StampText(this)), lblDen(StampText(this)),
-      lblAlt(StampText(this)), lblAltCaption(new QLabel("Alt. Catalog Number:", this)), ebWidth(SizeEdit(this)),
-      ebHeight(SizeEdit(this)), cbImage(new QCheckBox("Place &Image in Object", this)),
+      lblAlt(StampText(this)), lblAltCaption(new QLabel("Alt. Catalog Number:", this)), ebWidth(SizeEdit(this, "Width")),
+      ebHeight(SizeEdit(this, "Height")), cbImage(new QCheckBox("Place &Image in Object", this)),
       btOK(new QPushButton("OK", this)), btCancel(new QPushButton("Cancel", this)) {
     setWindowTitle("Import From Tallyra");
     setModal(true);
@@ -171,12 +182,12 @@ bool TTallyra::InitStuff(const str_Tallyra& stamp, TallyraPicture picture, const
     }
     cbImage->setChecked(settings.ImgTag);
 
-    lblCat->setText(QString::fromStdString(stamp.CatalogNo));
-    lblDen->setText(QString::fromStdString(stamp.Denomination));
+    ShowStampText(lblCat, stamp.CatalogNo);
+    ShowStampText(lblDen, stamp.Denomination);
     ShowSize(ebWidth, stamp.Width);
     ShowSize(ebHeight, stamp.Height);
     const bool alternate = !stamp.AltCatalogNo.empty();
-    lblAlt->setText(QString::fromStdString(stamp.AltCatalogNo));
+    ShowStampText(lblAlt, stamp.AltCatalogNo);
     lblAlt->setVisible(alternate);
     lblAltCaption->setVisible(alternate);
     Groups[2]->setVisible(alternate);
@@ -228,6 +239,7 @@ TallyraChoices TTallyra::Choices() const {
 }
 
 void TTallyra::btOKClick() {
+    if (!NumbersValid({ebWidth, ebHeight})) return;
     if (LocationsClash(Choices().Places)) {
         InfoMessage(OwnAreaMessage);
         return;

@@ -174,7 +174,11 @@ void TdlgTextObject::btBrowseClick() {
                       cbBold->isChecked(), cbItalic->isChecked(), cbUnderline->isChecked(), working.Color};
     const auto chosen = CurrentStandardDialogs().ChooseFont(preset);
     if (!chosen) return;
-    for (int field : {cfBlobName, cfBlobSize, cfBlobStyle, cfBlobColor}) SetChanged(field);
+    const FontChanges changes = ChangesOf(preset, *chosen);
+    if (changes.Name) SetChanged(cfBlobName);
+    if (changes.Size) SetChanged(cfBlobSize);
+    if (changes.Style) SetChanged(cfBlobStyle);
+    if (changes.Color) SetChanged(cfBlobColor);
     lblFontName->setText(QString::fromStdString(chosen->Name));
     ebFontSize->setText(QString::number(chosen->Size));
     cbBold->setChecked(chosen->Bold);

@@ -21,7 +21,12 @@ enum ChangedField : int {
     cfBlobAlign = 10,
     cfBlobOrient = 11,
     // Text blocks: base + 6 * block (0 above, 1 below, 2 inside, 3 over image).
+    // The font's name, size, style letters and colour each count alone, so
+    // a font dialog that changed only the size changes only sizes.
     cfBlockFont = 12,
+    cfBlockSize = 13,
+    cfBlockStyle = 14,
+    cfBlockColor = 15,
     cfBlockText = 16,
     cfBlockAlign = 17,
     cfFrameLeft = 37,
@@ -44,6 +49,9 @@ enum ChangedField : int {
 
 constexpr int BlockFieldStep = 6;
 constexpr int BlockFont(int block) { return cfBlockFont + BlockFieldStep * block; }
+constexpr int BlockSize(int block) { return cfBlockSize + BlockFieldStep * block; }
+constexpr int BlockStyle(int block) { return cfBlockStyle + BlockFieldStep * block; }
+constexpr int BlockColor(int block) { return cfBlockColor + BlockFieldStep * block; }
 constexpr int BlockText(int block) { return cfBlockText + BlockFieldStep * block; }
 constexpr int BlockAlign(int block) { return cfBlockAlign + BlockFieldStep * block; }
 

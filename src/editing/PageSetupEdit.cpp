@@ -14,6 +14,10 @@
 
 const char* const ObjectsDoNotFitMessage = "The new page settings will not allow the current objects to fit the page.";
 const char* const NoRoomMessage = "The new page settings leave no room for objects on the page.";
+const char* const HeaderPastMarginMessage =
+    "The header offset is larger than the top margin: the header titles would be cut off at the paper's edge.";
+const char* const FooterPastMarginMessage =
+    "The footer offset is larger than the bottom margin: the footer titles would be cut off at the paper's edge.";
 
 namespace {
 
@@ -56,7 +60,8 @@ double PageSetupField(const str_pagedesc& desc, int tag, int slot) {
 }
 
 void SetPageSetupField(str_pagedesc& desc, int tag, int slot, std::string_view text) {
-    if (double* field = FieldOf(desc, tag, slot)) *field = ParseMM(text, PageFieldAllowsNegative(tag), *field);
+    double* field = FieldOf(desc, tag, slot);
+    if (const auto value = ParseTypedMM(text, PageFieldAllowsNegative(tag)); field && value) *field = *value;
 }
 
 void RoundPageDesc(str_pagedesc& desc) {
@@ -86,16 +91,21 @@ bool PageDescHasRoom(const str_pagedesc& desc) {
            desc.PageHeight() - desc.TopMargin - desc.BottomMargin - bw > 0;
 }
 
-bool ApplyPageSetup(str_pagedesc edited) {
+const char* PageSetupRefusal(str_pagedesc edited) {
     RoundPageDesc(edited);
-    if (!PageDescHasRoom(edited)) {
-        InfoMessage(NoRoomMessage);
+    if (edited.Header > edited.TopMargin) return HeaderPastMarginMessage;
+    if (edited.Footer > edited.BottomMargin) return FooterPastMarginMessage;
+    if (!PageDescHasRoom(edited)) return NoRoomMessage;
+    if (!ObjectsFitPageDesc(edited)) return ObjectsDoNotFitMessage;
+    return nullptr;
+}
+
+bool ApplyPageSetup(str_pagedesc edited) {
+    if (const char* refusal = PageSetupRefusal(edited)) {
+        InfoMessage(refusal);
         return false;
     }
-    if (!ObjectsFitPageDesc(edited)) {
-        InfoMessage(ObjectsDoNotFitMessage);
-        return false;
-    }
+    RoundPageDesc(edited);
     Undo.SaveUndo(ukObjects);
     EditorWindow& window = CurrentEditorWindow();
     window.SetAMod(true);

@@ -47,6 +47,12 @@ bool PageDescHasRoom(const str_pagedesc& desc);
 
 extern const char* const ObjectsDoNotFitMessage;
 extern const char* const NoRoomMessage;
+extern const char* const HeaderPastMarginMessage;
+extern const char* const FooterPastMarginMessage;
+
+// Why OK cannot take the edited descriptor (titles pushed off the paper, no
+// room left, an object outside), nothing when it can.
+const char* PageSetupRefusal(str_pagedesc edited);
 
 // OK of the page setup: the descriptor rounded, checked and, when every
 // object still fits, made the current page's as one undo step, with the

@@ -95,7 +95,7 @@ PositionDisplay TPositioning::Display() const {
 void TPositioning::EditH(const std::string& text) {
     if (!working) return;
     TAlbumObject& w = *working;
-    const double v = ParseMM(text, false, Display().H) + OriginX();
+    const double v = ParseTypedMM(text, false).value_or(Display().H) + OriginX();
     if (Inside)
         w.SetFrameLeft(LeftEdge ? v : v - w.FrameWidth);
     else
@@ -107,7 +107,7 @@ void TPositioning::EditH(const std::string& text) {
 void TPositioning::EditV(const std::string& text) {
     if (!working) return;
     TAlbumObject& w = *working;
-    const double v = ParseMM(text, false, Display().V) + OriginY();
+    const double v = ParseTypedMM(text, false).value_or(Display().V) + OriginY();
     if (Inside)
         w.SetFrameTop(TopEdge ? v : v - w.FrameHeight);
     else
@@ -116,8 +116,8 @@ void TPositioning::EditV(const std::string& text) {
     w.UpdatePixelRect();
 }
 
-void TPositioning::EditOX(const std::string& text) { OffsetX = ParseMM(text, true, OffsetX); }
-void TPositioning::EditOY(const std::string& text) { OffsetY = ParseMM(text, true, OffsetY); }
+void TPositioning::EditOX(const std::string& text) { OffsetX = ParseTypedMM(text, true).value_or(OffsetX); }
+void TPositioning::EditOY(const std::string& text) { OffsetY = ParseTypedMM(text, true).value_or(OffsetY); }
 
 void TPositioning::Reset() {
     if (working && resetCopy) resetCopy->AssignTo(*working);

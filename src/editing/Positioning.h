@@ -43,8 +43,8 @@ public:
     static double OriginY();
     PositionDisplay Display() const;
 
-    // Typed edge positions and offsets; text that is not a number keeps the
-    // value.
+    // Typed edge positions and offsets; text that is not a whole number
+    // keeps the value.
     void EditH(const std::string& text);
     void EditV(const std::string& text);
     void EditOX(const std::string& text);

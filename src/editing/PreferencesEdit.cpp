@@ -1,7 +1,9 @@
 #include "editing/PreferencesEdit.h"
 
 #include "config/Settings.h"
+#include "core/Cp1252.h"
 #include "core/Parsing.h"
+#include "document/AlbumState.h"
 #include "editing/EditorWindow.h"
 
 #include <algorithm>
@@ -38,8 +40,10 @@ bool PrefAllowsNegative(PrefNumber field) {
 double PrefValue(PrefNumber field, int shapeClass) { return FieldOf(field, shapeClass); }
 
 void SetPrefNumber(PrefNumber field, int shapeClass, std::string_view text) {
-    double& value = FieldOf(field, shapeClass);
-    value = ParseMM(text, PrefAllowsNegative(field), value);
+    const auto typed = ParseTypedMM(text, PrefAllowsNegative(field));
+    if (!typed) return;
+    const bool size = field == PrefNumber::Width || field == PrefNumber::Height;
+    FieldOf(field, shapeClass) = size ? std::max(MinShapeSize, *typed) : *typed;
     if (field == PrefNumber::Grid) Settings.EnableGrid = Settings.GridSpacing > NoGridSpacing;
 }
 
@@ -56,7 +60,22 @@ void SetGridDisabled(bool disabled) {
 
 bool GridDisabled() { return Settings.GridSpacing == NoGridSpacing; }
 
-TPrefsSession::TPrefsSession() : saved(Settings) {}
+AlbumFormat::AlbumProperties CurrentAlbumProperties() {
+    return {Album.AlbumTitle, Album.AlbumAuthor, Album.AlbumCompany, Album.AlbumEMail, Album.AlbumComments};
+}
+
+long PropertiesRoomLeft(const AlbumFormat::AlbumProperties& properties) {
+    const std::string stored = FileText(AlbumFormat::JoinProperties(properties));
+    return static_cast<long>(AlbumFormat::MaxProperties) - static_cast<long>(stored.size());
+}
+
+TPrefsSession::TPrefsSession()
+    : saved(Settings), savedProperties(CurrentAlbumProperties()), savedPassword(Album.AlbumPassword) {}
+
+void TPrefsSession::MarkAlbumIfChanged() const {
+    if (CurrentAlbumProperties() != savedProperties || Album.AlbumPassword != savedPassword)
+        CurrentEditorWindow().SetAMod(true);
+}
 
 void TPrefsSession::Cancel() {
     const bool rulersMoved = Settings.BaseZeroAlign != saved.BaseZeroAlign;

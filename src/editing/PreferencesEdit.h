@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Records.h"
+#include "document/AlbumFormat.h"
 
 #include <string_view>
 
@@ -27,8 +28,8 @@ enum class PrefNumber {
 // Only the four text gaps can be negative.
 bool PrefAllowsNegative(PrefNumber field);
 double PrefValue(PrefNumber field, int shapeClass);
-// Typed text into the field, in hundredths; text that is no number leaves
-// it as it was.
+// Typed text into the field, in hundredths; text that is no whole number
+// leaves it as it was. Default sizes go no smaller than a shape's smallest.
 void SetPrefNumber(PrefNumber field, int shapeClass, std::string_view text);
 
 // A grid spacing of 0.1 mm stands for no grid. Anything below becomes
@@ -38,14 +39,27 @@ bool KeepGridRule();
 void SetGridDisabled(bool disabled);
 bool GridDisabled();
 
-// One showing of the preferences: what Settings held when it opened.
+// The open album's properties (the password aside) as the file keeps them.
+AlbumFormat::AlbumProperties CurrentAlbumProperties();
+// How many more bytes the album file has room for after `properties`,
+// negative when they do not fit. The file keeps a fixed number of bytes for
+// all of them, and a letter beyond Windows-1252 takes two to four.
+long PropertiesRoomLeft(const AlbumFormat::AlbumProperties& properties);
+
+// One showing of the preferences: what Settings and the album's
+// properties held when it opened.
 class TPrefsSession {
 public:
     TPrefsSession();
     // Settings as at the opening; a changed ruler origin is redrawn. The
     // album's properties keep what was typed.
     void Cancel();
+    // Album properties typed (whether the dialog ended with OK or Cancel)
+    // are a change to the album.
+    void MarkAlbumIfChanged() const;
 
 private:
     str_ini saved;
+    AlbumFormat::AlbumProperties savedProperties;
+    std::string savedPassword;
 };

@@ -37,6 +37,15 @@ std::unique_ptr<TAlbumObject> MakeScratch() {
     return scratch;
 }
 
+std::pair<double, double> GroupShift(int group, const TAlbumObject& scratch) {
+    double dx = 0, dy = 0;
+    if (Changed(cfFrameLeft)) dx = scratch.FrameLeft - OGroupLeft(group);
+    if (Changed(cfFrameTop)) dy = scratch.FrameTop - OGroupTop(group);
+    if (Changed(cfOuterLeft)) dx = scratch.OuterLeft - GroupLeft(group);
+    if (Changed(cfOuterTop)) dy = scratch.OuterTop - GroupTop(group);
+    return {dx, dy};
+}
+
 str_textblob MergedTextBlob(const str_textblob& own, const str_textblob& edited) {
     str_textblob blob = own;
     if (Changed(cfBlobName)) blob.Name = edited.Name;
@@ -55,12 +64,10 @@ void ApplyTextBlocks(TAlbumObject& object, const TAlbumObject& scratch) {
     for (int i = 0; i < 4; ++i) {
         str_text block = object.TextBlocks[static_cast<size_t>(i)];
         const str_text& edited = scratch.TextBlocks[static_cast<size_t>(i)];
-        if (Changed(BlockFont(i))) {
-            block.Size = edited.Size;
-            block.Name = edited.Name;
-            block.Color = edited.Color;
-            block.Style = edited.Style;
-        }
+        if (Changed(BlockSize(i))) block.Size = edited.Size;
+        if (Changed(BlockFont(i))) block.Name = edited.Name;
+        if (Changed(BlockColor(i))) block.Color = edited.Color;
+        if (Changed(BlockStyle(i))) block.Style = edited.Style;
         if (Changed(BlockAlign(i))) block.Align = edited.Align;
         if (Changed(BlockText(i))) block.Text = edited.Text;
         switch (i) {
@@ -92,11 +99,9 @@ void ApplyOuterSize(TAlbumObject& o, const TAlbumObject& s) {
     if (Changed(cfOuterHeight)) o.SetOuterHeight(s.OuterHeight);
 }
 
-// Moves every member of the object's group so that the group box's corner
-// lands on the scratch object's outer position.
-void MoveGroupTo(TPageView& view, int group, const TAlbumObject& scratch) {
-    const double dx = scratch.OuterLeft - GroupLeft(group);
-    const double dy = scratch.OuterTop - GroupTop(group);
+// Moves every member of the group by the shift the typed position asks for.
+void MoveGroup(TPageView& view, int group, const TAlbumObject& scratch) {
+    const auto [dx, dy] = GroupShift(group, scratch);
     for (auto& member : Album.PageObjects) {
         if (member->GroupId != group) continue;
         member->SetOuterLeft(member->OuterLeft + dx);
@@ -156,7 +161,7 @@ void ApplyProperties(const TAlbumObject& scratch) {
         } else if (!o.Mark) {
             ApplyFrameSize(o, scratch);
             ApplyOuterSize(o, scratch);
-            MoveGroupTo(view, o.GroupId, scratch);
+            MoveGroup(view, o.GroupId, scratch);
         }
         o.Layout();
         o.UpdatePixelRect();

@@ -3,6 +3,7 @@
 #include "core/Records.h"
 
 #include <memory>
+#include <utility>
 
 class TAlbumObject;
 
@@ -22,14 +23,19 @@ std::unique_ptr<TAlbumObject> MakeScratch();
 
 // Copies the flagged fields of the scratch object into every selected
 // object as one undo step and redraws what changed. Groups keep their
-// shape: their members move together so that the group's corner lands on
-// the scratch object's position. Nothing when no field is flagged.
+// shape: their members move together, and only when a position was typed.
+// Nothing when no field is flagged.
 void ApplyProperties(const TAlbumObject& scratch);
 
 // The flagged fill, border, kind, text blocks, line direction, bookmark,
 // gaps and spaces of the scratch object onto `object`, and the picture when
 // `withPicture`. Runs no final layout.
 void ApplyFlaggedStyle(TAlbumObject& object, const TAlbumObject& scratch, bool withPicture);
+
+// How far group `group` moves for the scratch object's typed position: a
+// shape's Left and Top give the group's smallest frame edge (as the dialog
+// shows it), a line's its box edge. No move in a direction not typed.
+std::pair<double, double> GroupShift(int group, const TAlbumObject& scratch);
 
 // An object's own text-object record with the flagged fields of the edited
 // one.

@@ -40,6 +40,21 @@ TrialResult TryUnits(const std::function<TrialResult(TAlbumObject&)>& tryCopy) {
     return result;
 }
 
+// A grouped copy stands for its whole group and moves as the group will;
+// any other takes the typed position of its frame (shapes) or box (lines).
+void TryPosition(TAlbumObject& copy, const TAlbumObject& scratch) {
+    if (copy.GroupId >= 0) {
+        const auto [dx, dy] = GroupShift(copy.GroupId, scratch);
+        copy.SetOuterLeft(copy.OuterLeft + dx);
+        copy.SetOuterTop(copy.OuterTop + dy);
+        return;
+    }
+    if (Changed(cfFrameLeft)) copy.SetFrameLeft(scratch.FrameLeft);
+    if (Changed(cfFrameTop)) copy.SetFrameTop(scratch.FrameTop);
+    if (Changed(cfOuterLeft)) copy.SetOuterLeft(scratch.OuterLeft);
+    if (Changed(cfOuterTop)) copy.SetOuterTop(scratch.OuterTop);
+}
+
 }  // namespace
 
 const char* TrialMessage(TrialResult result) {
@@ -53,8 +68,7 @@ const char* TrialMessage(TrialResult result) {
 TrialResult TryShapeProperties(const TAlbumObject& scratch) {
     return TryUnits([&](TAlbumObject& copy) {
         ApplyFlaggedStyle(copy, scratch, false);
-        if (Changed(cfFrameLeft)) copy.SetFrameLeft(scratch.FrameLeft);
-        if (Changed(cfFrameTop)) copy.SetFrameTop(scratch.FrameTop);
+        TryPosition(copy, scratch);
         if (Changed(cfFrameWidth)) copy.SetFrameWidth(scratch.FrameWidth);
         if (Changed(cfFrameHeight)) copy.SetFrameHeight(scratch.FrameHeight);
         TextTooWide = false;
@@ -78,8 +92,7 @@ TrialResult TryTextProperties(const str_textblob& blob) {
 
 TrialResult TryLineProperties(const TAlbumObject& scratch) {
     return TryUnits([&](TAlbumObject& copy) {
-        if (Changed(cfOuterLeft)) copy.SetOuterLeft(scratch.OuterLeft);
-        if (Changed(cfOuterTop)) copy.SetOuterTop(scratch.OuterTop);
+        TryPosition(copy, scratch);
         if (Changed(cfOuterWidth)) copy.SetOuterWidth(scratch.OuterWidth);
         if (Changed(cfOuterHeight)) copy.SetOuterHeight(scratch.OuterHeight);
         copy.Layout();

@@ -9,6 +9,7 @@
 #include "platform/ClipboardPort.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -42,9 +43,10 @@ std::string Joined(const std::vector<std::string_view>& fields, size_t count) {
 
 // A size field: empty, zero or negative stands for "not known".
 std::optional<double> SizeField(const std::string& field, double fallback) {
+    constexpr double LargestStamp = 1000;
     if (field.empty()) return fallback;
     const auto value = ParseReal(field);
-    if (!value) return std::nullopt;
+    if (!value || !std::isfinite(*value) || *value > LargestStamp) return std::nullopt;
     return *value > 0 ? *value : fallback;
 }
 
@@ -101,17 +103,17 @@ void PlaceText(TAlbumObject& mount, char place, const std::string& text) {
 // is no stamp: zero counts as not typed, and a size still unknown (a line
 // without height at the first import) takes the rectangle's default.
 double ChosenSize(const std::string& typed, double clipboard, double fallback) {
-    const double size = ParseMM(typed, false, clipboard);
+    const double size = ParseTypedMM(typed, false).value_or(clipboard);
     if (size > 0) return size;
     return clipboard > 0 ? clipboard : fallback;
 }
 
 }  // namespace
 
-bool ReadTallyraText(std::string_view text, str_Tallyra& stamp, double defaultWidth, double defaultHeight,
-                     const PictureProbe& isPicture) {
+TallyraReading ReadTallyraText(std::string_view text, str_Tallyra& stamp, double defaultWidth, double defaultHeight,
+                               const PictureProbe& isPicture) {
     const std::string_view line = FirstLine(text);
-    if (line.empty() || std::count(line.begin(), line.end(), '~') < 4) return false;
+    if (line.empty() || std::count(line.begin(), line.end(), '~') < 4) return TallyraReading::NotTallyra;
     const std::vector<std::string_view> raw = SplitFields(line);
     if (!isPicture(Trim(raw[0]))) {
         // Keep at least the catalogue number, the denomination and the width
@@ -120,21 +122,23 @@ bool ReadTallyraText(std::string_view text, str_Tallyra& stamp, double defaultWi
             if (!isPicture(Trim(Joined(raw, pathFields)))) continue;
             if (auto read = ReadFields(raw, pathFields, stamp, defaultWidth, defaultHeight)) {
                 stamp = *read;
-                return true;
+                return TallyraReading::Read;
             }
         }
     }
     auto read = ReadFields(raw, 1, stamp, defaultWidth, defaultHeight);
-    if (!read) return false;
+    if (!read) return TallyraReading::InvalidSize;
     stamp = *read;
-    return true;
+    return TallyraReading::Read;
 }
 
 bool ReadTallyraClipboard() {
     const std::string text = CurrentClipboardPort().PlainText().value_or(std::string());
-    if (ReadTallyraText(text, Tallyra, Settings.DefaultWidth[0], Settings.DefaultHeight[0])) return true;
-    InfoMessage(NoTallyraMessage);
-    return false;
+    switch (ReadTallyraText(text, Tallyra, Settings.DefaultWidth[0], Settings.DefaultHeight[0])) {
+    case TallyraReading::Read: return true;
+    case TallyraReading::InvalidSize: InfoMessage(InvalidStampSizeMessage); return false;
+    default: InfoMessage(NoTallyraMessage); return false;
+    }
 }
 
 int LocationIndex(char letter) {

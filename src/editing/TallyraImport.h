@@ -17,6 +17,8 @@ class TAlbumObject;
 extern str_Tallyra Tallyra;
 
 inline constexpr const char* NoTallyraMessage = "There is no Tallyra information available.";
+inline constexpr const char* InvalidStampSizeMessage =
+    "The stamp size on the clipboard is not valid (a width and a height of up to 1000 mm are expected).";
 inline constexpr const char* OwnAreaMessage = "Each Tallyra text attribute must be placed in its own area.";
 
 // Whether a path names a picture file that can be read (a regular file).
@@ -25,13 +27,15 @@ using PictureProbe = std::function<bool(const std::string&)>;
 // Reads Tallyra's clipboard text into `stamp`: the first line, fields
 // separated by "~" (picture, catalogue number, denomination, width, height
 // and an optional alternate catalogue number), each trimmed. A missing,
-// empty or zero size takes the default. False, with `stamp` untouched, for
-// a text of fewer than four "~" or a size that is not a number.
+// empty or zero size takes the default. Anything but Read leaves `stamp`
+// untouched: a text of fewer than four "~" is no Tallyra text, a size that
+// is not a number up to 1000 mm (1e308, nan, "wide") an invalid size.
 //
 // A "~" inside the picture path (a short Windows name, a backup copy) would
 // shift every field after it; when the first field names no picture but
 // the first fields joined again by "~" do, they are read as the path.
-bool ReadTallyraText(std::string_view text, str_Tallyra& stamp, double defaultWidth, double defaultHeight,
+enum class TallyraReading { Read, NotTallyra, InvalidSize };
+TallyraReading ReadTallyraText(std::string_view text, str_Tallyra& stamp, double defaultWidth, double defaultHeight,
                      const PictureProbe& isPicture = FileExists);
 
 // The import's first step: the clipboard's text into Tallyra, with the

@@ -2,86 +2,19 @@
 
 #include "platform/Bitmap.h"
 #include "platform/QtBitmap.h"
+#include "platform/QtFontChooser.h"
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QFontDatabase>
-#include <QFontDialog>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
 QColor ToQt(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 ColorRef FromQt(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
-
-QIcon Swatch(ColorRef color) {
-    QPixmap pixmap(32, 14);
-    pixmap.fill(ToQt(color));
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, 31, 13);
-    return QIcon(pixmap);
-}
-
-// The font dialog with the colour effect: Qt's font chooser without its
-// buttons, a colour button and OK and Cancel.
-class FontWithColorDialog : public QDialog {
-public:
-    FontWithColorDialog(const FontChoice& initial, QWidget* parent) : QDialog(parent), color(initial.Color) {
-        setWindowTitle("Font");
-        fonts = new QFontDialog(this);
-        fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-        QFont font(QString::fromStdString(initial.Name));
-        font.setPointSize(std::max(1, initial.Size));
-        font.setBold(initial.Bold);
-        font.setItalic(initial.Italic);
-        font.setUnderline(initial.Underline);
-        fonts->setCurrentFont(font);
-        auto* colorButton = new QPushButton("Colo&r...", this);
-        colorButton->setIcon(Swatch(color));
-        connect(colorButton, &QPushButton::clicked, this, [this, colorButton] {
-            const QColor chosen = QColorDialog::getColor(ToQt(color), this, "Color");
-            if (!chosen.isValid()) return;
-            color = FromQt(chosen);
-            colorButton->setIcon(Swatch(color));
-        });
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        auto* bottom = new QHBoxLayout;
-        bottom->addWidget(colorButton);
-        bottom->addStretch();
-        bottom->addWidget(buttons);
-        auto* layout = new QVBoxLayout(this);
-        layout->addWidget(fonts);
-        layout->addLayout(bottom);
-        buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    }
-
-    FontChoice Choice() const {
-        const QFont font = fonts->currentFont();
-        FontChoice choice;
-        choice.Name = font.family().toStdString();
-        choice.Size = font.pointSize() > 0 ? font.pointSize() : 10;
-        choice.Bold = font.bold();
-        choice.Italic = font.italic();
-        choice.Underline = font.underline();
-        choice.Color = color;
-        return choice;
-    }
-
-private:
-    QFontDialog* fonts;
-    ColorRef color;
-};
 
 // Shows the bitmap under the cursor of a file dialog, decoded as the page
 // will decode it, so a file the pages cannot show shows nothing here.
@@ -128,7 +61,7 @@ std::optional<ColorRef> QtStandardDialogs::ChooseColor(ColorRef initial) {
 }
 
 std::optional<FontChoice> QtStandardDialogs::ChooseFont(const FontChoice& initial) {
-    FontWithColorDialog dialog(initial, Parent());
+    QtFontChooser dialog(initial, Parent());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Choice();
 }

@@ -5,7 +5,7 @@
 class QString;
 class QWidget;
 
-// The standard dialogs on Qt: the colour dialog, the font dialog with a
+// The standard dialogs on Qt: the colour dialog, the font chooser with a
 // colour choice added (the effects of a desktop font dialog), and an open
 // dialog for bitmaps that shows the picture under the cursor.
 class QtStandardDialogs : public StandardDialogs {

@@ -19,3 +19,9 @@ StandardDialogs* current = &cancelling;
 
 void SetStandardDialogs(StandardDialogs* dialogs) { current = dialogs ? dialogs : &cancelling; }
 StandardDialogs& CurrentStandardDialogs() { return *current; }
+
+FontChanges ChangesOf(const FontChoice& before, const FontChoice& after) {
+    return {before.Name != after.Name, before.Size != after.Size,
+            before.Bold != after.Bold || before.Italic != after.Italic || before.Underline != after.Underline,
+            before.Color != after.Color};
+}

@@ -17,6 +17,12 @@ struct FontChoice {
     bool operator==(const FontChoice&) const = default;
 };
 
+// Which parts of a font a dialog changed; the others stay each object's own.
+struct FontChanges {
+    bool Name = false, Size = false, Style = false, Color = false;
+};
+FontChanges ChangesOf(const FontChoice& before, const FontChoice& after);
+
 // The standard dialogs of the desktop: colour, font, and the open dialog
 // for bitmap pictures (with a preview). The window program installs the Qt
 // ones; tests script the answers. Each returns nothing when cancelled.

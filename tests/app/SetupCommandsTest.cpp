@@ -151,4 +151,22 @@ TEST_F(SetupCommandsTest, CancelledPreferencesKeepTheOldDefaultsButTheNewTitle) 
     EXPECT_EQ(Album.AlbumTitle, "Kept");
 }
 
+TEST_F(SetupCommandsTest, AlbumPropertiesAreAChangeAndANewAlbumHasNoPassword) {
+    Open();
+    WhenShown<TPrefs>([](TPrefs& d) { d.btOkay->click(); });
+    Commands().mmPrefClick(3);
+    EXPECT_FALSE(Album.AlbumModified) << "nothing typed, nothing changed";
+
+    WhenShown<TPrefs>([](TPrefs& d) {
+        Type(d.ebTitle, "Swiss Cantons");
+        Type(d.ebPassword, "Basel1845");
+        d.btCancel->click();
+    });
+    Commands().mmPrefClick(3);
+    EXPECT_TRUE(Album.AlbumModified) << "the properties stay after Cancel and are a change";
+
+    window->StartNewAlbum();
+    EXPECT_EQ(Album.AlbumPassword, "");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "support/LocaleScope.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -89,6 +90,26 @@ TEST_P(ParseRealTest, ReadsEitherSeparatorUnderAnyLocale) {
 TEST_P(ParseRealTest, RejectsWhatIsNotANumber) {
     for (const char* text : {"", ".", "abc", "1,2,3", "1.2.3", "12mm", "1e", "--1", "nan", "inf"})
         EXPECT_FALSE(ParseReal(text).has_value()) << '"' << text << '"';
+}
+
+TEST_P(ParseRealTest, TypedMillimetresAreWholeNumbersWithEitherSeparator) {
+    struct Case {
+        const char* text;
+        bool allowNegative;
+        std::optional<double> expected;
+        bool canBecome;
+    } cases[] = {
+        {"12.5", false, 12.5, true},   {"12,5", false, 12.5, true},  {" 7 ", false, 7, true},
+        {"0.125", false, 0.12, true},  {"-4,25", true, -4.25, true}, {"-4", false, {}, false},
+        {"10.5.2", false, {}, false},  {"1,2.3", false, {}, false},  {"2x5", false, {}, false},
+        {"30q", false, {}, false},     {"4-", true, {}, false},      {"1e3", false, {}, false},
+        {"", false, {}, true},         {"-", true, {}, true},        {",", false, {}, true},
+        {"5.", false, 5, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseTypedMM(c.text, c.allowNegative), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(CanBecomeTypedMM(c.text, c.allowNegative), c.canBecome) << '"' << c.text << '"';
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, ParseRealTest, ::testing::Values('.', ','));

@@ -185,6 +185,66 @@ TEST_F(PropertyDialogsTest, AGroupedSelectionKeepsSizesAndMovesItsCorner) {
     EXPECT_DOUBLE_EQ(b.FrameWidth, 20);
 }
 
+TEST_F(PropertyDialogsTest, AGroupMovesOnlyWhenAPositionWasTyped) {
+    TAlbumObject& a = Add(okRectangle, 30, 40, 20, 20, true, 2);
+    TAlbumObject& b = Add(okRectangle, 60, 70, 20, 20, true, 2);
+    for (TAlbumObject* o : {&a, &b}) o->SetBorderStyle(1);
+    const double left = a.OuterLeft, top = b.OuterTop;
+    for (int round = 0; round < 3; ++round) {
+        dialogs.colors.push_back(RGB(0, 0, 200 + round));
+        WhenShown<TShapeProps>([](TShapeProps& d) {
+            d.btFColor->click();
+            d.btOkay->click();
+        });
+        MP1PropClick(0);
+    }
+    EXPECT_EQ(a.FillColor, RGB(0, 0, 202));
+    EXPECT_DOUBLE_EQ(a.OuterLeft, left) << "no drift by the border";
+    EXPECT_DOUBLE_EQ(b.OuterTop, top);
+}
+
+TEST_F(PropertyDialogsTest, AnAlignmentChosenGoesToEveryShapeEvenWhenTheReferenceHasIt) {
+    TAlbumObject& circle = Add(okCircle, 20, 20, 40, 40);
+    TAlbumObject& diamond = Add(okDiamond, 80, 20, 40, 40);
+    str_text left = Block("<a>\t");
+    left.Align = AlignLeft;
+    circle.SetBelowText(left);
+    str_text centred = Block("<b>\t");
+    centred.Align = AlignCentre;
+    diamond.SetBelowText(centred);
+    WhenShown<TShapeProps>([](TShapeProps& d) {
+        d.rbBlock[1]->setChecked(true);
+        EXPECT_TRUE(d.rbLJ->isChecked()) << "the reference's own choice";
+        d.rbLJ->click();
+        d.btOkay->click();
+    });
+    MP1PropClick(1);
+    EXPECT_EQ(diamond.TextBlocks[1].Align, AlignLeft);
+    EXPECT_EQ(diamond.TextBlocks[1].Text, "<b>\t") << "the text was not touched";
+}
+
+TEST_F(PropertyDialogsTest, AFontDialogThatChangedOnlyTheSizeChangesOnlySizes) {
+    TAlbumObject& a = Add(okTextObject, 20, 20, 30, 10);
+    TAlbumObject& b = Add(okTextObject, 20, 60, 30, 10);
+    a.SetTextBlob({18, "Arial", "BNN", clBlack, "<big>\t", AlignLeft, 0, 0});
+    b.SetTextBlob({10, "Courier New", "NIN", RGB(200, 0, 0), "<small>\t", AlignLeft, 0, 0});
+    FontChoice bigger{"Arial", 24, true, false, false, clBlack};
+    dialogs.fonts.push_back(bigger);
+    WhenShown<TdlgTextObject>([](TdlgTextObject& d) {
+        d.btBrowse->click();
+        d.btOkay->click();
+    });
+    MP1PropClick(0);
+    ASSERT_EQ(dialogs.fontPresets.size(), 1u);
+    EXPECT_EQ(dialogs.fontPresets[0], (FontChoice{"Arial", 18, true, false, false, clBlack}));
+    EXPECT_EQ(a.TextBlob.Size, 24);
+    EXPECT_EQ(b.TextBlob.Size, 24);
+    EXPECT_EQ(b.TextBlob.Name, "Courier New");
+    EXPECT_EQ(b.TextBlob.Style, "NIN");
+    EXPECT_EQ(b.TextBlob.Color, RGB(200, 0, 0));
+    EXPECT_EQ(b.TextBlob.Text, "<small>\t");
+}
+
 TEST_F(PropertyDialogsTest, PictureCommandsChooseForEveryShapeAndRemove) {
     const std::string picture = Picture("mount.bmp");
     Settings.LoadPath = "/nowhere";

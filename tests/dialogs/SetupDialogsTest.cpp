@@ -6,6 +6,7 @@
 #include "dialogs/PageSetup.h"
 #include "dialogs/Prefs.h"
 #include "editing/PageSetupEdit.h"
+#include "editing/PreferencesEdit.h"
 #include "platform/Canvas.h"
 #include "platform/PrintService.h"
 #include "platform/Printer.h"
@@ -100,7 +101,8 @@ TEST_F(PageSetupDialogTest, OpensOnTheChosenTabWithThePageAsItIs) {
         EXPECT_EQ(dialog.ebLeft->text(), "25.4");
         EXPECT_EQ(dialog.ebBorder->text(), "5");
         EXPECT_EQ(dialog.coBorder->count(), 3);
-        EXPECT_EQ(dialog.coPaper->currentText().left(6), "Letter") << "the page's own paper";
+        // The page's own paper, whatever the printer calls it ("Letter", "ANSI A").
+        EXPECT_TRUE(dialog.coPaper->currentText().contains("215.9 x 279.4")) << dialog.coPaper->currentText().toStdString();
         for (QToolButton* b : dialog.SpeedButtons) EXPECT_EQ(b->isVisibleTo(&dialog), tab == 2);
     }
 }
@@ -118,10 +120,42 @@ TEST_F(PageSetupDialogTest, TypedMarginsAndAdjustmentsGoToTheCopyOnly) {
     EXPECT_DOUBLE_EQ(Album.PageDesc.LeftMargin, 25.4);
 
     // The minus sign gets into the adjustments only.
+    dialog.ebVadj->clear();
+    dialog.ebTop->clear();
     Key(dialog.ebVadj, Qt::Key_Minus, "-");
     Key(dialog.ebTop, Qt::Key_Minus, "-");
-    EXPECT_TRUE(dialog.ebVadj->text().endsWith('-'));
-    EXPECT_EQ(dialog.ebTop->text(), "10.5.");
+    EXPECT_EQ(dialog.ebVadj->text(), "-");
+    EXPECT_EQ(dialog.ebTop->text(), "");
+}
+
+TEST_F(PageSetupDialogTest, ARefusalKeepsTheDialogOpenWithItsEdits) {
+    Add(okRectangle, 40, 60, 40, 30, false);
+    const struct {
+        size_t field;  // of the margin edits
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {tagLeftMargin - tagTopMargin, "50", ObjectsDoNotFitMessage},
+        {tagHeader - tagTopMargin, "30", HeaderPastMarginMessage},
+        {tagFooter - tagTopMargin, "26", FooterPastMarginMessage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        port.messages.clear();
+        TdlgPageSetup dialog;
+        dialog.InitStuff(1);
+        dialog.show();
+        QLineEdit* field = dialog.MarginEdits[c.field];
+        Type(field, c.typed);
+        Type(dialog.ebPrimary, "Helvetia");
+        dialog.btOkayClick();
+        EXPECT_EQ(port.messages, std::vector<std::string>{c.message});
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(field->text(), c.typed) << "the edits stay";
+        EXPECT_EQ(dialog.EditPageDesc.Titles[0].Title.Text, "Helvetia");
+        EXPECT_EQ(Album.PageDesc, BuiltInPageDesc());
+    }
 }
 
 TEST_F(PageSetupDialogTest, TokenButtonsWriteIntoTheTitleEditLastFocused) {
@@ -290,6 +324,22 @@ TEST_F(PrefsDialogTest, EachShapeClassShowsAndTakesItsOwnDefaults) {
     EXPECT_DOUBLE_EQ(Settings.DefaultWidth[0], 45);
 }
 
+TEST_F(PrefsDialogTest, CommonSizesShowTheirSizesAndATypedSizeMatchingNoneStays) {
+    TPrefs dialog;
+    dialog.InitStuff(0);
+    dialog.rbShape[1]->setChecked(true);
+    EXPECT_EQ(dialog.coSizes->itemText(0), "Penny Black (19 x 23)");
+    Type(dialog.ebWidth, "50");
+    Type(dialog.ebHeight, "60");
+    EXPECT_EQ(dialog.coSizes->currentIndex(), 1) << "the typed size is a common one";
+    Type(dialog.ebHeight, "61");
+    EXPECT_EQ(dialog.coSizes->currentIndex(), -1);
+    EXPECT_DOUBLE_EQ(Settings.DefaultWidth[1], 50);
+    EXPECT_DOUBLE_EQ(Settings.DefaultHeight[1], 61);
+    Type(dialog.ebWidth, "0");
+    EXPECT_DOUBLE_EQ(Settings.DefaultWidth[1], 5) << "no default mount smaller than a shape can be";
+}
+
 TEST_F(PrefsDialogTest, TheMemoKeepsInnerBlankLinesAndDropsTrailingOnes) {
     TPrefs dialog;
     dialog.InitStuff(1);
@@ -363,6 +413,33 @@ TEST_F(PrefsDialogTest, FontsColoursAndAlbumPropertiesAreStoredAtOnce) {
     EXPECT_EQ(Album.AlbumPassword, "Basel1845");
     EXPECT_EQ(Album.AlbumComments, "First line\r\nSecond line");
     EXPECT_EQ(dialog.ebPassword->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(PrefsDialogTest, AlbumTextsHoldWhatTheAlbumFileCanKeep) {
+    TPrefs dialog;
+    dialog.InitStuff(3);
+    dialog.ebTitle->insert(QString("Swiss\aCantons\r"));  // pasted with a BEL
+    dialog.ebPassword->insert(QString("Basel\t1845"));
+    EXPECT_EQ(Album.AlbumTitle, "SwissCantons");
+    EXPECT_EQ(Album.AlbumPassword, "Basel1845");
+    EXPECT_FALSE(dialog.lblAlbumFull->isVisibleTo(&dialog));
+
+    // 12,000 letters pasted: what fits is kept, and the user is told.
+    dialog.meNotes->setFocus();
+    dialog.meNotes->insertPlainText(QString(12000, QChar('x')) + "\a");
+    EXPECT_EQ(Album.AlbumComments.size(), AlbumFormat::MaxProperties - 4 - Album.AlbumTitle.size());
+    EXPECT_EQ(PropertiesRoomLeft(CurrentAlbumProperties()), 0);
+    EXPECT_TRUE(dialog.lblAlbumFull->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.lblRoom->text().startsWith("Room left in the album file: 0 of "));
+
+    // Letters that take two bytes in the file count twice; a title typed
+    // into a full album is refused as a whole.
+    dialog.meNotes->setPlainText(QString(6005, QChar(0x0416)));
+    EXPECT_EQ(PropertiesRoomLeft(CurrentAlbumProperties()) >= 0, true);
+    EXPECT_LT(QString::fromStdString(Album.AlbumComments).size(), 5000);
+    dialog.ebAuthor->insert("Anna");
+    EXPECT_EQ(Album.AlbumAuthor, "");
+    EXPECT_EQ(dialog.ebAuthor->text(), "");
 }
 
 }  // namespace

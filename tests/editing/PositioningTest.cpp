@@ -114,11 +114,13 @@ TEST_F(PositioningTest, AMoveOffThePageIsRefusedAndNothingMoves) {
 TEST_F(PositioningTest, TextThatIsNotANumberKeepsTheValue) {
     TAlbumObject& a = Bordered(40, 40, 20, 20);
     p.InitStuff(a);
-    for (const char* text : {"-5", "1.2.3", "12,5", "", "."}) {
+    for (const char* text : {"-5", "1.2.3", "50,5x", "", "."}) {
         SCOPED_TRACE(text);
         p.EditH(text);
         EXPECT_DOUBLE_EQ(p.Working()->FrameLeft, 40);
     }
+    p.EditH("50,5");
+    EXPECT_DOUBLE_EQ(p.Working()->FrameLeft, 50.5);
     p.EditH("55.5");
     EXPECT_DOUBLE_EQ(p.Working()->FrameLeft, 55.5);
     p.Reset();

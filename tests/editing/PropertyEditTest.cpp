@@ -77,7 +77,7 @@ TEST_F(PropertyEditTest, NoFlagMeansNoChangeAndNoUndo) {
     EXPECT_EQ(Album.PageObjects[0]->FillColor, Settings.DefaultFillColor[0]);
 }
 
-TEST_F(PropertyEditTest, BlockFontAlignAndTextApplySeparately) {
+TEST_F(PropertyEditTest, BlockFontPartsAlignAndTextApplySeparately) {
     TAlbumObject& a = Add(okRectangle, 20, 20, 40, 30);
     TAlbumObject& b = Add(okRectangle, 80, 20, 40, 30);
     a.SetAboveText(Block("<A>\t", 8, "Arial"));
@@ -91,6 +91,10 @@ TEST_F(PropertyEditTest, BlockFontAlignAndTextApplySeparately) {
     SetChanged(BlockAlign(0));
     ApplyProperties(*scratch);
     EXPECT_EQ(a.TextBlocks[0].Name, "Times New Roman");
+    EXPECT_EQ(b.TextBlocks[0].Name, "Times New Roman");
+    EXPECT_EQ(b.TextBlocks[0].Size, 9) << "only the name was chosen";
+    SetChanged(BlockSize(0));
+    ApplyProperties(*scratch);
     EXPECT_EQ(b.TextBlocks[0].Size, 12);
     EXPECT_EQ(b.TextBlocks[0].Align, AlignRight);
     EXPECT_EQ(a.TextBlocks[0].Text, "<A>\t");

@@ -53,7 +53,7 @@ TEST_F(PageSetupRules, TypedNumbersGoToTheirFieldOrAreIgnored) {
     } cases[] = {
         {tagTopMargin, "10.5.2", 25.4},  {tagTopMargin, "12.347", 12.35}, {tagLeftMargin, "-3", 25.4},
         {tagBorderWidth, "", 5},         {tagFooter, "7", 7},             {tagVAdjust, "-3", -3},
-        {tagSAdjust, "-0.5", -0.5},      {tagSAdjust, "1,5", 0},
+        {tagSAdjust, "-0.5", -0.5},      {tagSAdjust, "1,5", 1.5},       {tagTopMargin, "2x5", 25.4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " into " + std::to_string(c.tag));
@@ -158,7 +158,8 @@ TEST_F(PreferenceRules, TypedNumbersAreRoundedAndOnlyGapsGoNegative) {
     } cases[] = {
         {PrefNumber::Width, "12.347", 12.35}, {PrefNumber::Width, "12.3.4", 45},
         {PrefNumber::AboveGap, "-1", -1},     {PrefNumber::InsideGap, "-0.25", -0.25},
-        {PrefNumber::Nudge, "-1", 5},         {PrefNumber::SpaceOutside, "2.5", 2.5},
+        {PrefNumber::Nudge, "-1", 5},         {PrefNumber::SpaceOutside, "2,5", 2.5},
+        {PrefNumber::Width, "3", 5},          {PrefNumber::Height, "0.5", 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -23,7 +23,7 @@ str_Tallyra Previous() {
 struct LineCase {
     const char* name;
     const char* text;
-    bool accepted;
+    TallyraReading reading;
     // The record expected when accepted.
     const char* path = "";
     const char* catalog = "";
@@ -37,39 +37,42 @@ struct LineCase {
 const std::set<std::string> Pictures = {"C:\\PROGRA~1\\TALLYRA\\stamp 1.bmp", "/home/ann/stamps/a~1.bmp"};
 
 TEST(TallyraLineTest, ClipboardLinesFillTheRecordByTheirFields) {
+    using enum TallyraReading;
     const double dw = 25, dh = 30;
     const LineCase cases[] = {
-        {"six fields", "/p/a.bmp~12a~5c red~24~30~44b", true, "/p/a.bmp", "12a", "5c red", 24, 30, "44b"},
-        {"five fields", "/p/a.bmp~12a~5c red~24~30", true, "/p/a.bmp", "12a", "5c red", 24, 30, ""},
-        {"four fields and a final ~, width 0", "/p/a.bmp~12a~5c red~0~", true, "/p/a.bmp", "12a", "5c red", dw, 17,
+        {"six fields", "/p/a.bmp~12a~5c red~24~30~44b", Read, "/p/a.bmp", "12a", "5c red", 24, 30, "44b"},
+        {"five fields", "/p/a.bmp~12a~5c red~24~30", Read, "/p/a.bmp", "12a", "5c red", 24, 30, ""},
+        {"four fields and a final ~, width 0", "/p/a.bmp~12a~5c red~0~", Read, "/p/a.bmp", "12a", "5c red", dw, 17,
          ""},
-        {"empty width before further fields", "/p/a.bmp~12a~5c~~31~9", true, "/p/a.bmp", "12a", "5c", dw, 31, "9"},
-        {"negative sizes are no sizes", "/p/a.bmp~12a~5c~-4~-0.5", true, "/p/a.bmp", "12a", "5c", dw, dh, ""},
-        {"decimal comma", "/p/a.bmp~12a~5c~24,5~30.25", true, "/p/a.bmp", "12a", "5c", 24.5, 30.25, ""},
-        {"blanks and controls trimmed", "  /p/a.bmp \t~ 12a ~\t5c red ~ 24 ~ 30 ~ 44b ", true, "/p/a.bmp", "12a",
+        {"empty width before further fields", "/p/a.bmp~12a~5c~~31~9", Read, "/p/a.bmp", "12a", "5c", dw, 31, "9"},
+        {"negative sizes are no sizes", "/p/a.bmp~12a~5c~-4~-0.5", Read, "/p/a.bmp", "12a", "5c", dw, dh, ""},
+        {"decimal comma", "/p/a.bmp~12a~5c~24,5~30.25", Read, "/p/a.bmp", "12a", "5c", 24.5, 30.25, ""},
+        {"blanks and controls trimmed", "  /p/a.bmp \t~ 12a ~\t5c red ~ 24 ~ 30 ~ 44b ", Read, "/p/a.bmp", "12a",
          "5c red", 24, 30, "44b"},
-        {"a seventh field empties the alternate", "/p/a.bmp~12a~5c~24~30~44b~x", true, "/p/a.bmp", "12a", "5c", 24,
+        {"a seventh field empties the alternate", "/p/a.bmp~12a~5c~24~30~44b~x", Read, "/p/a.bmp", "12a", "5c", 24,
          30, ""},
-        {"only the first line (CR LF)", "/p/a.bmp~1~2~24~30\r\n/q.bmp~3~4~5~6\r\n", true, "/p/a.bmp", "1", "2", 24,
+        {"only the first line (CR LF)", "/p/a.bmp~1~2~24~30\r\n/q.bmp~3~4~5~6\r\n", Read, "/p/a.bmp", "1", "2", 24,
          30, ""},
-        {"only the first line (LF)", "/p/a.bmp~1~2~24~30\n/q.bmp~3~4~5~6~7", true, "/p/a.bmp", "1", "2", 24, 30, ""},
-        {"four empty fields", "~~~~", true, "", "", "", dw, 17, ""},
-        {"~ in a picture that exists", "C:\\PROGRA~1\\TALLYRA\\stamp 1.bmp~12a~5c~24~30~44b", true,
+        {"only the first line (LF)", "/p/a.bmp~1~2~24~30\n/q.bmp~3~4~5~6~7", Read, "/p/a.bmp", "1", "2", 24, 30, ""},
+        {"four empty fields", "~~~~", Read, "", "", "", dw, 17, ""},
+        {"~ in a picture that exists", "C:\\PROGRA~1\\TALLYRA\\stamp 1.bmp~12a~5c~24~30~44b", Read,
          "C:\\PROGRA~1\\TALLYRA\\stamp 1.bmp", "12a", "5c", 24, 30, "44b"},
-        {"~ in a picture that exists, no alternate", "/home/ann/stamps/a~1.bmp~12~5~24~30", true,
+        {"~ in a picture that exists, no alternate", "/home/ann/stamps/a~1.bmp~12~5~24~30", Read,
          "/home/ann/stamps/a~1.bmp", "12", "5", 24, 30, ""},
-        {"only two ~", "/p/a.bmp~12a~5c red", false},
-        {"empty text", "", false},
-        {"empty first line", "\r\n/p/a.bmp~1~2~24~30", false},
-        {"width not a number", "/p/a.bmp~12a~5c~wide~30", false},
-        {"height not a number", "/p/a.bmp~12a~5c~24~30mm", false},
-        {"~ in a picture that does not exist", "C:\\PROGRA~1\\x.bmp~12a~5c red~24~30", false},
+        {"only two ~", "/p/a.bmp~12a~5c red", NotTallyra},
+        {"empty text", "", NotTallyra},
+        {"empty first line", "\r\n/p/a.bmp~1~2~24~30", NotTallyra},
+        {"width not a number", "/p/a.bmp~12a~5c~wide~30", InvalidSize},
+        {"height not a number", "/p/a.bmp~12a~5c~24~30mm", InvalidSize},
+        {"a width beyond any page", "/p/a.bmp~12a~5c~1e308~30", InvalidSize},
+        {"nan for a height", "/p/a.bmp~12a~5c~24~nan", InvalidSize},
+        {"~ in a picture that does not exist", "C:\\PROGRA~1\\x.bmp~12a~5c red~24~30", InvalidSize},
     };
     const auto probe = [](const std::string& path) { return Pictures.count(path) > 0; };
     for (const LineCase& c : cases) {
         str_Tallyra stamp = Previous();
-        ASSERT_EQ(ReadTallyraText(c.text, stamp, dw, dh, probe), c.accepted) << c.name;
-        if (!c.accepted) {
+        ASSERT_EQ(ReadTallyraText(c.text, stamp, dw, dh, probe), c.reading) << c.name;
+        if (c.reading != Read) {
             EXPECT_EQ(stamp, Previous()) << c.name;
             continue;
         }
@@ -114,6 +117,11 @@ TEST_F(TallyraImportTest, TheClipboardIsReadEveryTimeAndNothingUsableIsSaid) {
     EXPECT_DOUBLE_EQ(Tallyra.Height, 0);  // nothing read yet
     EXPECT_EQ(clipboard.reads, 3);
     EXPECT_EQ(port.messages.size(), 2u);
+
+    clipboard.text = "/p/a.bmp~12a~5c red~1e308~30";
+    ASSERT_FALSE(ReadTallyraClipboard());
+    EXPECT_EQ(port.messages.back(), InvalidStampSizeMessage);
+    EXPECT_DOUBLE_EQ(Tallyra.Width, 25);
 }
 
 TEST_F(TallyraImportTest, LocationsAreLettersOfABIONAndOnlyNoneMayRepeat) {
