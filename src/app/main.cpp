@@ -1,3 +1,4 @@
+#include "app/HelpFiles.h"
 #include "app/MountrixWindow.h"
 #include "app/Splash.h"
 #include "core/UserPort.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
 
     StartOptions options;
     options.WorkDir = std::filesystem::current_path().string();
+    RefreshHelpFiles(ShippedHelpFiles(QCoreApplication::applicationDirPath().toStdString()),
+                     options.WorkDir);
     for (int i = 1; i < argc; ++i) options.Parameters.emplace_back(argv[i]);
     options.ShowSplash = qEnvironmentVariableIsEmpty("MOUNTRIX_NO_SPLASH");
 

@@ -59,11 +59,18 @@ int RunExportPdf(const std::vector<std::string>& args) {
         std::fprintf(stderr, "mountrix-cli export-pdf: --pages takes A-B or N.\n");
         return ExitUsage;
     }
+    if (pages && to < from) {
+        std::fprintf(stderr,
+                     "mountrix-cli export-pdf: the range %d-%d is reversed; give the first page "
+                     "first (%d-%d).\n",
+                     from, to, to, from);
+        return ExitUsage;
+    }
 
     CliSession session(*parsed);
     if (!session.Ready() || !session.OpenAlbum(parsed->positional[0])) return ExitFailure;
     if (!pages) to = Album.PageCount;
-    if (from < 1 || to < from || to > Album.PageCount) {
+    if (from < 1 || to > Album.PageCount) {
         std::fprintf(stderr, "mountrix-cli export-pdf: the album has %d page(s).\n",
                      Album.PageCount);
         return ExitFailure;

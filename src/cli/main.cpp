@@ -42,9 +42,18 @@ int Usage() {
     return ExitUsage;
 }
 
+// The tool's output is its own: the toolkit's remarks about the session it
+// runs in (no desktop, no runtime directory) are dropped; only its
+// critical failures are shown.
+void ToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "mountrix-cli: %s\n", qPrintable(text));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    qInstallMessageHandler(ToolkitMessage);
     // Texts are measured through Qt fonts; no display is needed for that.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // A reader that stops early (| head) makes writes fail instead of ending

@@ -1,6 +1,7 @@
 #include "dialogs/PrintProgressDialog.h"
 
 #include "core/UserPort.h"
+#include "platform/WalkEventGuard.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -35,6 +36,8 @@ void TPRD::Run(platform::Printer& printer, QWidget* parent) {
     TPRD window(parent);
     window.lblMsg->clear();
     window.show();
+    // While the job runs only this window's Cancel (or Esc) is taken.
+    platform::WalkEventGuard guard(&window, [&window] { window.reject(); });
     PrintPages(printer, window);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/CanvasImpl.h"
 #include "platform/EllipseRaster.h"
+#include "platform/FigureFrame.h"
 #include "platform/LineRaster.h"
 
 #include <QPainterPath>
@@ -133,6 +134,33 @@ void Stroke(Canvas::Impl& d, const std::vector<Point>& points, bool closed) {
     if (closed) ThinLine(d, points.back(), points.front());
 }
 
+// An inside-frame pen wider than a pixel keeps a closed figure's line
+// inside the figure, as it keeps a rectangle's or an ellipse's: on a
+// printer a hairline of several pixels then leaves the figure exactly as
+// large as its frame. False when the figure has no area to keep inside.
+bool FramedFigure(Canvas::Impl& d, const std::vector<Point>& points, bool fill) {
+    if (d.penStyle != PenStyle::InsideFrame || Thin(d)) return false;
+    const std::optional<FigureBand> band = InsideFrameBand(points, d.penWidth);
+    if (!band) return false;
+    if (fill && Filling(d)) {
+        QPainterPath area;
+        area.addPolygon(band->outer);
+        area.closeSubpath();
+        d.painter.fillPath(area, ToQColor(d.brushColor));
+    }
+    QPainterPath ink;
+    ink.setFillRule(Qt::OddEvenFill);
+    ink.addPolygon(band->outer);
+    ink.closeSubpath();
+    if (!band->inner.isEmpty()) {
+        ink.addPolygon(band->inner);
+        ink.closeSubpath();
+    }
+    StrokeMode mode(d);
+    d.painter.fillPath(ink, ToQColor(d.penColor));
+    return true;
+}
+
 } // namespace
 
 void Canvas::MoveTo(int x, int y) {
@@ -145,11 +173,13 @@ void Canvas::LineTo(int x, int y) {
 }
 
 void Canvas::Polyline(const std::vector<Point>& points) {
+    const bool closed = points.size() >= 4 && points.front() == points.back();
+    if (closed && FramedFigure(*d, points, false)) return;
     Stroke(*d, points, false);
 }
 
 void Canvas::Polygon(const std::vector<Point>& points) {
-    if (points.size() < 2) return;
+    if (points.size() < 2 || FramedFigure(*d, points, true)) return;
     const std::optional<QRect> box = AxisRectangle(points);
     if (box && d->Raster()) {
         // The outline covers every edge pixel of the box, so filling the

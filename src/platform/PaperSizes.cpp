@@ -1,5 +1,6 @@
 #include "platform/PaperSizes.h"
 
+#include "core/Parsing.h"
 #include "core/Rounding.h"
 
 #include <QPageSize>
@@ -30,6 +31,13 @@ std::vector<PaperSize> AvailablePaperSizes() {
           QPageSize::Letter, QPageSize::Legal, QPageSize::Executive, QPageSize::Tabloid})
         sizes.push_back(FromQt(QPageSize(id)));
     return sizes;
+}
+
+std::string PaperName(double widthMM, double heightMM) {
+    const QPageSize size(QSizeF(std::min(widthMM, heightMM), std::max(widthMM, heightMM)),
+                         QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    if (size.id() != QPageSize::Custom) return size.key().toStdString();
+    return FormatReal(Round2(widthMM)) + " x " + FormatReal(Round2(heightMM)) + " mm";
 }
 
 } // namespace platform

@@ -17,4 +17,8 @@ struct PaperSize {
 // standard ISO and North-American sizes.
 std::vector<PaperSize> AvailablePaperSizes();
 
+// A paper as people name it: "A4", "Letter", ... for a standard size
+// (within a few points, either side up), else "150 x 200 mm".
+std::string PaperName(double widthMM, double heightMM);
+
 } // namespace platform

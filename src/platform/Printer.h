@@ -38,12 +38,18 @@ public:
     virtual Canvas& GetCanvas() = 0;
 
     // A printer that writes a file (PDF) rather than sending jobs to a
-    // spooler: it can change orientation and paper between pages of one
-    // document, and a second document would replace the first.
+    // spooler: a second document would replace the first.
     virtual bool WritesFile() const { return false; }
-    // The paper of the next page, portrait side up; false when the printer
-    // cannot take it.
+    // The file such a printer writes.
+    virtual std::string OutputFile() const { return {}; }
+    // The paper of the next sheet (set before BeginDoc for the first one,
+    // before NewPage for the others), portrait side up; drawing starts at
+    // the sheet's corner. False when the printer cannot take it.
     virtual bool SetPaperSize(double /*widthMM*/, double /*heightMM*/) { return false; }
+    // Whether the printer can take paper of that size (portrait side up),
+    // and the name of the paper it holds now.
+    virtual bool TakesPaper(double /*widthMM*/, double /*heightMM*/) const { return true; }
+    virtual std::string PaperName() const { return {}; }
 };
 
 // A PDF file at `dpi` on paper of the given size (rounded to whole points,
@@ -54,8 +60,9 @@ std::unique_ptr<Printer> CreatePdfPrinter(const std::string& path, double paperW
 
 // Prepares the printer for a job and reads its mapping into PrinterMap:
 // "P" makes it portrait and "L" landscape (any other text leaves it), the
-// job is titled "Mountrix Document", then resolution, physical size and
-// offsets are taken, after the orientation since it changes them.
+// job is titled "Mountrix Document" (a job that knows its album's name
+// titles it so afterwards), then resolution, physical size and offsets
+// are taken, after the orientation since it changes them.
 void SetupPrinter(Printer& printer, const std::string& orientation);
 
 } // namespace platform

@@ -31,10 +31,8 @@ std::optional<PrintDialogChoice> QtPrintService::ShowPrintDialog(const PrintDial
     dialog.setPrintRange(QAbstractPrintDialog::PageRange);
     qprinter->setCopyCount(setup.Copies);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    // Another printer may have been chosen: draw within its printable area.
-    qprinter->setFullPage(false);
-    qprinter->setPageMargins(qprinter->pageLayout().minimumMargins(),
-                             qprinter->pageLayout().units());
+    // Another printer may have been chosen: pages still go on whole sheets.
+    qprinter->setFullPage(true);
     PrintDialogChoice choice;
     choice.PageRange = dialog.printRange() == QAbstractPrintDialog::PageRange;
     choice.FromPage = dialog.fromPage();

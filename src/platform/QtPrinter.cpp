@@ -1,12 +1,15 @@
 #include "platform/QtPrinter.h"
 
 #include "platform/Canvas.h"
+#include "platform/PaperSizes.h"
 #include "platform/QtCanvas.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
 
 namespace platform {
 
@@ -16,10 +19,9 @@ class QtPrinterPort final : public Printer {
 public:
     QtPrinterPort(QPrinter& target, std::unique_ptr<QPrinter> owned = nullptr)
         : printer(target), ownedPrinter(std::move(owned)) {
-        // Draw relative to the printable area, which starts at the
-        // printer's own unprintable margin.
-        printer.setFullPage(false);
-        printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
+        // Pages are laid out on the whole sheet, from its corner: each
+        // sheet is the page's own paper, placed where the page says.
+        printer.setFullPage(true);
     }
     ~QtPrinterPort() override { Abort(); }
 
@@ -58,13 +60,38 @@ public:
     }
     bool Printing() const override { return canvas != nullptr; }
     bool WritesFile() const override { return printer.outputFormat() == QPrinter::PdfFormat; }
+    std::string OutputFile() const override { return printer.outputFileName().toStdString(); }
     bool SetPaperSize(double widthMM, double heightMM) override {
-        return printer.setPageSize(QPageSize(QSizeF(widthMM, heightMM), QPageSize::Millimeter,
-                                             QString(), QPageSize::ExactMatch));
+        if (!printer.setPageSize(Paper(widthMM, heightMM))) return false;
+        printer.setFullPage(true);
+        return true;
+    }
+    bool TakesPaper(double widthMM, double heightMM) const override {
+        if (WritesFile()) return true;
+        const QPrinterInfo info(printer);
+        if (info.isNull() || info.supportsCustomPageSizes()) return true;
+        const QSizeF wanted = Paper(widthMM, heightMM).size(QPageSize::Millimeter);
+        const auto near = [](double a, double b) { return std::abs(a - b) <= 1; };
+        for (const QPageSize& size : info.supportedPageSizes()) {
+            const QSizeF mm = size.size(QPageSize::Millimeter);
+            if (near(mm.width(), wanted.width()) && near(mm.height(), wanted.height())) return true;
+        }
+        return false;
+    }
+    std::string PaperName() const override {
+        const QSizeF mm = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+        return platform::PaperName(mm.width(), mm.height());
     }
     Canvas& GetCanvas() override { return *canvas; }
 
 private:
+    // A standard paper when the size is one (within a few points), so a
+    // spooler feeds it from the tray that holds it; else the size itself.
+    static QPageSize Paper(double widthMM, double heightMM) {
+        return QPageSize(QSizeF(widthMM, heightMM), QPageSize::Millimeter, QString(),
+                         QPageSize::FuzzyMatch);
+    }
+
     QRect Sheet() const { return printer.pageLayout().fullRectPixels(printer.resolution()); }
     QRect Printable() const { return printer.pageLayout().paintRectPixels(printer.resolution()); }
 

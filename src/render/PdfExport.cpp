@@ -5,6 +5,7 @@
 #include "platform/PdfFinish.h"
 #include "platform/Printer.h"
 #include "render/PrintJob.h"
+#include "render/PrintSheet.h"
 
 #include <vector>
 
@@ -19,18 +20,13 @@ bool ExportPdf(const std::string& path, int fromPage, int toPage, int dpi, std::
             written = false;
             break;
         }
-        // The page's own size, already turned for its orientation.
-        const double w = Album.PageWidthMM, h = Album.PageHeightMM;
-        if (!printer) {
-            printer = platform::CreatePdfPrinter(path, w, h, dpi);
-            written = printer->BeginDoc();
-        } else {
-            written = printer->SetPaperSize(w, h) && printer->NewPage();
-        }
+        if (!printer)
+            printer =
+                platform::CreatePdfPrinter(path, Album.PageDesc.Width, Album.PageDesc.Height, dpi);
+        written = StartSheet(*printer, sheets.empty());
         if (!written) break;
-        platform::SetupPrinter(*printer, "P");
         PrintCurrentPage(*printer);
-        sheets.push_back({w, h});
+        sheets.push_back(LoadedPageSheet());
     }
     if (printer) written ? printer->EndDoc() : printer->Abort();
     Album.CurrentPage = remembered;
@@ -39,6 +35,5 @@ bool ExportPdf(const std::string& path, int fromPage, int toPage, int dpi, std::
         error = "cannot write " + path;
         return false;
     }
-    if (!platform::FinishPdf(path, sheets, error)) return false;
-    return true;
+    return platform::FinishPdf(path, sheets, error);
 }

@@ -1,17 +1,47 @@
 #include "render/PrintConfirm.h"
 
 #include "core/UserPort.h"
+#include "document/AlbumObject.h"
 #include "document/AlbumState.h"
+#include "document/PageStore.h"
+#include "platform/PaperSizes.h"
 #include "platform/PrintService.h"
 #include "platform/Printer.h"
 #include "render/PrintJob.h"
+#include "render/PrintSheet.h"
 
 #include <algorithm>
+
+namespace {
+
+// The first page of the job whose paper the printer cannot take is named
+// before anything prints, instead of coming out cropped; the user may
+// print anyway. The page in memory counts as it is, not as last saved.
+bool PaperAccepted(platform::Printer& printer) {
+    for (int page = PrintJob.FromPage; page <= PrintJob.ToPage; ++page) {
+        str_pagedesc desc = Album.PageDesc;
+        ObjectList objects;
+        if (page - 1 != Album.CurrentPage && !ReadStoredPage(page - 1, desc, objects)) return false;
+        if (printer.TakesPaper(desc.Width, desc.Height)) continue;
+        return ConfirmYesNo("Page " + std::to_string(page) + " is " +
+                            platform::PaperName(desc.Width, desc.Height) + "; the printer has " +
+                            printer.PaperName() + ": print anyway?");
+    }
+    return true;
+}
+
+} // namespace
 
 bool ConfirmPrint(platform::PrintService& service, const char* message) {
     if (!ConfirmYesNo(message)) return false;
     platform::Printer& printer = service.SystemPrinter();
-    platform::SetupPrinter(printer, Album.PageDesc.Orientation);
+    // The printer is named after the album, so the dialog offers that name
+    // for a file to print to.
+    const auto setUp = [&printer] {
+        platform::SetupPrinter(printer, Album.PageDesc.Orientation);
+        printer.SetTitle(AlbumDocumentTitle());
+    };
+    setUp();
 
     platform::PrintDialogSetup setup;
     setup.MinPage = 1;
@@ -20,7 +50,7 @@ bool ConfirmPrint(platform::PrintService& service, const char* message) {
     setup.Copies = 1;
     const auto choice = service.ShowPrintDialog(setup);
     if (!choice) return false;
-    platform::SetupPrinter(printer, Album.PageDesc.Orientation);
+    setUp();
 
     if (choice->PageRange) {
         if (choice->ToPage < choice->FromPage || choice->FromPage < 1 ||
@@ -33,5 +63,5 @@ bool ConfirmPrint(platform::PrintService& service, const char* message) {
         PrintJob.ToPage = Album.PageCount;
     }
     PrintJob.Copies = std::clamp(choice->Copies, 1, MaxCopies);
-    return true;
+    return PaperAccepted(printer);
 }

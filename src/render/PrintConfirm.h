@@ -9,7 +9,8 @@ class PrintService;
 // or reversed gives false without a message, all pages print 1 to
 // PageCount, copies are capped at 10000. The printer mapping is read for
 // the current page's orientation before and after the dialog (another
-// printer may have been chosen).
+// printer may have been chosen). When the printer cannot take the paper of
+// a page in the range, the user is asked whether to print anyway.
 bool ConfirmPrint(platform::PrintService& service, const char* message);
 
 // The question asked before printing.

@@ -3,8 +3,12 @@
 #include "document/AlbumObject.h"
 #include "document/AlbumState.h"
 #include "document/PageStore.h"
+#include "platform/PdfFinish.h"
 #include "platform/Printer.h"
 #include "render/PrintDrawing.h"
+#include "render/PrintSheet.h"
+
+#include <vector>
 
 PrintJobValues PrintJob;
 
@@ -12,14 +16,22 @@ PrintProgress::~PrintProgress() = default;
 
 namespace {
 
-// One pass over the range, printing the pages of one orientation. The
-// first pass also notes whether pages of another orientation were met.
+bool SamePaper(const platform::PdfPageBox& a, const platform::PdfPageBox& b) {
+    return a.WidthMM == b.WidthMM && a.HeightMM == b.HeightMM;
+}
+
+// One pass over the range, printing the pages of one orientation, each on
+// a sheet of its own paper. A spooler takes one paper per job and fits
+// every page to it, so a page on other paper than the job's ends the job
+// and begins one of its own. The first pass also notes whether pages of
+// another orientation were met.
 class PrintPass {
 public:
     PrintPass(platform::Printer& p, PrintProgress& w) : printer(p), progress(w) {}
 
     // Runs the copies and pages; false when the job is to stop (cancelled,
-    // or the page store failed).
+    // or the page store or the printer failed). `printed` counts the
+    // sheets of the open document: the first one begins it.
     bool Run(const char* orientation, int& printed) {
         for (int copy = 1; copy <= PrintJob.Copies; ++copy)
             for (int page = PrintJob.FromPage; page <= PrintJob.ToPage; ++page) {
@@ -34,19 +46,34 @@ public:
                     if (own != "P") otherMet = true;
                     continue;
                 }
-                if (printed > 0 && !printer.NewPage()) return false;
+                const platform::PdfPageBox sheet = LoadedPageSheet();
+                if (printed > 0 && !printer.WritesFile() && !SamePaper(sheet, sheets.back())) {
+                    printer.EndDoc();
+                    printed = 0;
+                }
+                if (!StartSheet(printer, printed == 0)) return false;
                 PrintCurrentPage(printer);
+                sheets.push_back(sheet);
                 ++printed;
             }
         return true;
     }
 
     bool otherMet = false;
+    std::vector<platform::PdfPageBox> sheets; // every sheet printed, in order
 
 private:
     platform::Printer& printer;
     PrintProgress& progress;
 };
+
+// Ends a document that has sheets; one without any never began.
+void EndDocument(platform::Printer& printer, int printed) {
+    if (printed > 0)
+        printer.EndDoc();
+    else if (printer.Printing())
+        printer.Abort();
+}
 
 } // namespace
 
@@ -54,8 +81,13 @@ void PrintCurrentPage(platform::Printer& printer) {
     platform::Canvas& canvas = printer.GetCanvas();
     PrinterCanvas = &canvas;
     LookAtPicturesAfresh();
-    for (auto& object : Album.PageObjects)
-        Print(*object, canvas);
+    // Each object is laid out again at the printer's resolution, without
+    // rounding; a copy takes that, so the loaded page stays as it was read
+    // and can never be saved with the printer's geometry.
+    for (const auto& object : Album.PageObjects) {
+        TAlbumObject printed = *object;
+        Print(printed, canvas);
+    }
     PrinterCanvas = nullptr;
 }
 
@@ -64,29 +96,23 @@ void PrintPages(platform::Printer& printer, PrintProgress& progress) {
     if (!SavePage()) return;
     progress.JobStarted();
 
-    // The mapping is read for each pass's orientation: turning the paper
-    // turns the unprintable margins with it.
+    // A spooler takes the landscape pages in a second job; a file printer
+    // keeps both passes in one document, as a second would replace it.
     PrintPass pass(printer, progress);
     int printed = 0;
-    platform::SetupPrinter(printer, "P");
-    bool goOn = printer.BeginDoc() && pass.Run("P", printed);
+    const bool goOn = pass.Run("P", printed);
     const bool oneDocument = printer.WritesFile();
     if (!oneDocument) {
-        printed > 0 ? printer.EndDoc() : printer.Abort();
-        if (goOn && pass.otherMet) {
-            platform::SetupPrinter(printer, "L");
-            printed = 0;
-            if (printer.BeginDoc()) {
-                pass.Run("L", printed);
-                printer.EndDoc();
-            }
-        }
-    } else {
-        if (goOn && pass.otherMet) {
-            platform::SetupPrinter(printer, "L");
-            pass.Run("L", printed);
-        }
-        printed > 0 ? printer.EndDoc() : printer.Abort();
+        EndDocument(printer, printed);
+        printed = 0;
+    }
+    if (goOn && pass.otherMet) pass.Run("L", printed);
+    EndDocument(printer, printed);
+    // The file stays as the printer wrote it (whole-point sheets, usable as
+    // it is) when it cannot be finished.
+    if (oneDocument && !pass.sheets.empty() && !printer.OutputFile().empty()) {
+        std::string error;
+        platform::FinishPdf(printer.OutputFile(), pass.sheets, error);
     }
 
     Album.CurrentPage = remembered;

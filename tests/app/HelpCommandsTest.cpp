@@ -1,6 +1,7 @@
 #include "app/HelpCommands.h"
 
 #include "MainWindowFixture.h"
+#include "app/HelpFiles.h"
 #include "core/TextFile.h"
 #include "dialogs/KeyReference.h"
 #include "support/RecordingShell.h"
@@ -144,6 +145,31 @@ TEST_F(HelpCommandsTest, DocumentsThatAreMissingOrDoNotOpenAreReported) {
 TEST_F(HelpCommandsTest, WithoutTheKeyboardReferenceASorryMessage) {
     mmKeysClick(work.path(), nullptr);
     EXPECT_EQ(port.messages, std::vector<std::string>{"Sorry, no keyboard help is available."});
+}
+
+// Every start brings the program's help files into the work directory:
+// missing ones and outdated ones are copied, current ones left alone.
+TEST_F(HelpCommandsTest, EveryStartBringsTheHelpFilesUpToDate) {
+    TempDir shipped;
+    for (const char* name : {"mountrix.pdf", "keyref.txt", "mouseref.txt"})
+        ASSERT_TRUE(WriteFileBytes(shipped.file(name), std::string("new ") + name));
+    ASSERT_TRUE(WriteFileBytes(work.file("keyref.txt"), "old"));
+    ASSERT_TRUE(WriteFileBytes(work.file("mouseref.txt"), "new mouseref.txt"));
+    const auto unchanged = fs::last_write_time(work.file("mouseref.txt"));
+    const fs::path program = fs::path(shipped.path()) / "bin";
+    fs::create_directories(program);
+    fs::create_directories(fs::path(shipped.path()) / "share");
+    fs::create_symlink(shipped.path(), fs::path(shipped.path()) / "share" / "mountrix");
+
+    RefreshHelpFiles(ShippedHelpFiles(program), work.path());
+    for (const char* name : {"mountrix.pdf", "keyref.txt", "mouseref.txt"})
+        EXPECT_EQ(ReadFileBytes(work.file(name)), std::string("new ") + name);
+    EXPECT_EQ(fs::last_write_time(work.file("mouseref.txt")), unchanged);
+
+    // Outside an installation the build tree's files are the shipped ones.
+    const std::vector<fs::path> built = ShippedHelpFiles(work.file("nowhere"));
+    ASSERT_EQ(built.size(), 3u);
+    EXPECT_TRUE(fs::exists(built[1])) << built[1];
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
 
 // Printing from the main window, with the print dialog scripted.
@@ -35,6 +36,39 @@ TEST_F(PrintCommandsTest, PrintsTheChosenPagesAndComesBackToThePageShown) {
     EXPECT_NE(log.find("]L["), std::string::npos) << log;
     EXPECT_EQ(Album.CurrentPage, 0);
     EXPECT_FALSE(PaintSuspended);
+}
+
+// Keys pressed while the job runs (it lets the window handle events
+// between pages) start nothing: no page is deleted or left.
+TEST_F(PrintCommandsTest, CommandsWaitWhileAJobRuns) {
+    TMountrix& w = Start({DataPath("sample.mxa")});
+    w.show();
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, key, modifiers);
+    };
+    const int pages = Album.PageCount;
+
+    int sheets = 0;
+    printing.printer.onSheet = [&] {
+        ++sheets;
+        press(Qt::Key_PageDown);
+        press(Qt::Key_Delete, Qt::ShiftModifier);
+    };
+    printing.choice = platform::PrintDialogChoice{true, 1, 3, 2};
+    port.answers = {YesNoCancel::Yes};
+    w.Menus().mmPrint->trigger();
+    PrintJob = {};
+    printing.printer.onSheet = nullptr;
+    EXPECT_EQ(sheets, 6);
+    EXPECT_EQ(port.questions.size(), 1u) << "no command asked anything";
+    EXPECT_EQ(Album.PageCount, pages);
+    EXPECT_EQ(Album.CurrentPage, 0);
+
+    // Once the job is over the keys work again.
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(Album.CurrentPage, 1);
 }
 
 TEST_F(PrintCommandsTest, ThePreviewPopUpOffersWhatThePageCountAllows) {

@@ -16,8 +16,12 @@ struct CliRun {
     std::string err;
 };
 
+// As on a machine without a desktop session: no runtime directory.
 CliRun Cli(const QStringList& args) {
     QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("XDG_RUNTIME_DIR");
+    process.setProcessEnvironment(env);
     process.start(MOUNTRIX_CLI, args);
     process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -32,18 +36,26 @@ TEST(ExportPdfCommand, RefusesBadRangesAndResolutions) {
     struct Case {
         QStringList extra;
         int exitCode;
+        const char* message;
     } cases[] = {
-        {{"--pages", "3-2"}, 1},  {{"--pages", "0-2"}, 1},  {{"--pages", "1-999"}, 1},
-        {{"--pages", "a-b"}, 2},  {{"--pages", "-3"}, 2},   {{"--dpi", "10"}, 2},
-        {{"--dpi", "600x"}, 2},   {{"--dpi", "99999"}, 2},
+        {{"--pages", "3-2"}, 2, "the range 3-2 is reversed"},
+        {{"--pages", "0-2"}, 1, "the album has"},
+        {{"--pages", "1-999"}, 1, "the album has"},
+        {{"--pages", "a-b"}, 2, "--pages takes"},
+        {{"--pages", "-3"}, 2, "--pages takes"},
+        {{"--dpi", "10"}, 2, "--dpi takes"},
+        {{"--dpi", "600x"}, 2, "--dpi takes"},
+        {{"--dpi", "99999"}, 2, "--dpi takes"},
     };
     for (const Case& c : cases) {
         const CliRun run = Cli(QStringList{"export-pdf", Sample, out} + c.extra);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.extra.join(' ').toStdString() << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_FALSE(FileExists(dir.file("out.pdf")));
     }
     const CliRun fine = Cli({"export-pdf", Sample, out, "--pages", "2-3", "--dpi", "300"});
     ASSERT_EQ(fine.exitCode, 0) << fine.err;
+    EXPECT_EQ(fine.err, "") << "nothing but the tool's own words";
     const std::string pdf = *ReadFileBytes(dir.file("out.pdf"));
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_NE(pdf.find("/PrintScaling /None"), std::string::npos);

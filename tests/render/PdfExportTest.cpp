@@ -2,6 +2,7 @@
 
 #include "core/TextFile.h"
 #include "render/PdfExport.h"
+#include "render/PrintJob.h"
 
 #include <QImage>
 #include <QProcess>
@@ -11,8 +12,8 @@
 
 // The PDF export prints every page at its true size: the sheet is the
 // page's own size to a fraction of a point, the file asks viewers not to
-// scale it, and a mount's frame lands within one 600-dpi dot of its
-// millimetres.
+// scale it, and a mount measures its millimetres outside its line within
+// one 600-dpi dot, whatever the width of the line.
 
 namespace {
 
@@ -55,6 +56,20 @@ protected:
         return process.readAllStandardOutput().toStdString();
     }
 
+    // The MediaBox of a page of the file, in mm.
+    static std::pair<double, double> SheetOf(const std::string& pdf, int page) {
+        const QString number = QString::number(page);
+        const std::string info = Run(QStandardPaths::findExecutable("pdfinfo"),
+                                     {"-box", "-f", number, "-l", number,
+                                      QString::fromStdString(pdf)});
+        const size_t box = info.find("MediaBox:");
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (box == std::string::npos ||
+            std::sscanf(info.c_str() + box + 9, "%lf %lf %lf %lf", &x0, &y0, &x1, &y1) != 4)
+            return {-1, -1};
+        return {(x1 - x0) * 25.4 / 72, (y1 - y0) * 25.4 / 72};
+    }
+
     ScriptedUserPort port;
 };
 
@@ -79,26 +94,19 @@ void ExpectSoundCrossReferences(const std::string& pdf) {
     EXPECT_GT(object, 3);
 }
 
-// Where the stroke centred on a frame edge lies, from the runs of ink
-// along a line of the page rasterised at 1200 dpi: the frame's edges in mm.
-std::pair<double, double> FrameEdges(const QImage& page, bool across, int at) {
-    std::vector<double> centres;
+// The outer edges of the ink along a line of the page rasterised at 1200
+// dpi, in mm: the outline lies inside the frame, so they are the frame's.
+std::pair<double, double> OutsideEdges(const QImage& page, bool across, int at) {
     const int length = across ? page.width() : page.height();
-    int runStart = -1;
-    for (int i = 0; i <= length; ++i) {
-        const bool ink = i < length && qGray(across ? page.pixel(i, at) : page.pixel(at, i)) < 128;
-        if (ink && runStart < 0) runStart = i;
-        if (!ink && runStart >= 0) {
-            centres.push_back((runStart + i) / 2.0);
-            runStart = -1;
+    int first = -1, last = -1;
+    for (int i = 0; i < length; ++i)
+        if (qGray(across ? page.pixel(i, at) : page.pixel(at, i)) < 128) {
+            if (first < 0) first = i;
+            last = i;
         }
-    }
-    if (centres.size() != 2) return {-1, -1};
-    // Each stroke is centred on the middle of the frame's edge pixel at 600
-    // dpi: the frame runs from the first one's left side to the last one's
-    // right side.
-    const double mmPerDot = 25.4 / 600;
-    return {(centres[0] / 2 - 0.5) * mmPerDot, (centres[1] / 2 + 0.5) * mmPerDot};
+    if (first < 0) return {-1, -1};
+    const double mmPerPixel = 25.4 / 1200;
+    return {first * mmPerPixel, (last + 1) * mmPerPixel};
 }
 
 TEST_F(PdfExport, PagesAreTheirExactSizeAndMountsTheirMillimetres) {
@@ -124,14 +132,9 @@ TEST_F(PdfExport, PagesAreTheirExactSizeAndMountsTheirMillimetres) {
         const bool portrait = sheets[i].orientation == "P";
         const double w = portrait ? sheets[i].w : sheets[i].h;
         const double h = portrait ? sheets[i].h : sheets[i].w;
-        const std::string info = Run(pdfinfo, {"-box", "-f", page, "-l", page,
-                                               QString::fromStdString(pdf)});
-        const size_t box = info.find("MediaBox:");
-        ASSERT_NE(box, std::string::npos) << info;
-        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        ASSERT_EQ(std::sscanf(info.c_str() + box + 9, "%lf %lf %lf %lf", &x0, &y0, &x1, &y1), 4);
-        EXPECT_NEAR((x1 - x0) * 25.4 / 72, w, 0.005) << "page " << i + 1;
-        EXPECT_NEAR((y1 - y0) * 25.4 / 72, h, 0.005) << "page " << i + 1;
+        const auto [sheetW, sheetH] = SheetOf(pdf, static_cast<int>(i) + 1);
+        EXPECT_NEAR(sheetW, w, 0.005) << "page " << i + 1;
+        EXPECT_NEAR(sheetH, h, 0.005) << "page " << i + 1;
 
         const std::string stem = work.file("page" + std::to_string(i + 1));
         // The page's top-left part up to a little past the frame.
@@ -144,8 +147,8 @@ TEST_F(PdfExport, PagesAreTheirExactSizeAndMountsTheirMillimetres) {
         ASSERT_FALSE(raster.isNull());
         const int midY = static_cast<int>((FrameTop + FrameH / 2) * 1200 / 25.4);
         const int midX = static_cast<int>((FrameLeft + FrameW / 2) * 1200 / 25.4);
-        const auto [left, right] = FrameEdges(raster, true, midY);
-        const auto [top, bottom] = FrameEdges(raster, false, midX);
+        const auto [left, right] = OutsideEdges(raster, true, midY);
+        const auto [top, bottom] = OutsideEdges(raster, false, midX);
         const double dot = 25.4 / 600;
         EXPECT_NEAR(left, FrameLeft, dot) << "page " << i + 1;
         EXPECT_NEAR(right, FrameLeft + FrameW, dot) << "page " << i + 1;
@@ -154,6 +157,33 @@ TEST_F(PdfExport, PagesAreTheirExactSizeAndMountsTheirMillimetres) {
         std::printf("page %zu (%.2f x %.2f mm): frame %.4f..%.4f x %.4f..%.4f mm\n", i + 1, w, h,
                     left, right, top, bottom);
     }
+}
+
+// The print job on a printer that writes a PDF (the print dialog's "print
+// to file") starting on A4, as the dialog leaves it: every sheet is the
+// page's own, landscape ones included, and the file carries the album's name.
+TEST_F(PdfExport, APrintedFileHasEveryPageOnItsOwnSheet) {
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const std::vector<Sheet> sheets = {{215.9, 279.4, "P"}, {210, 297, "L"}, {123.45, 200.5, "P"}};
+    MakeAlbum(sheets);
+    Album.AlbumName = "Penny Blacks";
+    const std::string pdf = work.file("printed.pdf");
+    auto printer = platform::CreatePdfPrinter(pdf, 210, 297, 600);
+    PrintJob = {1, 3, 1};
+    ScriptedProgress progress;
+    PrintPages(*printer, progress);
+    PrintJob = {};
+    // Portrait pages first, then the landscape one.
+    const std::pair<double, double> expected[] = {{215.9, 279.4}, {123.45, 200.5}, {297, 210}};
+    for (int page = 1; page <= 3; ++page) {
+        const auto [w, h] = SheetOf(pdf, page);
+        EXPECT_NEAR(w, expected[page - 1].first, 0.005) << "page " << page;
+        EXPECT_NEAR(h, expected[page - 1].second, 0.005) << "page " << page;
+    }
+    EXPECT_NE(Run(QStandardPaths::findExecutable("pdfinfo"), {QString::fromStdString(pdf)})
+                  .find("Penny Blacks"),
+              std::string::npos);
 }
 
 } // namespace

@@ -2,12 +2,16 @@
 
 #include "RenderFixture.h"
 
+#include "core/Parsing.h"
+
 #include "document/PageStore.h"
 #include "platform/Printer.h"
 #include "platform/PrintService.h"
+#include "render/PrintJob.h"
 #include "support/ScriptedUserPort.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,13 +64,23 @@ public:
     bool BeginDoc() override {
         canvas = platform::Canvas::CreateBitmap(1181, 1181, 300);
         log += orientation == platform::Orientation::Portrait ? "P[" : "L[";
+        TakeSheet();
         return true;
     }
     bool NewPage() override {
         TakePage();
         if (file) log += orientation == platform::Orientation::Portrait ? "p" : "l";
+        TakeSheet();
         return true;
     }
+    bool SetPaperSize(double w, double h) override {
+        paper = FormatReal(w) + "x" + FormatReal(h);
+        return true;
+    }
+    bool TakesPaper(double w, double h) const override {
+        return holds.empty() || FormatReal(w) + "x" + FormatReal(h) == holds;
+    }
+    std::string PaperName() const override { return holdsName; }
     void EndDoc() override {
         TakePage();
         log += "]";
@@ -81,8 +95,19 @@ public:
     bool WritesFile() const override { return file; }
 
     std::string log;
+    // Every sheet begun: its paper, portrait side up, and "P" or "L".
+    std::vector<std::string> sheets;
+    // Called as each sheet begins, in the middle of the job.
+    std::function<void()> onSheet;
+    // A printer that takes only this paper ("WxH"), by that name; any when empty.
+    std::string holds, holdsName;
 
 private:
+    void TakeSheet() {
+        sheets.push_back(paper + (orientation == platform::Orientation::Portrait ? " P" : " L"));
+        if (onSheet) onSheet();
+    }
+
     // The page number from where its mount was printed; the sheet is
     // whitened for the next page.
     void TakePage() {
@@ -100,7 +125,28 @@ private:
     bool file;
     platform::Orientation orientation = platform::Orientation::Portrait;
     std::string title;
+    std::string paper = "100x100";
     std::unique_ptr<platform::Canvas> canvas;
+};
+
+// A progress window that records its texts and can cancel after a number
+// of them.
+class ScriptedProgress final : public PrintProgress {
+public:
+    void JobStarted() override { started = true; }
+    void ShowMessage(const std::string& text) override {
+        messages.push_back(text);
+        if (static_cast<int>(messages.size()) == cancelAt) cancelled = true;
+    }
+    void ProcessMessages() override {}
+    bool Cancelled() const override { return cancelled; }
+    void JobFinished() override { finished = true; }
+
+    std::vector<std::string> messages;
+    int cancelAt = -1;
+    bool cancelled = false;
+    bool started = false;
+    bool finished = false;
 };
 
 // The print dialog as a test answers it.

@@ -54,6 +54,39 @@ TEST_F(PrintDrawing, HairlineOutlineGrowsWithTheResolutionAndTheSetting) {
     }
 }
 
+// However wide the hairline, every figure's line and fill lie inside its
+// frame: the ink covers the frame's pixels and not one more, so the mount
+// measures its size outside its line.
+TEST_F(PrintDrawing, OutlinesAndFillsKeepInsideTheFrame) {
+    // 40 x 30 mm is 472.44 x 354.33 pixels at 300 dpi and 944.88 x 708.66
+    // at 600; the slanted shapes take odd extents.
+    struct Size {
+        int dpi, w, h, slantedW, slantedH;
+    } sizes[] = {{300, 472, 354, 473, 355}, {600, 945, 709, 945, 709}};
+    Settings.Hairline = 1;
+    for (const Size& size : sizes)
+        for (int kind : {okRectangle, okDiamond, okTriangle, okInvertedTriangle, okCircle})
+            for (ColorRef fill : {clWhite, clBlue}) {
+                Printer(size.dpi);
+                Album.PageObjects.clear();
+                TAlbumObject& o = AddShape(kind, 5, 5, 40, 30, 0, fill);
+                Print(o, *sheet);
+                const bool slanted = kind != okRectangle && kind != okCircle;
+                const platform::Rect ink = InkBox(*sheet, {0, 0, sheet->Width(), sheet->Height()});
+                const platform::Rect frame{o.PrintRect.Left, o.PrintRect.Top,
+                                           o.PrintRect.Left + (slanted ? size.slantedW : size.w),
+                                           o.PrintRect.Top + (slanted ? size.slantedH : size.h)};
+                EXPECT_EQ(ink, frame) << "kind " << kind << " at " << size.dpi << " dpi, fill "
+                                      << (fill == clWhite ? "none" : "blue");
+            }
+    // The rectangle's line is the whole hairline wide, inward from the edge.
+    Printer(600);
+    Album.PageObjects.clear();
+    TAlbumObject& mount = AddShape(okRectangle, 5, 5, 40, 30);
+    Print(mount, *sheet);
+    EXPECT_EQ(MiddleRow(mount, 6), "####..");
+}
+
 TEST_F(PrintDrawing, BandsAreTheStyleGroupsInDotsOfThePrinter) {
     ObjectStyle(1, "S02B01S01", "1");
     TAlbumObject& mount = AddShape(okRectangle, 5, 5, 20, 20, 1);

@@ -9,26 +9,6 @@
 
 namespace {
 
-// A progress window that records its texts and can cancel after a number
-// of them.
-class ScriptedProgress final : public PrintProgress {
-public:
-    void JobStarted() override { started = true; }
-    void ShowMessage(const std::string& text) override {
-        messages.push_back(text);
-        if (static_cast<int>(messages.size()) == cancelAt) cancelled = true;
-    }
-    void ProcessMessages() override {}
-    bool Cancelled() const override { return cancelled; }
-    void JobFinished() override { finished = true; }
-
-    std::vector<std::string> messages;
-    int cancelAt = -1;
-    bool cancelled = false;
-    bool started = false;
-    bool finished = false;
-};
-
 class PrintJobTest : public RenderTest {
 protected:
     void TearDown() override {
@@ -47,7 +27,7 @@ TEST_F(PrintJobTest, PortraitPagesFirstThenLandscapeInASecondDocument) {
         std::string log;
     } cases[] = {
         {{"P", "L", "P"}, 2, false, "P[1313]L[22]"},
-        {{"L", "L"}, 1, false, "P[abortL[12]"},
+        {{"L", "L"}, 1, false, "L[12]"}, // nothing reaches the printer in portrait
         {{"P", "P"}, 1, false, "P[12]"},
         // A file gets both passes as one document, each page in its own orientation.
         {{"P", "L", "P"}, 2, true, "P[1p3p1p3l2l2]"},
@@ -60,6 +40,43 @@ TEST_F(PrintJobTest, PortraitPagesFirstThenLandscapeInASecondDocument) {
         PrintPages(printer, progress);
         EXPECT_EQ(printer.log, c.log);
         EXPECT_TRUE(progress.started && progress.finished);
+    }
+}
+
+// Every sheet is the paper of the page printed on it, turned as the page
+// is, whatever the range, the copies or the page before it.
+TEST_F(PrintJobTest, EachSheetIsItsPagesPaperInItsOrientation) {
+    MakePrintAlbum(work.path(), {"P", "P", "L", "P"});
+    const std::pair<double, double> papers[] = {{215.9, 279.4}, {210, 297}, {210, 297}, {150, 200}};
+    for (int i = 0; i < 4; ++i) {
+        Album.CurrentPage = i;
+        LoadPage();
+        std::tie(Album.PageDesc.Width, Album.PageDesc.Height) = papers[i];
+        SavePage();
+    }
+    // A spooler gets a job per paper, as it fits every page of a job to one.
+    struct Case {
+        int from, to, copies;
+        bool file;
+        std::vector<std::string> sheets;
+        std::string log;
+    } cases[] = {
+        {3, 3, 2, false, {"210x297 L", "210x297 L"}, "L[33]"},
+        {3, 3, 2, true, {"210x297 L", "210x297 L"}, "L[3l3]"},
+        {1, 4, 1, false, {"215.9x279.4 P", "210x297 P", "150x200 P", "210x297 L"},
+         "P[1]P[2]P[4]L[3]"},
+        {1, 4, 1, true, {"215.9x279.4 P", "210x297 P", "150x200 P", "210x297 L"},
+         "P[1p2p4l3]"},
+    };
+    Album.AlbumName = "Penny Blacks";
+    for (const Case& c : cases) {
+        PrintJob = {c.from, c.to, c.copies};
+        RecordingPrinter printer(c.file);
+        ScriptedProgress progress;
+        PrintPages(printer, progress);
+        EXPECT_EQ(printer.sheets, c.sheets) << c.from << "-" << c.to << (c.file ? " to a file" : "");
+        EXPECT_EQ(printer.log, c.log);
+        EXPECT_EQ(printer.Title(), "Penny Blacks"); // the document is named after the album
     }
 }
 
@@ -122,7 +139,7 @@ TEST_F(PrintJobTest, ConfirmationSetsTheRangeAndCapsTheCopies) {
     EXPECT_EQ(shown.ToPage, 2);
     EXPECT_EQ(shown.MaxPage, 4);
     EXPECT_EQ(shown.Copies, 1);
-    EXPECT_EQ(service.printer.Title(), "Mountrix Document");
+    EXPECT_EQ(service.printer.Title(), Album.AlbumName);
 
     // No to the question: no dialog; a cancelled dialog: no job.
     service.shown.clear();
@@ -133,6 +150,34 @@ TEST_F(PrintJobTest, ConfirmationSetsTheRangeAndCapsTheCopies) {
     service.choice.reset();
     port.answers.push_back(YesNoCancel::Yes);
     EXPECT_FALSE(ConfirmPrint(service, ReadyToPrintMessage));
+}
+
+TEST_F(PrintJobTest, APaperThePrinterLacksIsNamedBeforePrinting) {
+    MakePrintAlbum(work.path(), {"P", "P"});
+    Album.CurrentPage = 1;
+    LoadPage();
+    Album.PageDesc.Width = 210;
+    Album.PageDesc.Height = 297;
+    SavePage();
+    Album.CurrentPage = 0;
+    LoadPage();
+    ScriptedPrintService service;
+    service.printer.holds = "100x100";
+    service.printer.holdsName = "Square";
+    service.choice = platform::PrintDialogChoice{true, 1, 2, 1};
+    for (YesNoCancel answer : {YesNoCancel::No, YesNoCancel::Yes}) {
+        port.questions.clear();
+        port.answers = {YesNoCancel::Yes, answer};
+        EXPECT_EQ(ConfirmPrint(service, ReadyToPrintMessage), answer == YesNoCancel::Yes);
+        ASSERT_EQ(port.questions.size(), 2u);
+        EXPECT_EQ(port.questions[1], "Page 2 is A4; the printer has Square: print anyway?");
+    }
+    // A range of pages it takes asks nothing more.
+    service.choice = platform::PrintDialogChoice{true, 1, 1, 1};
+    port.questions.clear();
+    port.answers = {YesNoCancel::Yes};
+    EXPECT_TRUE(ConfirmPrint(service, ReadyToPrintMessage));
+    EXPECT_EQ(port.questions.size(), 1u);
 }
 
 } // namespace

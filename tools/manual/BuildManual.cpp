@@ -18,12 +18,15 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -76,6 +79,33 @@ void WidenTables(QTextDocument& doc) {
     }
 }
 
+// Lays the document out on pages of `pageSize` with `frameMargin` all
+// round, as printing does (in the screen's pixels, which printing scales
+// to the printer), and fails on every line that runs past the right
+// margin: a long line in a code block is never wrapped and would be cut
+// off on paper.
+bool EveryLineFits(const QTextDocument& doc, QSizeF pageSize, int frameMargin) {
+    std::unique_ptr<QTextDocument> laidOut(doc.clone());
+    QTextFrameFormat frame = laidOut->rootFrame()->frameFormat();
+    frame.setMargin(frameMargin);
+    laidOut->rootFrame()->setFrameFormat(frame);
+    laidOut->setPageSize(pageSize);
+    QAbstractTextDocumentLayout* layout = laidOut->documentLayout();
+    const qreal limit = pageSize.width() - frameMargin;
+    bool fits = true;
+    for (QTextBlock block = laidOut->begin(); block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block);
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            if (box.left() + line.x() + line.naturalTextWidth() <= limit + 0.5) continue;
+            Fail("line runs off the page:", block.text().mid(line.textStart(), line.textLength()));
+            fits = false;
+        }
+    }
+    return fits;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -117,6 +147,8 @@ int main(int argc, char** argv) {
         return 1;
 
     WidenTables(doc);
+    if (!EveryLineFits(doc, QSizeF(page.width() * dpi, page.height() * dpi), frameMargin))
+        return 1;
     doc.print(&writer);
     return 0;
 }
