@@ -2,34 +2,40 @@
 
 #include "app/AlbumFileCommands.h"
 #include "config/Settings.h"
+#include "core/SaveQuestion.h"
 #include "core/TextFile.h"
 #include "core/UserPort.h"
+#include "document/AlbumDisk.h"
 #include "document/AlbumFile.h"
 #include "document/AlbumHooks.h"
 #include "document/AlbumState.h"
+#include "document/ImagePackage.h"
 #include "document/PageStore.h"
 #include "editing/EditorWindow.h"
 #include "editing/UndoStore.h"
 
 #include <filesystem>
 
-bool SaveFirst() {
-    AlbumWindow().DeselectAll();
-    if (!SavePage()) return false;
+bool OfferToSaveChanges() {
     if (!Album.AlbumModified) return true;
-    switch (ConfirmYesNoCancel("Current album file has been modified - save it first?")) {
+    switch (AskSaveChanges("Save changes to " + Album.AlbumName + "?")) {
     case YesNoCancel::Cancel:
         return false;
     case YesNoCancel::No:
+        DropPendingPackage();
         return true;
     case YesNoCancel::Yes:
         break;
     }
-    const std::string path = AlbumFilePath();
-    // A save that failed keeps the album: it is not thrown away unsaved.
-    if (FileExists(path)) return SaveAlbumFile();
-    SaveAsCommand();
-    return FileExists(path);
+    // A save that failed or was cancelled keeps the album: it is not
+    // thrown away unsaved.
+    return SaveCommand();
+}
+
+bool SaveFirst() {
+    AlbumWindow().DeselectAll();
+    if (!SavePage()) return false;
+    return OfferToSaveChanges();
 }
 
 void mmNewClick() {
@@ -56,6 +62,7 @@ void MRU1Click(const std::string& path) {
 
 bool OpenAlbum(const std::string& path) {
     const std::string folder = Album.AlbumFolder, name = Album.AlbumName, password = Album.AlbumPassword;
+    const std::optional<FileVersion> version = AlbumDisk.SavedVersion;
     // The snapshot names pages of the album being left.
     Undo.Clear();
     SetAlbumPath(path);
@@ -69,6 +76,7 @@ bool OpenAlbum(const std::string& path) {
     Album.AlbumFolder = folder;
     Album.AlbumName = name;
     Album.AlbumPassword = password;
+    AlbumDisk.SavedVersion = version;
     AlbumWindow().ShowPackageCommand(FileExists(Album.PackagePath()));
     AlbumWindow().RefreshCaption();
     return false;

@@ -7,9 +7,13 @@
 // through the user port, what the window shows through the album window
 // hooks.
 
-// Before the album is replaced: deselects and writes the current page and,
-// when the album is modified, offers to save it. False when the command is
-// to stop (Cancel, or the album was not saved after Yes).
+// When the album is modified: "Save changes to ALBUM?" with Save, Don't
+// Save and Cancel. False when the command that would lose the changes is to
+// stop (Cancel, or the album was not saved after Save).
+bool OfferToSaveChanges();
+
+// Before the album is replaced: deselects and writes the current page,
+// then offers to save the changes.
 bool SaveFirst();
 
 void mmNewClick();

@@ -2,26 +2,47 @@
 
 #include "core/TextFile.h"
 #include "core/UserPort.h"
+#include "document/AlbumDisk.h"
 #include "document/AlbumFile.h"
 #include "document/AlbumHooks.h"
 #include "document/AlbumState.h"
+#include "document/ImagePackage.h"
 #include "editing/UndoStore.h"
 
+namespace {
+
+// Where the album's file is, kept while another one is tried.
+struct AlbumPlace {
+    std::string Folder, Name, Extension;
+    std::optional<FileVersion> Version;
+    std::string Package;
+};
+
+} // namespace
+
 bool SaveCommand() {
-    if (!FileExists(AlbumFilePath())) return SaveAsCommand();
+    if (!AlbumDisk.SavedVersion || !FileExists(AlbumFilePath())) return SaveAsCommand();
     return SaveAlbumFile();
 }
 
 bool SaveAsCommand() {
     const auto file = ChooseAlbumFileToSave(Album.AlbumFolder, Album.AlbumName);
     if (!file) return false;
-    const std::string folder = Album.AlbumFolder, name = Album.AlbumName, extension = Album.AlbumExtension;
+    const AlbumPlace before{Album.AlbumFolder, Album.AlbumName, Album.AlbumExtension, AlbumDisk.SavedVersion,
+                            AlbumDisk.PackageInUse};
+    // The pictures keep their package: the save copies it beside the new file.
+    if (AlbumDisk.PackageInUse.empty() && FileExists(Album.PackagePath())) AlbumDisk.PackageInUse = Album.PackagePath();
     SetAlbumPath(*file);
-    if (SaveAlbumFile()) return true;
+    if (!FileExists(AlbumFilePath()) ||
+        ConfirmYesNo(AlbumFilePath() + " already exists. Do you want to replace it?")) {
+        if (SaveAlbumFile()) return true;
+    }
     // The album keeps the name it had: the new file was never made.
-    Album.AlbumFolder = folder;
-    Album.AlbumName = name;
-    Album.AlbumExtension = extension;
+    Album.AlbumFolder = before.Folder;
+    Album.AlbumName = before.Name;
+    Album.AlbumExtension = before.Extension;
+    AlbumDisk.SavedVersion = before.Version;
+    AlbumDisk.PackageInUse = before.Package;
     AlbumWindow().RefreshCaption();
     return false;
 }
@@ -30,6 +51,7 @@ bool SaveAsCommand() {
 void Revert1Click() {
     if (!FileExists(AlbumFilePath())) return;
     if (!ConfirmYesNo("Are you sure you want to revert to last saved copy of this file")) return;
+    DropPendingPackage();
     Undo.Clear();  // the snapshot names pages of the copy being left
     const bool loaded = LoadAlbumFile();
     Album.AlbumModified = false;

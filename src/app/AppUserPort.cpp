@@ -1,11 +1,39 @@
 #include "app/AppUserPort.h"
 
+#include "core/SaveQuestion.h"
 #include "dialogs/InputBox.h"
 #include "dialogs/PasswordDialog.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
-AppUserPort::AppUserPort(QWidget* owner) : QtUserPort(owner) {}
+namespace {
+
+// Save, Don't Save and Cancel, Save preselected and Esc cancelling.
+YesNoCancel AskSaveChangesBox(QWidget* owner, const std::string& text) {
+    QMessageBox box(QMessageBox::Question, "Mountrix Confirmation", QString::fromStdString(text),
+                    QMessageBox::NoButton, owner ? owner : QApplication::activeWindow());
+    QPushButton* save = box.addButton("Save", QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton("Don't Save", QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton("Cancel", QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (box.clickedButton() == save) return YesNoCancel::Yes;
+    if (box.clickedButton() == discard) return YesNoCancel::No;
+    return YesNoCancel::Cancel;
+}
+
+} // namespace
+
+AppUserPort::AppUserPort(QWidget* owner) : QtUserPort(owner) {
+    SetSaveChangesQuestion([owner](const std::string& text) { return AskSaveChangesBox(owner, text); });
+}
+
+AppUserPort::~AppUserPort() { SetSaveChangesQuestion(nullptr); }
 
 std::optional<std::string> AppUserPort::InputBox(const std::string& caption, const std::string& message) {
     return TInputBox::Ask(caption, message, owner);
@@ -19,6 +47,8 @@ std::optional<std::string> AppUserPort::ChooseAlbumFileToSave(const std::string&
     QFileDialog dialog(owner, "Save Album As", QString::fromStdString(folder), "Mountrix Files (*.mxa)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("mxa");
+    // Replacing an existing album is asked once, by the Save As command.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.selectFile(QString::fromStdString(name));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front().toStdString();

@@ -3,6 +3,7 @@
 #include "config/DataFiles.h"
 #include "config/Settings.h"
 #include "core/Text.h"
+#include "core/UserPort.h"
 #include "platform/UserIdentity.h"
 
 #include <filesystem>
@@ -49,7 +50,10 @@ bool AddToFileList(std::array<std::string, RecentFileCount>& files, const std::s
 }
 
 void WriteSettingsAtExit(const std::string& workDir, const AlbumSettings& album) {
-    WriteSettingsFile(workDir + "/" + SettingsFileName, Settings, album);
+    const std::string path = workDir + "/" + SettingsFileName;
+    if (!WriteSettingsFile(path, Settings, album))
+        InfoMessage("Unable to save the settings file " + path +
+                    " - the settings of this run are lost; the settings file keeps those saved before.");
     std::error_code ignored;
     fs::remove(workDir + "/~ex136i.tmp", ignored);
 }

@@ -27,7 +27,8 @@ std::optional<std::string> CommandLineAlbum(const std::vector<std::string>& para
 bool AddToFileList(std::array<std::string, RecentFileCount>& files, const std::string& path);
 
 // Shutdown: the settings back to their file (the page keys from the
-// built-in page), then the leftover temporary file removed.
+// built-in page), then the leftover temporary file removed. A file that
+// cannot be written is reported and keeps its old content.
 void WriteSettingsAtExit(const std::string& workDir, const AlbumSettings& album);
 
 // Keeps a copy of the settings file as mountrix.bak and deletes the file,

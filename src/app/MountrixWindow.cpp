@@ -1,5 +1,6 @@
 #include "app/MountrixWindow.h"
 
+#include "app/AlbumCommands.h"
 #include "app/AlbumFileCommands.h"
 #include "app/AppUserPort.h"
 #include "app/ArrangeCommands.h"
@@ -28,6 +29,7 @@
 #include "core/Parsing.h"
 #include "core/Rounding.h"
 #include "core/UserPort.h"
+#include "document/AlbumDisk.h"
 #include "document/AlbumFile.h"
 #include "document/AlbumState.h"
 #include "document/PageStore.h"
@@ -40,6 +42,7 @@
 #include "editing/MenuState.h"
 #include "editing/UndoStore.h"
 #include "platform/QtStandardDialogs.h"
+#include "render/PictureCache.h"
 #include "render/ViewMapping.h"
 
 #include <QAction>
@@ -85,6 +88,7 @@ TMountrix::TMountrix(const StartOptions& options) : PageCopyHeld(PageCopy.PageCo
     new TSetupCommands(*this, menus, *widgets->ToolBar, *editCommands->Popups, arrange->Aligner());
     printCommands = std::make_unique<TPrintCommands>(this, menus, *widgets->ToolBar);
     menuItems = IndexMenuItems(*this);
+    SetPictureNotice([this](const std::string& text) { widgets->SBar->SetPanel(5, QString::fromStdString(text)); });
     FormCreate(options);
 }
 
@@ -92,6 +96,7 @@ TMountrix::~TMountrix() {
     editCommands->StopWatchingEvents();
     FormDestroy();
     EndSession();
+    SetPictureNotice(nullptr);
     SetEditorWindow(nullptr);
     SetAlbumWindowHooks(nullptr);
     if (port) SetUserPort(nullptr);
@@ -286,16 +291,22 @@ void TMountrix::FormDestroy() {
     WriteSettingsAtExit(Album.WorkDir, albumSettings);
 }
 
-// Closing the window and Exit both write the current page and end without
-// asking: the album file is written only by Save and Save As. Only a page
+// Closing the window and Exit both write the current page and offer to save
+// a modified album; Cancel, or a save that fails, lets the user stay. A page
 // that cannot be written (a full disk) lets the user stay and make room.
+// Changes the user chose not to save go with the run: only a run that ends
+// without asking (a crash) leaves them for the next start to recover.
 bool TMountrix::EndRun() {
     DeselectAll();
     if (!SavePage() && !Album.FatalError &&
         !ConfirmYesNo("The current page could not be written - end Mountrix anyway and lose its latest "
                       "changes?"))
         return false;
-    // Unsaved changes stay in the work area for the next start to offer.
+    if (!Album.FatalError) {
+        if (!OfferToSaveChanges()) return false;
+        SetAMod(false);  // what is still unsaved was declined
+    }
+    // After a page failure the unsaved pages stay for the next start.
     EndSession();
     SetAMod(false);
     PaintSuspended = true;
@@ -391,6 +402,7 @@ void TMountrix::StartNewAlbum() {
     // A password protects the album it was set for, never the next one.
     Album.AlbumPassword.clear();
     Album.AlbumFolder = Album.WorkDir + "/";
+    AlbumDisk = {};
     Album.CurrentPage = 0;
     Album.PageCount = 1;
     viewport->Tools = ToolState{};

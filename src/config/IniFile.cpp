@@ -2,6 +2,7 @@
 
 #include "core/Cp1252.h"
 #include "core/Parsing.h"
+#include "core/ReplacingFile.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
 
@@ -119,6 +120,12 @@ std::string IniFile::ToBytes() const {
     return JoinTextLines(lines);
 }
 
+// Through a temporary file renamed over the old one, which stays as it was
+// when anything fails (a full disk); a file that already holds these bytes
+// is left alone.
 bool IniFile::SaveToFile(const std::string& path) const {
-    return WriteFileBytes(path, ToBytes());
+    const std::string bytes = ToBytes();
+    if (ReadFileBytes(path) == bytes) return true;
+    ReplacingFile file(path);
+    return file.Write(bytes) && file.Commit();
 }

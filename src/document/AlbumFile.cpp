@@ -1,15 +1,17 @@
 #include "document/AlbumFile.h"
 
 #include "core/Cp1252.h"
+#include "core/ReplacingFile.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "core/UserPort.h"
+#include "document/AlbumDisk.h"
 #include "document/AlbumFormat.h"
 #include "document/AlbumHooks.h"
 #include "document/AlbumReader.h"
 #include "document/AlbumState.h"
+#include "document/ImagePackage.h"
 #include "document/PageStore.h"
-#include "document/ReplacingFile.h"
 #include "document/Session.h"
 #include "document/TrailerScrambler.h"
 
@@ -49,6 +51,7 @@ void TakeOver(const AlbumLayout& layout) {
     Album.AlbumCompany = p.Company;
     Album.AlbumEMail = p.EMail;
     Album.AlbumComments = p.Comments;
+    AlbumDisk.PackageInUse.clear();
 }
 
 // A number line of the album file.
@@ -77,6 +80,8 @@ std::string PropertiesText() {
 bool WriteAlbum(const std::string& path) {
     // The count is that of the names that follow, so the file always reads back.
     const std::uint64_t pages = Album.PageNames.size();
+    PackageForSave package;
+    if (!package.Ready()) return false;
     ReplacingFile out(path);
     if (!out.Write(HeaderLine()) || !WriteNumber(out, pages, CountDigits) ||
         !WriteNumber(out, static_cast<std::uint64_t>(Album.CurrentPage), CountDigits))
@@ -91,8 +96,23 @@ bool WriteAlbum(const std::string& path) {
     const auto trailer = PlainTrailer(checksum, Cp1252FromUtf8(Album.AlbumPassword));
     if (!trailer || !out.Write(ScrambleText(*trailer) + "\r\n")) return false;
     const std::string properties = PropertiesText();
-    return WriteNumber(out, properties.size(), PropertiesDigits) &&
-           out.Write(properties + "\r\n") && out.Commit();
+    if (!WriteNumber(out, properties.size(), PropertiesDigits) || !out.Write(properties + "\r\n") ||
+        !out.Finish())
+        return false;
+    // The package the album refers to goes in place right before the album
+    // file, both complete by now.
+    return package.Place() && out.Commit();
+}
+
+// Another program (or another instance of this one) may have written the
+// album file since it was read or saved here: replacing it then undoes that
+// work, so the user decides.
+bool ChangedElsewhereMayGo(const std::string& path) {
+    if (!AlbumDisk.SavedVersion) return true;
+    const std::optional<FileVersion> now = FileVersionOf(path);
+    if (!now || *now == *AlbumDisk.SavedVersion) return true;
+    return ConfirmYesNo(Album.AlbumName + " was changed by another program since you opened it: "
+                        "replace it?");
 }
 
 } // namespace
@@ -112,6 +132,7 @@ void SetAlbumPath(const std::string& file) {
     Album.AlbumFolder = p.parent_path().string();
     EnsureFolderSeparator();
     Album.AlbumName = name;
+    AlbumDisk.SavedVersion.reset();
 }
 
 bool LoadAlbumFile() {
@@ -155,6 +176,7 @@ bool LoadAlbumFile(bool& pagesReplaced) {
     if (!LoadPage()) return false;
     AlbumWindow().ShowNewPage();
     Album.AlbumModified = false;
+    AlbumDisk.SavedVersion = FileVersionOf(path);
     RecordSession();
     AlbumWindow().UpdateClipboardMenus();
     return true;
@@ -167,12 +189,14 @@ bool SaveAlbumFile() {
     BusyCursor busy;
     EnsureFolderSeparator();
     const std::string path = AlbumFilePath();
+    if (!ChangedElsewhereMayGo(path)) return false;
     if (!WriteAlbum(path)) {
         InfoMessage("Unable to save the album file " + path +
                     " - the last saved copy is unchanged.");
         return false;
     }
     Album.AlbumModified = false;
+    AlbumDisk.SavedVersion = FileVersionOf(path);
     RecordSession();
     AlbumWindow().RefreshCaption();
     AlbumWindow().AddToFileList(path);

@@ -1,5 +1,7 @@
 #include "document/AlbumState.h"
 
+#include "document/AlbumDisk.h"
+
 AlbumState Album;
 
 void AlbumState::UpdatePageMetrics() {
@@ -20,6 +22,7 @@ void AlbumState::RenumberObjects() {
 
 void ResetAlbumState(const std::string& workDir) {
     Album = AlbumState{};
+    AlbumDisk = {};
     Album.WorkDir = workDir;
     Album.AlbumFolder = workDir + "/";
     Album.PageNames = {"T0000000"};

@@ -1,17 +1,20 @@
 #include "document/ImagePackage.h"
 
+#include "core/ReplacingFile.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
 #include "core/UserPort.h"
+#include "document/AlbumDisk.h"
 #include "document/AlbumFile.h"
 #include "document/AlbumHooks.h"
 #include "document/AlbumState.h"
 #include "document/PageStore.h"
 #include "document/PageWalk.h"
 #include "document/PicturePackage.h"
-#include "document/ReplacingFile.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -205,23 +208,35 @@ bool BuildPackage(PageWalkFeedback& feedback) {
                       Number(total) + " - Create package file now?"))
         return false;
 
-    const std::string path = Album.PackagePath();
+    const std::string path = PendingPackagePath(Album.PackagePath());
     std::optional<std::vector<ReferringPage>> referring;
     {
         ReplacingFile package(path);
         // On failure the temporary file goes; nothing refers to it.
-        if (!CopyPictures(walk, *pictures, package, path)) return false;
+        if (!CopyPictures(walk, *pictures, package, Album.PackagePath())) return false;
         referring = ReferCopies(walk, *pictures);
         if (!referring) return false;
         if (!package.Commit()) {
-            CannotWrite(path);
+            CannotWrite(Album.PackagePath());
             return false;
         }
     }
     // Only the object files of pages with pictures change.
+    AlbumDisk.PackageInUse = path;
     for (const auto& page : *referring)
         if (!SaveObjectFile(page.Page, page.ObjectFile)) return false;
     return true;
+}
+
+bool CopyFileInto(const std::string& source, ReplacingFile& target) {
+    std::ifstream in(source, std::ios::binary);
+    std::string chunk(1 << 20, '\0');
+    while (in) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        if (in.gcount() > 0 && !target.Write(std::string_view(chunk.data(), static_cast<size_t>(in.gcount()))))
+            return false;
+    }
+    return in.eof() && target.Finish();
 }
 
 } // namespace
@@ -240,6 +255,43 @@ bool CreateImagePackage(PageWalkFeedback& feedback) {
     AlbumWindow().ShowPackageCommand(true);
     InfoMessage("Image package created.");
     return true;
+}
+
+std::string PendingPackagePath(const std::string& packagePath) {
+    return ReplacingFile::SidePath(packagePath, ".mxi");
+}
+
+PackageForSave::PackageForSave() {
+    const std::string& source = AlbumDisk.PackageInUse;
+    if (source.empty() || source == Album.PackagePath() ||
+        source == PendingPackagePath(Album.PackagePath()) || !FileExists(source))
+        return;
+    copy.emplace(Album.PackagePath());
+    ready = CopyFileInto(source, *copy);
+}
+
+bool PackageForSave::Place() {
+    if (!ready) return false;
+    const std::string target = Album.PackagePath();
+    const std::string pending = PendingPackagePath(target);
+    bool placed = true;
+    if (copy) {
+        placed = copy->Commit();
+    } else if (AlbumDisk.PackageInUse == pending) {
+        placed = std::rename(pending.c_str(), target.c_str()) == 0;
+    }
+    if (!placed) return false;
+    if (!AlbumDisk.PackageInUse.empty() && FileExists(target)) {
+        AlbumDisk.PackageInUse.clear();
+        AlbumWindow().ShowPackageCommand(true);
+    }
+    return true;
+}
+
+void DropPendingPackage() {
+    if (AlbumDisk.PackageInUse.empty()) return;
+    if (AlbumDisk.PackageInUse == PendingPackagePath(Album.PackagePath())) ::unlink(AlbumDisk.PackageInUse.c_str());
+    AlbumDisk.PackageInUse.clear();
 }
 
 bool DeletePackage(PageWalkFeedback& feedback) {

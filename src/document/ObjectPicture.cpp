@@ -1,19 +1,24 @@
 #include "core/TextFile.h"
+#include "document/AlbumDisk.h"
 #include "document/AlbumObject.h"
 #include "document/AlbumState.h"
+#include "document/LargePicture.h"
 #include "document/PicturePackage.h"
 
 #include <fstream>
 
 namespace {
 
-// Reads `length` bytes at `offset` of the package, trusting the reference
-// only inside the file's real size.
+// A reference is trusted only inside the package file's real size.
+bool InPackage(long long offset, long long length, long long size) {
+    return offset >= 4 && length > 0 && offset <= size && length <= size - offset;
+}
+
+// Reads `length` bytes at `offset` of the package.
 bool ReadPackagedPicture(const std::string& packagePath, long long offset, long long length, std::string& out) {
     std::ifstream in(packagePath, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    const long long size = in.tellg();
-    if (offset < 4 || length <= 0 || offset > size || length > size - offset) return false;
+    if (!InPackage(offset, length, in.tellg())) return false;
     out.resize(static_cast<size_t>(length));
     in.seekg(offset);
     in.read(out.data(), length);
@@ -65,14 +70,21 @@ void TAlbumObject::LoadImage(const std::string& path) {
         return;
     }
     if (PackageOffset != 0) {
-        const std::string package = Album.PackagePath();
+        const std::string package = PicturePackagePath();
         const std::optional<FileVersion> version = PackageVersion(package);
         const PackagedSource source{package, PackageOffset, PackageLength, version.value_or(FileVersion{})};
         if (version && source == CachedPackage) return;
         ImageData.clear();
         CachedPackage = {};
-        if (!version || !ReadPackagedPicture(package, PackageOffset, PackageLength, ImageData)) {
-            ForgetPicture();
+        // Without its package the placeholder shows; the place in the
+        // package stays, so that the picture is back once its package is.
+        if (!version) return;
+        // A large picture stays in the package until it is drawn.
+        if (PackageLength > LargePictureBytes ? !InPackage(PackageOffset, PackageLength, version->Size)
+                                              : !ReadPackagedPicture(package, PackageOffset, PackageLength, ImageData)) {
+            // Only a reference outside a package that is there is dropped.
+            if (FileExists(package)) ForgetPicture();
+            ImageData.clear();
             return;
         }
         CachedPackage = source;
@@ -82,7 +94,12 @@ void TAlbumObject::LoadImage(const std::string& path) {
     ImageData.clear();
     // Only a regular file is read: a device or a folder named as a picture
     // must neither hang nor fail halfway.
-    auto bytes = FileExists(ImagePath) ? ReadFileBytes(ImagePath) : std::nullopt;
+    const std::optional<FileVersion> version = FileVersionOf(ImagePath);
+    if (version && version->Size > LargePictureBytes) {
+        CachedImage = ImagePath;
+        return;
+    }
+    auto bytes = version ? ReadFileBytes(ImagePath) : std::nullopt;
     if (!bytes) {
         ForgetPicture();
         return;

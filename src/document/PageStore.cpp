@@ -1,10 +1,11 @@
 #include "document/PageStore.h"
 
+#include "core/ReplacingFile.h"
+#include "core/TextFile.h"
 #include "core/UserPort.h"
 #include "document/AlbumState.h"
 #include "document/PageFields.h"
 #include "document/PageFiles.h"
-#include "document/ReplacingFile.h"
 #include "document/Session.h"
 
 #include <algorithm>
@@ -52,12 +53,18 @@ std::optional<std::string> WritePageFiles(const std::string& stem, std::string_v
                                           std::string_view objects) {
     const std::string descPath = PageFileName(stem, ".PAG");
     const std::string objectsPath = PageFileName(stem, ".OBJ");
-    ReplacingFile descFile(descPath, ReplacingFile::Durability::Atomic);
-    ReplacingFile objectsFile(objectsPath, ReplacingFile::Durability::Atomic);
-    if (!descFile.Write(desc) || !descFile.Finish()) return descPath;
-    if (!objectsFile.Write(objects) || !objectsFile.Finish()) return objectsPath;
-    if (!descFile.Commit()) return descPath;
-    if (!objectsFile.Commit()) return objectsPath;
+    // A file that already holds its bytes stays as it is, so that a page
+    // left unchanged is never reported as unwritable on a full disk.
+    const bool descKept = ReadFileBytes(descPath) == desc;
+    const bool objectsKept = ReadFileBytes(objectsPath) == objects;
+    if (descKept && objectsKept) return std::nullopt;
+    std::optional<ReplacingFile> descFile, objectsFile;
+    if (!descKept) descFile.emplace(descPath, ReplacingFile::Durability::Atomic);
+    if (!objectsKept) objectsFile.emplace(objectsPath, ReplacingFile::Durability::Atomic);
+    if (descFile && (!descFile->Write(desc) || !descFile->Finish())) return descPath;
+    if (objectsFile && (!objectsFile->Write(objects) || !objectsFile->Finish())) return objectsPath;
+    if (descFile && !descFile->Commit()) return descPath;
+    if (objectsFile && !objectsFile->Commit()) return objectsPath;
     return std::nullopt;
 }
 

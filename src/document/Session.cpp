@@ -1,10 +1,10 @@
 #include "document/Session.h"
 
 #include "core/Parsing.h"
+#include "core/ReplacingFile.h"
 #include "core/TextFile.h"
 #include "document/AlbumFile.h"
 #include "document/AlbumState.h"
-#include "document/ReplacingFile.h"
 
 #include <algorithm>
 #include <filesystem>

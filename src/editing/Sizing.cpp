@@ -10,8 +10,8 @@
 #include "editing/PageGeometry.h"
 #include "editing/EditingState.h"
 #include "editing/UndoStore.h"
-#include "platform/Bitmap.h"
 #include "platform/TextPrimitives.h"
+#include "render/ShapePicture.h"
 
 namespace {
 
@@ -76,9 +76,7 @@ void ResizeText(TArrangeBatch& batch, TAlbumObject& object, bool sameWidth, doub
 // The pixel size of the object's picture, or nothing when it cannot be read.
 std::optional<std::pair<int, int>> PictureSize(TAlbumObject& object) {
     object.LoadImage(object.ImagePath);
-    const auto bitmap = platform::DecodeBitmap(object.ImageData);
-    if (!bitmap || bitmap->Width() <= 0 || bitmap->Height() <= 0) return std::nullopt;
-    return std::make_pair(bitmap->Width(), bitmap->Height());
+    return ShapePictureSize(object);
 }
 
 } // namespace

@@ -75,12 +75,20 @@ bool RunLengthStreamFits(const Reader& r, std::uint64_t at, const BmpLayout& lay
 } // namespace
 
 std::optional<BmpLayout> InspectBmp(std::string_view bytes) {
-    const Reader r{bytes};
-    const std::uint64_t size = bytes.size();
-    if (size < FileHeaderSize + 4 || bytes[0] != 'B' || bytes[1] != 'M') return std::nullopt;
+    std::optional<BmpLayout> layout = InspectBmpHeaders(bytes, bytes.size());
+    if (layout && layout->runLength &&
+        !RunLengthStreamFits(Reader{bytes}, layout->dataStart, *layout))
+        return std::nullopt;
+    return layout;
+}
+
+std::optional<BmpLayout> InspectBmpHeaders(std::string_view head, std::uint64_t size) {
+    const Reader r{head};
+    const std::uint64_t headSize = std::min<std::uint64_t>(head.size(), size);
+    if (headSize < FileHeaderSize + 4 || head[0] != 'B' || head[1] != 'M') return std::nullopt;
     const std::uint64_t fileSize = r.U32(2), pixelOffset = r.U32(10), infoSize = r.U32(14);
     if (fileSize > size || !KnownInfoHeaderSize(static_cast<std::uint32_t>(infoSize)) ||
-        FileHeaderSize + infoSize > size)
+        FileHeaderSize + infoSize > headSize)
         return std::nullopt;
 
     const bool core = infoSize == 12;
@@ -119,16 +127,17 @@ std::optional<BmpLayout> InspectBmp(std::string_view bytes) {
     const std::uint64_t colors = paletted ? (colorsUsed ? colorsUsed : 1u << bits) : colorsUsed;
     std::uint64_t tableEnd = FileHeaderSize + infoSize + colors * (core ? 3 : 4);
     if (compression == BiBitfields && infoSize == 40) tableEnd += 12;
-    if (tableEnd > size) return std::nullopt;
+    if (tableEnd > headSize) return std::nullopt;
     // A pixel offset inside the headers means the pixels follow the table.
     const std::uint64_t dataStart = std::max(pixelOffset, tableEnd);
     if (dataStart > size || imageSize > size - dataStart) return std::nullopt;
+    layout.tableEnd = tableEnd;
+    layout.dataStart = dataStart;
 
-    if (layout.runLength) {
-        if (!RunLengthStreamFits(r, dataStart, layout)) return std::nullopt;
-    } else {
-        const std::uint64_t rowBytes = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
-        if (rowBytes * static_cast<std::uint64_t>(height) > size - dataStart) return std::nullopt;
+    if (!layout.runLength) {
+        layout.rowBytes = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
+        if (layout.rowBytes * static_cast<std::uint64_t>(height) > size - dataStart)
+            return std::nullopt;
     }
     return layout;
 }

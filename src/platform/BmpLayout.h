@@ -17,6 +17,9 @@ struct BmpLayout {
     bool topDown = false;
     int bitCount = 0;
     bool runLength = false; // RLE4 or RLE8
+    std::uint64_t tableEnd = 0;  // the headers, colours and masks end here
+    std::uint64_t dataStart = 0; // the pixels start here
+    std::uint64_t rowBytes = 0;  // one row of uncompressed pixels, padded
 };
 
 // Reads the headers of a Windows bitmap without trusting them: a picture
@@ -26,5 +29,10 @@ struct BmpLayout {
 // size is sane and its format is one Windows draws. Nothing else would
 // decode into a complete picture.
 std::optional<BmpLayout> InspectBmp(std::string_view bytes);
+
+// The same check from the start of a file of `size` bytes, which must hold
+// the headers and the colour table: what the pixel rows need is checked
+// against the size alone, and a run-length stream is not walked.
+std::optional<BmpLayout> InspectBmpHeaders(std::string_view head, std::uint64_t size);
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/QtBitmap.h"
 #include "platform/QtCanvas.h"
 
+#include <list>
 #include <map>
 #include <string>
 #include <tuple>
@@ -34,6 +35,18 @@ std::unordered_multimap<size_t, Decoded> decoded;
 size_t decodedPixels = 0;
 std::map<std::tuple<const platform::Bitmap*, int, int>, Stretched> stretched;
 size_t stretchedPixels = 0;
+
+// Most recently used first.
+using ScaledKey = std::tuple<std::string, int, int>;
+struct Scaled {
+    ScaledKey key;
+    std::shared_ptr<const platform::Bitmap> picture;
+};
+std::list<Scaled> scaled;
+std::map<ScaledKey, std::list<Scaled>::iterator> scaledIndex;
+size_t scaledPixels = 0;
+
+std::function<void(const std::string&)> notice;
 
 // Makes room for `size` more pixels; false when they would never fit.
 template <typename Cache> bool Room(Cache& cache, size_t& pixels, size_t size) {
@@ -85,4 +98,37 @@ StretchedPicture(const std::shared_ptr<const platform::Bitmap>& picture, int wid
     if (Room(stretched, stretchedPixels, size_t(width) * size_t(height)))
         stretched.emplace(key, Stretched{picture, result});
     return result;
+}
+
+std::shared_ptr<const platform::Bitmap>
+ScaledPicture(const std::string& source, int width, int height,
+              const std::function<std::optional<platform::Bitmap>()>& decode) {
+    const size_t size = size_t(width) * size_t(height);
+    if (width < 1 || height < 1 || size > MaxScaledPixels) return nullptr;
+    ScaledKey key{source, width, height};
+    if (const auto found = scaledIndex.find(key); found != scaledIndex.end()) {
+        scaled.splice(scaled.begin(), scaled, found->second);
+        return found->second->picture;
+    }
+    // Room first: the old pictures go before the new one is made.
+    while (!scaled.empty() && scaledPixels + size > MaxScaledPixels) {
+        scaledPixels -= PixelsOf(scaled.back().picture.get());
+        scaledIndex.erase(scaled.back().key);
+        scaled.pop_back();
+    }
+    std::shared_ptr<const platform::Bitmap> picture;
+    if (auto bitmap = decode())
+        picture = std::make_shared<const platform::Bitmap>(std::move(*bitmap));
+    scaled.push_front({key, picture});
+    scaledIndex.emplace(std::move(key), scaled.begin());
+    scaledPixels += PixelsOf(picture.get());
+    return picture;
+}
+
+void SetPictureNotice(std::function<void(const std::string&)> told) {
+    notice = std::move(told);
+}
+
+void PictureNotice(const std::string& text) {
+    if (notice) notice(text);
 }

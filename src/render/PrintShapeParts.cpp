@@ -31,7 +31,7 @@ void PrintPicture(TAlbumObject& o, platform::Canvas& canvas) {
     const int tw = PrinterX(o.PictureWidth), th = PrinterY(o.PictureHeight);
     o.ImageRect = {0, 0, tw, th};
     if (tw <= 7 || th <= 7) return;
-    const std::shared_ptr<const platform::Bitmap> picture = ShapePicture(o);
+    const std::shared_ptr<const platform::Bitmap> picture = ShapePicture(o, tw, th);
     if (!picture || picture->Width() <= 0 || picture->Height() <= 0) return;
 
     const auto masked = MaskedPicture(o.Kind, *picture);

@@ -64,6 +64,12 @@ void DrawShape(TAlbumObject& object, platform::Canvas& canvas, const VisiblePart
     DrawBorder(object, c);
 }
 
+namespace {
+
+constexpr size_t MaxPrestretchedPixels = 4 * 1024 * 1024;
+
+} // namespace
+
 void DrawPicture(TAlbumObject& object, platform::Canvas& canvas) {
     if (object.ImagePath.empty() || object.PictureWidth == 0) return;
     if (object.ImagePath != object.CachedImage) object.LoadImage(object.ImagePath);
@@ -72,7 +78,7 @@ void DrawPicture(TAlbumObject& object, platform::Canvas& canvas) {
     const int tw = Up(object.PictureWidth), th = Up(object.PictureHeight);
     object.ImageRect = {0, 0, tw, th};
     if (tw < 8 || th < 8) return;
-    const std::shared_ptr<const platform::Bitmap> picture = ShapePicture(object);
+    const std::shared_ptr<const platform::Bitmap> picture = ShapePicture(object, tw, th);
     if (!picture) return;
 
     const int L = Near(object.PictureLeft), T = Near(object.PictureTop);
@@ -81,7 +87,14 @@ void DrawPicture(TAlbumObject& object, platform::Canvas& canvas) {
         canvas.SetClipEllipse(dest);
     else if (object.Kind != okRectangle)
         canvas.SetClipPolygon(ShapeFigure(object.Kind, L, T, L + tw, T + th));
-    canvas.StretchDraw(dest, *StretchedPicture(picture, tw, th));
+    // A picture already at its drawn size, or one drawn too large to be
+    // stretched in advance, is stretched while it is drawn, only where it
+    // shows.
+    const bool drawnSize = picture->Width() == tw && picture->Height() == th;
+    if (drawnSize || size_t(tw) * size_t(th) > MaxPrestretchedPixels)
+        canvas.StretchDraw(dest, *picture);
+    else
+        canvas.StretchDraw(dest, *StretchedPicture(picture, tw, th));
     canvas.ClearClip();
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string SaveFirstQuestion = "Current album file has been modified - save it first?";
+const std::string SaveFirstQuestion = "Save changes to Europe?";
 
 // The main window with albums of a few pages made through the commands.
 class NewAndOpenTest : public MainWindowTest {

@@ -1,5 +1,6 @@
 #include "app/AlbumFileCommands.h"
 
+#include "core/ReplacingFile.h"
 #include "core/TextFile.h"
 #include "document/AlbumFile.h"
 #include "document/AlbumHooks.h"
@@ -116,6 +117,86 @@ TEST_F(AlbumCommandsTest, RevertGoesBackToTheSavedCopyAfterAsking) {
         EXPECT_EQ(window.newAlbums, c.newAlbums);
         EXPECT_EQ(Album.AlbumModified, c.modified);
     }
+}
+
+TEST_F(AlbumCommandsTest, ANewAlbumNeverReplacesAFileWithoutAsking) {
+    const std::string existing = work.file("Untitled.mxa");
+    ASSERT_TRUE(WriteFileBytes(existing, "another album"));
+    const std::string question = existing + " already exists. Do you want to replace it?";
+    // Ctrl+S of the new album asks for a file; the existing one is kept on No.
+    port.saveFiles = {existing};
+    port.answers = {YesNoCancel::No};
+    Album.AlbumModified = true;
+    EXPECT_FALSE(SaveCommand());
+    EXPECT_EQ(port.questions, std::vector<std::string>{question});
+    EXPECT_EQ(*ReadFileBytes(existing), "another album");
+    EXPECT_TRUE(Album.AlbumModified);
+
+    port.questions.clear();
+    port.saveFiles = {existing};
+    port.answers = {YesNoCancel::Yes};
+    EXPECT_TRUE(SaveCommand());
+    EXPECT_EQ(port.questions, std::vector<std::string>{question});
+    EXPECT_NE(*ReadFileBytes(existing), "another album");
+
+    // The second Ctrl+S saves to the file the first one chose, asking nothing.
+    port.questions.clear();
+    Album.PageObjects.push_back(TAlbumObject::Create(okCircle));
+    Album.AlbumModified = true;
+    EXPECT_TRUE(SaveCommand());
+    EXPECT_TRUE(port.questions.empty());
+    EXPECT_FALSE(Album.AlbumModified);
+}
+
+TEST_F(AlbumCommandsTest, SaveAsksBeforeReplacingAnAlbumChangedByAnotherProgram) {
+    const std::string path = work.file("albums/Shared.mxa");
+    port.saveFiles = {path};
+    ASSERT_TRUE(SaveCommand());
+    const std::string question = "Shared was changed by another program since you opened it: replace it?";
+    // Unchanged on disk: saved without a question.
+    Album.AlbumModified = true;
+    ASSERT_TRUE(SaveCommand());
+    EXPECT_TRUE(port.questions.empty());
+
+    // Another instance saves the album in between.
+    const std::string theirs = *ReadFileBytes(path) + "theirs";
+    ASSERT_TRUE(WriteFileBytes(path + ".new", theirs));
+    fs::rename(path + ".new", path);
+    Album.PageObjects.push_back(TAlbumObject::Create(okCircle));
+    port.answers = {YesNoCancel::No};
+    EXPECT_FALSE(SaveCommand());
+    EXPECT_EQ(port.questions, std::vector<std::string>{question});
+    EXPECT_EQ(*ReadFileBytes(path), theirs);
+
+    port.questions.clear();
+    port.answers = {YesNoCancel::Yes};
+    EXPECT_TRUE(SaveCommand());
+    EXPECT_EQ(port.questions, std::vector<std::string>{question});
+    EXPECT_NE(*ReadFileBytes(path), theirs);
+}
+
+TEST_F(AlbumCommandsTest, SaveWritesTheFileALinkPointsToAndTakesTheLongestNames) {
+    // Through a link: the link stays and the album it points to is saved.
+    const std::string real = work.file("albums/Real.mxa"), link = work.file("Link.mxa");
+    port.saveFiles = {real};
+    ASSERT_TRUE(SaveCommand());
+    fs::create_symlink(real, link);
+    SetAlbumPath(link);
+    ASSERT_TRUE(LoadAlbumFile());
+    Album.PageObjects.push_back(TAlbumObject::Create(okCircle));
+    ASSERT_TRUE(SaveCommand());
+    EXPECT_TRUE(fs::is_symlink(link));
+    SetAlbumPath(real);
+    ASSERT_TRUE(LoadAlbumFile());
+    EXPECT_EQ(Album.PageObjects.size(), 1u);
+
+    // A name as long as the file system allows (255 bytes with ".mxa").
+    const std::string longest = work.file("albums/" + std::string(251, 'n') + ".mxa");
+    port.saveFiles = {longest};
+    EXPECT_TRUE(SaveAsCommand());
+    EXPECT_TRUE(port.messages.empty());
+    EXPECT_TRUE(FileExists(longest));
+    EXPECT_FALSE(FileExists(ReplacingFile::TemporaryPath(longest)));
 }
 
 } // namespace

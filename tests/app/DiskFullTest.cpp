@@ -2,6 +2,7 @@
 // write, keeps the album file as it was and the edits in memory.
 
 #include "app/AlbumFileCommands.h"
+#include "app/Lifecycle.h"
 #include "core/TextFile.h"
 #include "document/AlbumFile.h"
 #include "document/ImagePackage.h"
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(DiskFullTest, EveryWriteReportsItsFileAndKeepsTheAlbumAndTheEdits) {
     const std::string path = work.file("albums/full.mxa");
-    const std::string pageFile = work.file("DATA/T0000000.PAG");
+    const std::string pageFile = work.file("DATA/T0000000.OBJ");
     const std::string pageFailure = "Unable to write the page file " + pageFile +
                                     " - the page stays as it is on screen and the album is unchanged. "
                                     "Please make room on the disk and try again.";
@@ -87,6 +88,8 @@ TEST_F(DiskFullTest, EveryWriteReportsItsFileAndKeepsTheAlbumAndTheEdits) {
         WritePages(Objects(PictureShape(picture)), Objects(TAlbumObject::Create(okTextObject)));
         ASSERT_TRUE(SaveAlbumFile());
         const std::string old = *ReadFileBytes(path);
+        const std::string objectFile = work.file("DATA/T0000000.OBJ");
+        const std::string unedited = *ReadFileBytes(objectFile);
         // Edits in memory, more than the page files held.
         for (int i = 0; i < 5; ++i) Album.PageObjects.push_back(PictureShape(picture, okDiamond));
         Album.AlbumModified = true;
@@ -96,6 +99,8 @@ TEST_F(DiskFullTest, EveryWriteReportsItsFileAndKeepsTheAlbumAndTheEdits) {
         size_t largestPage = 0;
         for (const auto& entry : fs::directory_iterator(work.file("DATA")))
             largestPage = std::max<size_t>(largestPage, entry.file_size());
+        // The page files go back to before the edits, which every command then has to write.
+        ASSERT_TRUE(WriteFileBytes(objectFile, unedited));
         port.messages.clear();
         bool done;
         {
@@ -117,6 +122,47 @@ TEST_F(DiskFullTest, EveryWriteReportsItsFileAndKeepsTheAlbumAndTheEdits) {
         ASSERT_TRUE(LoadAlbumFile());
         EXPECT_EQ(SnapshotCurrentPage(), edited);
     }
+}
+
+TEST_F(DiskFullTest, AnUnchangedPageNeedsNoRoom) {
+    WritePages(Objects(PictureShape(picture)), Objects(TAlbumObject::Create(okTextObject)));
+    FileSizeLimit limit(1);
+    EXPECT_TRUE(SavePage());
+    EXPECT_TRUE(port.messages.empty());
+    Album.PageObjects.push_back(TAlbumObject::Create(okCircle));
+    EXPECT_FALSE(SavePage());
+}
+
+TEST_F(DiskFullTest, SettingsThatCannotBeWrittenAreReportedAndTheOldFileStays) {
+    const std::string path = work.file(SettingsFileName);
+    AlbumSettings album;
+    album.AlbumAuthor = "Before";
+    WriteSettingsAtExit(work.path(), album);
+    const std::string old = *ReadFileBytes(path);
+    ASSERT_GT(old.size(), 1000u);
+    // Settings left as they were need no room at all.
+    {
+        FileSizeLimit limit(100);
+        WriteSettingsAtExit(work.path(), album);
+    }
+    EXPECT_TRUE(port.messages.empty());
+    // Changed ones meet a disk that fills up half way through the file.
+    album.AlbumAuthor = "After";
+    {
+        FileSizeLimit limit(old.size() / 2);
+        WriteSettingsAtExit(work.path(), album);
+    }
+    EXPECT_EQ(port.messages, std::vector<std::string>{"Unable to save the settings file " + path +
+                                                      " - the settings of this run are lost; the settings file "
+                                                      "keeps those saved before."});
+    EXPECT_EQ(*ReadFileBytes(path), old);
+    EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
+    // With room again the new settings are written whole.
+    WriteSettingsAtExit(work.path(), album);
+    AlbumSettings read;
+    str_ini settings;
+    ASSERT_TRUE(ReadSettingsFile(path, {}, settings, read));
+    EXPECT_EQ(read.AlbumAuthor, "After");
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "app/MainMenus.h"
 #include "config/SettingsFile.h"
+#include "core/ReplacingFile.h"
 #include "core/TextFile.h"
 #include "document/PageStore.h"
+#include "document/Session.h"
 #include "editing/EditorWindow.h"
 
 #include <QAction>
@@ -124,15 +126,37 @@ TEST_F(StartupTest, RestoreDefaultSettingsKeepsABackupAndWritesNothingAtTheEnd) 
     EXPECT_FALSE(fs::exists(work.file(SettingsFileName)));
 }
 
-TEST_F(StartupTest, RevertIsEnabledExactlyWhileTheAlbumIsModified) {
-    TMountrix& w = Start();
-    EXPECT_FALSE(w.Menus().Revert1->isEnabled());
-    w.SetAMod(true);
-    EXPECT_TRUE(w.Menus().Revert1->isEnabled());
-    EXPECT_TRUE(Album.AlbumModified);
-    w.close();  // closing asks nothing and clears the mark
-    EXPECT_FALSE(Album.AlbumModified);
-    EXPECT_TRUE(port.questions.empty());
+TEST_F(StartupTest, ClosingAModifiedAlbumAsksToSaveItFirst) {
+    const std::string kept = work.file("Kept.mxa");
+    struct Case {
+        const char* what;
+        YesNoCancel answer;
+        std::optional<std::string> file;  // chosen in the save dialog
+        bool closed;
+    } cases[] = {
+        {"Cancel", YesNoCancel::Cancel, std::nullopt, false},
+        {"Save with the save dialog cancelled", YesNoCancel::Yes, std::nullopt, false},
+        {"Don't Save", YesNoCancel::No, std::nullopt, true},
+        {"Save", YesNoCancel::Yes, kept, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TMountrix& w = Start();
+        EXPECT_FALSE(w.Menus().Revert1->isEnabled());
+        w.SetAMod(true);
+        EXPECT_TRUE(w.Menus().Revert1->isEnabled());
+        port.questions.clear();
+        port.answers = {c.answer};
+        port.saveFiles = {c.file};
+        EXPECT_EQ(w.close(), c.closed);
+        EXPECT_EQ(port.questions, std::vector<std::string>{"Save changes to Untitled?"});
+        EXPECT_EQ(Album.AlbumModified, !c.closed);
+        EXPECT_EQ(FileExists(kept), c.file.has_value());
+        // What the user chose not to save is not offered again at the next start.
+        EXPECT_EQ(ReadSessionRecord(Album.PageFolder()).has_value(), !c.closed);
+        w.SetAMod(false);
+        window.reset();
+    }
 }
 
 }  // namespace
@@ -149,13 +173,14 @@ TEST_F(StartupTest, AStartAfterARunWithUnsavedChangesOffersToRecoverThem) {
         port.answers = {answer};
         TMountrix& w = Start();
         ASSERT_EQ(port.questions.size(), 1u);
-        EXPECT_TRUE(port.questions[0].starts_with("The last run of Mountrix ended with unsaved changes to the album " +
-                                                  work.file("Untitled.mxa") + " (1 page)."));
+        EXPECT_EQ(port.questions[0], "The last run of Mountrix ended with unsaved changes to an album that was "
+                                     "never saved.\nRecover its 1 page into a new album? No discards them.");
         EXPECT_TRUE(w.FormReady);
         const auto mounts = std::count_if(Album.PageObjects.begin(), Album.PageObjects.end(),
                                           [](const auto& o) { return o->Kind == okRectangle; });
         EXPECT_EQ(mounts, answer == YesNoCancel::Yes ? 1 : 0);
         EXPECT_EQ(Album.AlbumModified, answer == YesNoCancel::Yes);
+        port.answers = {YesNoCancel::No};  // Don't Save
         w.mmExitClick();
         window.reset();
     }
@@ -164,7 +189,7 @@ TEST_F(StartupTest, AStartAfterARunWithUnsavedChangesOffersToRecoverThem) {
 TEST_F(StartupTest, ExitLetsTheUserStayWhenThePageCannotBeWritten) {
     TMountrix& w = Start();
     Album.PageObjects.push_back(TAlbumObject::Create(okRectangle));
-    fs::create_directory(work.file("DATA/T0000000.PAG.tmp"));  // in the way of the page
+    fs::create_directory(ReplacingFile::TemporaryPath(work.file("DATA/T0000000.OBJ")));  // in the way of the page
     for (const YesNoCancel answer : {YesNoCancel::No, YesNoCancel::Yes}) {
         port.messages.clear();
         port.questions.clear();

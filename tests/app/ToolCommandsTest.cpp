@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/StatusPanels.h"
+#include "core/ReplacingFile.h"
 #include "core/TextFile.h"
 #include "dialogs/LinksDialog.h"
 #include "dialogs/ModalScript.h"
@@ -8,7 +9,6 @@
 #include "document/AlbumFile.h"
 #include "document/ImagePackage.h"
 #include "document/PagesFixture.h"
-#include "document/ReplacingFile.h"
 #include "editing/EditingState.h"
 #include "render/PageView.h"
 

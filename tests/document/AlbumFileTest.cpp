@@ -1,11 +1,11 @@
 #include "document/AlbumFile.h"
 
 #include "AlbumTestSupport.h"
+#include "core/ReplacingFile.h"
 #include "core/TextFile.h"
 #include "document/AlbumFormat.h"
 #include "document/AlbumHooks.h"
 #include "document/PageStore.h"
-#include "document/ReplacingFile.h"
 #include "document/TrailerScrambler.h"
 #include "support/LocaleScope.h"
 

@@ -2,12 +2,12 @@
 // share a work directory, and runs that end with unsaved changes.
 
 #include "PagesFixture.h"
+#include "core/ReplacingFile.h"
 #include "core/TextFile.h"
 #include "document/AlbumFile.h"
 #include "document/ImagePackage.h"
 #include "document/PageList.h"
 #include "document/Recovery.h"
-#include "document/ReplacingFile.h"
 #include "document/Session.h"
 #include "document/WorkArea.h"
 
@@ -102,6 +102,7 @@ TEST_F(DurabilityTest, ASaveKilledAtAnyStepLeavesTheOldOrTheNewAlbumWhole) {
     SetAlbumPath(path);
     ASSERT_TRUE(SaveAlbumFile());
     const std::string old = *ReadFileBytes(path);
+    const auto unchangedPages = FilesBelow(Album.PageFolder());
 
     // An unsaved change, and the file it makes when saved.
     Album.PageObjects.push_back(random.Object());
@@ -114,7 +115,10 @@ TEST_F(DurabilityTest, ASaveKilledAtAnyStepLeavesTheOldOrTheNewAlbumWhole) {
     SetAlbumPath(path);
     Album.AlbumModified = true;
     BeginSession();
-    const auto pages = FilesBelow(Album.PageFolder());
+    auto pages = FilesBelow(Album.PageFolder());
+    // The change is not in the page files yet, so that the save writes them too.
+    for (auto& [file, bytes] : pages)
+        if (unchangedPages.count(file)) bytes = unchangedPages.at(file);
 
     int olds = 0, news = 0;
     KillRepeatedly(
@@ -150,12 +154,14 @@ TEST_F(DurabilityTest, APackageBuildKilledAtAnyStepLeavesTheOldOrTheNewPackageWh
         return CreateImagePackage(quiet);
     };
     ASSERT_TRUE(build());
+    ASSERT_TRUE(SaveAlbumFile());  // the package goes in place with its album
     const std::string old = *ReadFileBytes(Album.PackagePath());
+    const std::string waiting = PendingPackagePath(Album.PackagePath());
     WriteFileBytes(picture, "BM a picture that has changed since");
     ASSERT_TRUE(build());
-    const std::string built = *ReadFileBytes(Album.PackagePath());
+    const std::string built = *ReadFileBytes(waiting);
     ASSERT_NE(built, old);
-    WriteFileBytes(Album.PackagePath(), old);
+    fs::remove(waiting);
     const std::string album = *ReadFileBytes(AlbumFilePath());
     BeginSession();
     const auto pages = FilesBelow(Album.PageFolder());
@@ -163,13 +169,16 @@ TEST_F(DurabilityTest, APackageBuildKilledAtAnyStepLeavesTheOldOrTheNewPackageWh
     KillRepeatedly(
         50, [&] { build(); },
         [&] {
-            const std::string now = *ReadFileBytes(Album.PackagePath());
-            EXPECT_TRUE(now == old || now == built);
+            // The album's own package waits for the album to be saved; the
+            // new one is there whole or not at all.
+            EXPECT_EQ(*ReadFileBytes(Album.PackagePath()), old);
+            const auto now = ReadFileBytes(waiting);
+            EXPECT_TRUE(!now || *now == built);
             EXPECT_EQ(*ReadFileBytes(AlbumFilePath()), album);
             for (const std::string& name : Album.PageNames) EXPECT_TRUE(PageFilesReadable(name)) << name;
             NextStart();
             for (const auto& [file, bytes] : pages) WriteFileBytes(file, bytes);
-            WriteFileBytes(Album.PackagePath(), old);
+            fs::remove(waiting);
         });
 }
 
@@ -302,9 +311,8 @@ protected:
         return files;
     }
 
-    const std::string question = "The last run of Mountrix ended with unsaved changes to the album " +
-                                 work.file("albums/left.mxa") +
-                                 " (3 pages). Recover them into a new album? No discards them.";
+    const std::string question = "The last run of Mountrix ended with unsaved changes to an album that was never "
+                                 "saved.\nRecover its 3 pages into a new album? No discards them.";
 };
 
 TEST_F(RecoveryTest, PagesOfAKilledRunAreRecoveredIntoANewAlbum) {
@@ -360,6 +368,54 @@ TEST_F(RecoveryTest, DeclinedOrSavedPagesAreNeverReusedByTheNextAlbum) {
         EndSession();
         fs::remove_all(work.file("albums"));
         fs::create_directories(work.file("albums"));
+    }
+}
+
+TEST_F(RecoveryTest, RecoveredPagesKeepTheirAlbumsPackageAndTellWhatIsLeftOut) {
+    const std::string picture = *ReadFileBytes(FixturePath("bmpsuite/g/pal8.bmp"));
+    ASSERT_TRUE(WriteFileBytes(work.file("a.bmp"), picture));
+    const std::string album = work.file("albums/kept.mxa");
+    for (const bool packageThere : {true, false}) {
+        SCOPED_TRACE(packageThere ? "package there" : "package gone");
+        ResetAlbumState(work.path());
+        BeginSession();
+        SetAlbumPath(album);
+        WritePages(Objects(PictureShape(work.file("a.bmp"))), Objects(), Objects());
+        ASSERT_TRUE(SaveAlbumFile());
+        PageWalkFeedback quiet;
+        port.answers = {YesNoCancel::Yes};
+        ASSERT_TRUE(CreateImagePackage(quiet));
+        ASSERT_TRUE(SaveAlbumFile());
+        fs::remove(work.file("a.bmp.gone"));
+        fs::rename(work.file("a.bmp"), work.file("a.bmp.gone"));  // only the package has it now
+        Album.AlbumModified = true;
+        RecordSession();
+        DiscardPageFiles("T0000002");  // a damaged page
+        if (!packageThere) fs::remove(Album.PackagePath());
+        // The run is killed here.
+
+        ASSERT_TRUE(NextRun(YesNoCancel::Yes));
+        EXPECT_EQ(port.questions, std::vector<std::string>{"The last run of Mountrix ended with unsaved changes to the "
+                                                           "album\n" + album + "\nRecover its 2 pages (1 page is "
+                                                           "damaged and left out) into a new album? No discards them."});
+        ASSERT_EQ(Album.PageObjects.size(), 1u);
+        TAlbumObject& mount = *Album.PageObjects[0];
+        mount.LoadImage(mount.ImagePath);
+        EXPECT_EQ(mount.ImageData, packageThere ? picture : "");
+        // Leaving the page keeps the picture's place in the package, found or not.
+        const int offset = mount.PackageOffset;
+        EXPECT_GT(offset, 0);
+        ASSERT_TRUE(SavePage());
+        ASSERT_TRUE(LoadPage());
+        EXPECT_EQ(Album.PageObjects[0]->PackageOffset, offset);
+        if (packageThere) {
+            // Saved under a name of its own, the album takes the package along.
+            SetAlbumPath(work.file("albums/new.mxa"));
+            ASSERT_TRUE(SaveAlbumFile());
+            EXPECT_EQ(ReadFileBytes(work.file("albums/new.mxi")), ReadFileBytes(work.file("albums/kept.mxi")));
+        }
+        EndSession();
+        fs::rename(work.file("a.bmp.gone"), work.file("a.bmp"));
     }
 }
 

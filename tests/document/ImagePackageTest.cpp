@@ -1,11 +1,12 @@
 #include "document/ImagePackage.h"
 
 #include "PagesFixture.h"
+#include "core/ReplacingFile.h"
 #include "core/TextFile.h"
+#include "document/AlbumDisk.h"
 #include "document/AlbumFile.h"
 #include "document/AlbumHooks.h"
 #include "document/PicturePackage.h"
-#include "document/ReplacingFile.h"
 
 #include <filesystem>
 #include <functional>
@@ -93,6 +94,22 @@ protected:
         return refs;
     }
 
+    // The pictures every object of the album file at `path` shows, read
+    // back the way a new run reads them.
+    std::vector<std::string> ShownPictures(const std::string& path) {
+        ResetAlbumState(work.path());
+        SetAlbumPath(path);
+        EXPECT_TRUE(LoadAlbumFile());
+        std::vector<std::string> shown;
+        for (int page = 0; page < Album.PageCount; ++page)
+            for (auto& o : StoredPage(page))
+                if (!o->ImagePath.empty()) {
+                    o->LoadImage(o->ImagePath);
+                    shown.push_back(o->ImageData);
+                }
+        return shown;
+    }
+
     bool Create() {
         port.answers.push_back(YesNoCancel::Yes);
         return CreateImagePackage(feedback);
@@ -119,8 +136,11 @@ TEST_F(ImagePackageTest, CopiesEveryPictureInPageOrderAndTheObjectsReadThemBack)
         ScramblePictureHead(copy);
         expected += copy;
     }
-    EXPECT_EQ(*ReadFileBytes(Album.PackagePath()), expected);
-    EXPECT_FALSE(fs::exists(ReplacingFile::TemporaryPath(Album.PackagePath())));
+    // The package waits beside the album until the album that refers to
+    // it is saved.
+    EXPECT_FALSE(fs::exists(Album.PackagePath()));
+    EXPECT_EQ(*ReadFileBytes(PicturePackagePath()), expected);
+    EXPECT_FALSE(fs::exists(ReplacingFile::TemporaryPath(PicturePackagePath())));
 
     EXPECT_TRUE(Album.AlbumModified);
     EXPECT_TRUE(window.packageShown);
@@ -131,6 +151,11 @@ TEST_F(ImagePackageTest, CopiesEveryPictureInPageOrderAndTheObjectsReadThemBack)
     EXPECT_NE(std::find(feedback.statuses.begin(), feedback.statuses.end(),
                         "Building from page 3 - Press Esc to cancel..."),
               feedback.statuses.end());
+
+    ASSERT_TRUE(SaveAlbumFile());
+    EXPECT_EQ(*ReadFileBytes(Album.PackagePath()), expected);
+    EXPECT_EQ(PicturePackagePath(), Album.PackagePath());
+    EXPECT_FALSE(fs::exists(PendingPackagePath(Album.PackagePath())));
 }
 
 TEST_F(ImagePackageTest, AnAlbumMovedWithItsPackageStillShowsItsPictures) {
@@ -140,18 +165,27 @@ TEST_F(ImagePackageTest, AnAlbumMovedWithItsPackageStillShowsItsPictures) {
     fs::rename(work.file("albums"), work.file("moved"));
     fs::remove_all(work.file("pictures"));
 
-    ResetAlbumState(work.path());
-    SetAlbumPath(work.file("moved/gb.mxa"));
-    ASSERT_TRUE(LoadAlbumFile());
-    const std::vector<std::string> pictures = {small, small, big};
-    std::vector<std::string> shown;
-    for (int page = 0; page < Album.PageCount; ++page)
-        for (auto& o : StoredPage(page))
-            if (!o->ImagePath.empty()) {
-                o->LoadImage(o->ImagePath);
-                shown.push_back(o->ImageData);
-            }
-    EXPECT_EQ(shown, pictures);
+    EXPECT_EQ(ShownPictures(work.file("moved/gb.mxa")), (std::vector<std::string>{small, small, big}));
+}
+
+TEST_F(ImagePackageTest, ARebuiltPackageReplacesTheOldOneOnlyTogetherWithItsAlbum) {
+    MakeAlbum();
+    ASSERT_TRUE(Create());
+    ASSERT_TRUE(SaveAlbumFile());
+    const std::string album = AlbumFilePath();
+    // The first picture grows, so that every later copy moves in a rebuilt package.
+    const std::string grown = small + "-grown";
+    WriteFileBytes(Picture("small.bmp"), grown);
+    ASSERT_TRUE(Create());
+    // The run ends without saving: the album on disk still finds its pictures.
+    DropPendingPackage();
+    EXPECT_FALSE(fs::exists(PendingPackagePath(Album.PackagePath())));
+    EXPECT_EQ(ShownPictures(album), (std::vector<std::string>{small, small, big}));
+
+    // Rebuilt and saved: the album and the new package go together.
+    ASSERT_TRUE(Create());
+    ASSERT_TRUE(SaveAlbumFile());
+    EXPECT_EQ(ShownPictures(album), (std::vector<std::string>{grown, grown, big}));
 }
 
 TEST_F(ImagePackageTest, AMissingPictureStopsTheCheckBeforeAnythingIsWritten) {
@@ -177,8 +211,8 @@ TEST_F(ImagePackageTest, APictureGoneAfterTheCheckStopsTheBuildAndNothingRefersT
     EXPECT_FALSE(Create());
     EXPECT_EQ(port.messages, (std::vector<std::string>{"Unable to open the image file " +
                                                        Picture("big.bmp") + " - Operation cancelled."}));
-    EXPECT_FALSE(fs::exists(Album.PackagePath()));
-    EXPECT_FALSE(fs::exists(ReplacingFile::TemporaryPath(Album.PackagePath())));
+    EXPECT_FALSE(fs::exists(PendingPackagePath(Album.PackagePath())));
+    EXPECT_FALSE(fs::exists(ReplacingFile::TemporaryPath(PendingPackagePath(Album.PackagePath()))));
     EXPECT_EQ(PageFiles(work.path()), files);
     EXPECT_EQ(Album.CurrentPage, 1);
     EXPECT_FALSE(Album.AlbumModified);
@@ -210,7 +244,8 @@ TEST_F(ImagePackageTest, EscOrNoLeaveTheAlbumAndAnOlderPackageAsTheyWere) {
             EXPECT_TRUE(port.messages.empty());
             EXPECT_EQ(PageFiles(work.path()), files);
             EXPECT_EQ(ReadFileBytes(Album.PackagePath()), package);
-            EXPECT_FALSE(fs::exists(ReplacingFile::TemporaryPath(Album.PackagePath())));
+            EXPECT_FALSE(fs::exists(PendingPackagePath(Album.PackagePath())));
+            EXPECT_FALSE(fs::exists(ReplacingFile::TemporaryPath(PendingPackagePath(Album.PackagePath()))));
             EXPECT_EQ(Album.CurrentPage, 1);
             EXPECT_FALSE(Album.AlbumModified);
         }

@@ -2,6 +2,7 @@
 
 #include "AlbumTestSupport.h"
 #include "core/Parsing.h"
+#include "core/ReplacingFile.h"
 #include "core/TextFile.h"
 #include "support/LocaleScope.h"
 
@@ -273,9 +274,11 @@ TEST_F(PageStoreTest, AnUnwritablePageIsReportedAndKeptWithItsOldFiles) {
     ASSERT_TRUE(SavePage());
     const std::string oldDesc = *ReadFileBytes(DataFile("T0000000.PAG"));
     const std::string oldObjects = *ReadFileBytes(DataFile("T0000000.OBJ"));
-    // The page in memory grows back to three objects.
+    // The page in memory grows back to three objects, and its margin changes,
+    // so that both files are to be written.
     for (int i = 0; i < 2; ++i)
         Album.PageObjects.push_back(TAlbumObject::Create(okRectangle));
+    Album.PageDesc.TopMargin += 1;
     const PageSnapshot edited = SnapshotCurrentPage();
 
     auto failure = [&](const std::string& file) {
@@ -285,23 +288,23 @@ TEST_F(PageStoreTest, AnUnwritablePageIsReportedAndKeptWithItsOldFiles) {
     };
     struct Case {
         const char* what;
-        std::string temporary;  // a folder in the way of this temporary file
+        std::string temporary;  // a folder in the way of this file's temporary file
         rlim_t room;            // largest file size
         std::string message;
     } cases[] = {
-        {"the descriptor cannot be made", "T0000000.PAG.tmp", RLIM_INFINITY, failure("T0000000.PAG")},
-        {"the objects cannot be made", "T0000000.OBJ.tmp", RLIM_INFINITY, failure("T0000000.OBJ")},
+        {"the descriptor cannot be made", "T0000000.PAG", RLIM_INFINITY, failure("T0000000.PAG")},
+        {"the objects cannot be made", "T0000000.OBJ", RLIM_INFINITY, failure("T0000000.OBJ")},
         {"the disk fills up after the first object", "", roomForOne, failure("T0000000.OBJ")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         port.messages.clear();
-        if (!c.temporary.empty()) std::filesystem::create_directory(DataFile(c.temporary));
+        if (!c.temporary.empty()) std::filesystem::create_directory(ReplacingFile::TemporaryPath(DataFile(c.temporary)));
         {
             FileSizeLimit limit(c.room);
             EXPECT_FALSE(SavePage());
         }
-        if (!c.temporary.empty()) std::filesystem::remove(DataFile(c.temporary));
+        if (!c.temporary.empty()) std::filesystem::remove(ReplacingFile::TemporaryPath(DataFile(c.temporary)));
         EXPECT_EQ(port.messages, std::vector<std::string>{c.message});
         EXPECT_EQ(port.terminations, 0);
         EXPECT_FALSE(Album.FatalError);

@@ -1,8 +1,10 @@
 #include "RenderFixture.h"
 #include "core/TextFile.h"
+#include "document/LargePicture.h"
 #include "document/PicturePackage.h"
 #include "platform/QtCanvas.h"
 #include "render/ObjectDrawing.h"
+#include "render/PictureCache.h"
 #include "support/PlainBmp.h"
 
 #include <QImage>
@@ -163,6 +165,32 @@ TEST_F(PictureTest, APictureUnderEightPixelsIsNotDrawn) {
     Draw(o, *buffer);
     EXPECT_EQ(o.ImageRect, (platform::Rect{0, 0, side, side}));
     EXPECT_EQ(buffer->Pixel(4, 4), clWhite);
+}
+
+TEST_F(PictureTest, ALargePictureIsDrawnFromItsFileAndOneItCannotShowIsTold) {
+    std::vector<std::string> told;
+    SetPictureNotice([&](const std::string& text) { told.push_back(text); });
+    // Larger than the bytes a mount keeps in memory.
+    const int side = 2500;
+    const std::string large = PlainBmp(side, side, Qt::black);
+    ASSERT_GT(static_cast<long long>(large.size()), LargePictureBytes);
+    WriteFileBytes(work.file("large.bmp"), large);
+    WriteFileBytes(work.file("cut-large.bmp"), large.substr(0, large.size() - side * 4));
+    const QImage black = Drawn(Mount(okRectangle, work.file("black.bmp")));
+    const QImage placeholder = Drawn(Mount(okRectangle, work.file("gone.bmp")));
+
+    for (int mount = 0; mount < 3; ++mount) {
+        TAlbumObject& o = Mount(okRectangle, work.file("large.bmp"));
+        EXPECT_TRUE(o.ImageData.empty() && HoldsLargePicture(o));
+        EXPECT_EQ(Drawn(o), black);
+    }
+    EXPECT_TRUE(told.empty());
+
+    for (int repaint = 0; repaint < 2; ++repaint)
+        EXPECT_EQ(Drawn(Mount(okRectangle, work.file("cut-large.bmp"))), placeholder);
+    EXPECT_EQ(told, std::vector<std::string>{"The picture " + work.file("cut-large.bmp") +
+                                             " is too large or cannot be read - it is shown as missing."});
+    SetPictureNotice(nullptr);
 }
 
 } // namespace

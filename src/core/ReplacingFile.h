@@ -8,6 +8,8 @@
 // the bytes go to a temporary file beside the target, which is flushed to
 // the disk and then renamed over the target. Until Commit succeeds the
 // target is untouched; the temporary file is removed on every failure.
+// A target that is a symbolic link stays one: the file it points to is
+// replaced.
 //
 // The temporary file is locked while it is written, so a leftover of a
 // killed process can be told from the file of a save still running (see
@@ -36,11 +38,19 @@ public:
     // (the target then keeps its old content).
     bool Commit();
 
-    // Where the bytes go until Commit.
-    static std::string TemporaryPath(const std::string& target) { return target + ".tmp"; }
+    // Where the bytes go until Commit: a short name beside the file the
+    // target is or points to, so that a target whose own name is as long
+    // as a name may be still has room for it.
+    static std::string TemporaryPath(const std::string& target) { return SidePath(target, ".tmp"); }
+    // A short name ending in `extension` beside the file the target is or
+    // points to, always the same for one target.
+    static std::string SidePath(const std::string& target, std::string_view extension);
+    static bool IsTemporaryName(const std::string& fileName);
     // Removes the temporary file of `target` left by a process that ended
     // during a save; one that a running save holds stays.
     static void RemoveLeftover(const std::string& target);
+    // The same for a temporary file found by its name.
+    static void RemoveLeftoverTemporary(const std::string& temporary);
 
 private:
     bool FlushBuffer();

@@ -1,4 +1,4 @@
-#include "document/ReplacingFile.h"
+#include "core/ReplacingFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -30,6 +30,23 @@ void SyncFolderOf(const std::string& path) {
     ::close(dir);
 }
 
+// The file a chain of symbolic links ends at (which need not exist yet).
+std::string LinkedFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path file = path;
+    std::error_code ec;
+    // A loop of links ends the search; the write then fails on the link.
+    for (int hops = 0; hops < 40 && fs::is_symlink(file, ec); ++hops) {
+        const fs::path to = fs::read_symlink(file, ec);
+        if (ec) break;
+        file = to.is_absolute() ? to : file.parent_path() / to;
+    }
+    return file.string();
+}
+
+constexpr std::string_view TemporaryPrefix = "~mx", TemporarySuffix = ".tmp";
+constexpr size_t TemporaryDigits = 16;
+
 bool IsRegularFile(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -37,8 +54,26 @@ bool IsRegularFile(const std::string& path) {
 
 } // namespace
 
+std::string ReplacingFile::SidePath(const std::string& target, std::string_view extension) {
+    const std::filesystem::path file = LinkedFile(target);
+    // FNV-1a of the name: the same target always has the same temporary
+    // file, so that a leftover is found again.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : file.filename().string())
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    char digits[TemporaryDigits + 1];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return (file.parent_path() / (std::string(TemporaryPrefix) + digits + std::string(extension)))
+        .string();
+}
+
+bool ReplacingFile::IsTemporaryName(const std::string& name) {
+    return name.size() == TemporaryPrefix.size() + TemporaryDigits + TemporarySuffix.size() &&
+           name.starts_with(TemporaryPrefix) && name.ends_with(TemporarySuffix);
+}
+
 ReplacingFile::ReplacingFile(const std::string& target, Durability durability)
-    : target(target), temporary(TemporaryPath(target)), durability(durability) {
+    : target(LinkedFile(target)), temporary(TemporaryPath(target)), durability(durability) {
     Step();
     // A leftover of an earlier crash is reused; a link is not followed. It
     // is emptied only once locked: a save of the same target running in
@@ -52,7 +87,7 @@ ReplacingFile::ReplacingFile(const std::string& target, Durability durability)
     failed = fd < 0;
     // The new file keeps the permissions the old one had.
     struct stat old {};
-    if (!failed && ::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+    if (!failed && ::stat(this->target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
 }
 
 ReplacingFile::~ReplacingFile() {
@@ -142,7 +177,10 @@ void ReplacingFile::Discard() {
 }
 
 void ReplacingFile::RemoveLeftover(const std::string& target) {
-    const std::string temporary = TemporaryPath(target);
+    RemoveLeftoverTemporary(TemporaryPath(target));
+}
+
+void ReplacingFile::RemoveLeftoverTemporary(const std::string& temporary) {
     if (!IsRegularFile(temporary)) return;
     const int fd = ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return;
