@@ -11,7 +11,6 @@ struct TMainMenus;
 // pages after the current one, and Object > Arrange in Rows (also a button
 // of the alignment palette) lays the selected mounts out again in rows.
 class TStampListCommands : public QObject {
-    Q_OBJECT
 public:
     TStampListCommands(QWidget* window, const TMainMenus& menus, TAligner& aligner);
 

@@ -229,3 +229,17 @@ TEST_F(StampLayoutTest, AnImportFillsTheEmptyPageInsertsTheRestAndIsUndoneAsOneS
     EXPECT_EQ(Album.PageCount, 4);
     EXPECT_EQ(Album.CurrentPage, 1);
 }
+
+TEST_F(StampLayoutTest, ASelectedTextObjectIsTheHeadingOfTheRowsAfterIt) {
+    Add(20, 20, 35, 30);
+    Add(50, 60, 60, 8, true, -1, okTextObject);
+    Add(100, 80, 35, 30);
+    Add(140, 80, 35, 30);
+    ArrangeInRows();
+    // The first mount alone, then the heading centred over the other two.
+    EXPECT_EQ(Lefts(), (std::vector<double>{87.5, 75, 67.5, 107.5}));
+    std::vector<double> tops;
+    for (const auto& o : Album.PageObjects)
+        tops.push_back(o->OuterTop);
+    EXPECT_EQ(tops, (std::vector<double>{20, 55, 68, 68}));
+}
