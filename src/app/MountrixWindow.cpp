@@ -18,6 +18,7 @@
 #include "app/RulerWidget.h"
 #include "app/ScrollPanel.h"
 #include "app/SetupCommands.h"
+#include "app/StampListCommands.h"
 #include "app/Splash.h"
 #include "app/StatusPanels.h"
 #include "app/ThumbnailWidget.h"
@@ -167,6 +168,7 @@ void TMountrix::ConnectCommands() {
     arrange = new TArrangeCommands(*this, menus, *widgets, *editCommands);
     toolCommands = new TToolCommands(this, menuBar(), menus, *widgets->SBar);
     new TImportCommands(menus.EditMenu, editCommands->mmDelete, editCommands->Editor, this);
+    new TStampListCommands(this, menus, arrange->Aligner());
     on(menus.mmHelp, [] { mmHelpClick(Album.WorkDir); });
     on(menus.mmKeys, [this] { mmKeysClick(Album.WorkDir, this); });
     on(menus.mmMouse, [] { mmMouseClick(Album.WorkDir); });

@@ -24,3 +24,4 @@ int RunCheck(const std::vector<std::string>& args);
 int RunSearch(const std::vector<std::string>& args);
 int RunExportPdf(const std::vector<std::string>& args);
 int RunCalibrate(const std::vector<std::string>& args);
+int RunLayout(const std::vector<std::string>& args);

@@ -33,6 +33,11 @@ constexpr CliCommand Commands[] = {
     {"calibrate",
      "calibrate OUT.pdf [--paper A4|Letter|WxH]   rulers and a square to measure a printer by",
      RunCalibrate},
+    {"layout",
+     "layout LIST OUT.mxa [--paper A4|Letter|WxH] [--template ALBUM.mxa] "
+     "[--above catalog|denomination|alt] [--below ...] [--workdir DIR]"
+     "   an album of centred rows of mounts from a stamp list",
+     RunLayout},
 };
 
 int Usage() {

@@ -50,12 +50,12 @@ void ReorderPageNames(const std::vector<int>& order) {
     Album.CurrentPage = 0;
 }
 
-bool WriteBlankPage(const std::string& stem) {
+bool WriteBlankPage(const std::string& stem) { return WritePageWith(stem, {}); }
+
+bool WritePageWith(const std::string& stem, const ObjectList& objects) {
     PageFileWriter desc;
     PageDescFields(desc, Album.PageDesc);
-    PageFileWriter objects;
-    objects.Integer(0);
-    return !WritePageFiles(stem, desc.Bytes(), objects.Bytes());
+    return !WritePageFiles(stem, desc.Bytes(), ObjectFileBytes(objects));
 }
 
 void DiscardPageFiles(const std::string& stem) {

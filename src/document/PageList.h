@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class TAlbumObject;
+using ObjectList = std::vector<std::unique_ptr<TAlbumObject>>;
 
 // The album's page list (PageNames, PageCount, CurrentPage) and the page
 // files behind it. These change the list only; reading and writing the
@@ -31,6 +35,8 @@ void ReorderPageNames(const std::vector<int>& order);
 // `stem`. False, with any older files of that name as they were, when the
 // files cannot be written.
 bool WriteBlankPage(const std::string& stem);
+// The same with these objects on the page.
+bool WritePageWith(const std::string& stem, const ObjectList& objects);
 
 // Removes both files of a page that nothing names any more.
 void DiscardPageFiles(const std::string& stem);

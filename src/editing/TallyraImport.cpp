@@ -79,18 +79,11 @@ std::optional<str_Tallyra> ReadFields(const std::vector<std::string_view>& raw, 
     return stamp;
 }
 
-// One line of text in the stored multi-line form. A TAB would end the line
-// there, so control characters inside become blanks.
-std::string OneLine(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
-    return "<" + text + ">\t";
-}
-
 void PlaceText(TAlbumObject& mount, char place, const std::string& text) {
     const int block = LocationIndex(place);
     if (block < 0 || block > 3) return;
     str_text copy = mount.TextBlocks[static_cast<size_t>(block)];
-    if (!text.empty()) copy.Text = OneLine(text);
+    if (!text.empty()) copy.Text = OneLineText(text);
     switch (block) {
     case 0: mount.SetAboveText(copy); break;
     case 1: mount.SetBelowText(copy); break;
@@ -109,6 +102,12 @@ double ChosenSize(const std::string& typed, double clipboard, double fallback) {
 }
 
 }  // namespace
+
+// A TAB would end the line there, so control characters inside become blanks.
+std::string OneLineText(std::string text) {
+    std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
+    return "<" + text + ">\t";
+}
 
 TallyraReading ReadTallyraText(std::string_view text, str_Tallyra& stamp, double defaultWidth, double defaultHeight,
                                const PictureProbe& isPicture) {

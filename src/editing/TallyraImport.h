@@ -11,6 +11,9 @@
 
 class TAlbumObject;
 
+// One line of text in the stored multi-line form of text blocks.
+std::string OneLineText(std::string text);
+
 // The stamp last received from the inventory program Tallyra. An import
 // overwrites what its clipboard line reaches and keeps the rest; it is
 // never cleared, and every import reads the clipboard again.

@@ -1,0 +1,53 @@
+#include "core/CsvLine.h"
+
+#include "core/Text.h"
+
+std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line, char separator) {
+    std::vector<std::string> fields;
+    size_t at = 0;
+    while (true) {
+        // Blanks before an opening quote do not count.
+        size_t start = at;
+        while (start < line.size() && (line[start] == ' ' || line[start] == '\t') &&
+               line[start] != separator)
+            ++start;
+        std::string field;
+        if (start < line.size() && line[start] == '"') {
+            size_t i = start + 1;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] != '"') {
+                    field += line[i++];
+                } else if (i + 1 < line.size() && line[i + 1] == '"') {
+                    field += '"';
+                    i += 2;
+                } else {
+                    closed = true;
+                    ++i;
+                    break;
+                }
+            }
+            if (!closed) return std::nullopt;
+            while (i < line.size() && line[i] != separator) {
+                if (line[i] != ' ' && line[i] != '\t') return std::nullopt;
+                ++i;
+            }
+            at = i;
+        } else {
+            const size_t end = line.find(separator, at);
+            field = Trim(
+                line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+            at = end == std::string_view::npos ? line.size() : end;
+        }
+        fields.push_back(std::move(field));
+        if (at >= line.size()) break;
+        ++at; // past the separator
+    }
+    return fields;
+}
+
+char CsvSeparatorOf(std::string_view header) {
+    if (header.find('\t') != std::string_view::npos) return '\t';
+    if (header.find(';') != std::string_view::npos) return ';';
+    return ',';
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One line of a spreadsheet's text export: fields split at `separator`
+// (comma, semicolon or tab). A field in double quotes may hold the
+// separator, and "" inside it stands for one quote. Fields are trimmed of
+// blanks outside the quotes.
+//
+// Nothing when a quote is left open or text follows a closing quote:
+// guessing there would move every later field.
+std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line, char separator);
+
+// The separator a header line uses: a tab when it holds one, else a
+// semicolon when it holds one, else a comma.
+char CsvSeparatorOf(std::string_view header);
