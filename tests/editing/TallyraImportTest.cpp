@@ -170,7 +170,7 @@ TEST_F(TallyraImportTest, ChoicesBecomeTheNextImportsDefaults) {
     EXPECT_FALSE(Settings.ImgTag);
 
     // Sizes that are no numbers keep what the clipboard gave.
-    for (const char* typed : {"", "abc", "2,5", "-3", "0"}) {
+    for (const char* typed : {"", "abc", "2.5.1", "-3", "0"}) {
         choices.WidthText = choices.HeightText = typed;
         AcceptTallyraChoices(choices, Tallyra, Settings);
         EXPECT_DOUBLE_EQ(Tallyra.Width, 26.5) << typed;
