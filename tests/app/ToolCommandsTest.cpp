@@ -6,6 +6,7 @@
 #include "dialogs/LinksDialog.h"
 #include "dialogs/ModalScript.h"
 #include "dialogs/SearchDialog.h"
+#include "document/AlbumDisk.h"
 #include "document/AlbumFile.h"
 #include "document/ImagePackage.h"
 #include "document/PagesFixture.h"
@@ -105,7 +106,7 @@ TEST_F(ToolCommandsTest, CreatingShowsProgressAndDeletingRemovesTheReferences) {
               "All references to the package file have been removed - You must save the album file to make the "
               "changes permanent. You are also responsible for the removal of the .mxi package file.");
     EXPECT_EQ(StoredReferences(), 0);
-    EXPECT_TRUE(FileExists(Album.PackagePath()));
+    EXPECT_TRUE(FileExists(PicturePackagePath()));  // the package made stays
     EXPECT_EQ(Album.CurrentPage, 1);
     EXPECT_TRUE(w.windowTitle().endsWith("Page 2 of 3]"));
 }
