@@ -35,7 +35,12 @@ std::pair<double, double> CellMetrics(const QRawFont& raw) {
         const double d = -qFromBigEndian<qint16>(hhea.constData() + 6);
         if (a + d > 0) return {a, d};
     }
-    if (raw.ascent() + raw.descent() > 0) return {raw.ascent(), raw.descent()};
+    // A font without those tables (Type 1) tells its extents only in pixels
+    // at its current size; they are turned back into font units.
+    if (raw.ascent() + raw.descent() > 0 && raw.pixelSize() > 0) {
+        const double unitsPerPixel = raw.unitsPerEm() / raw.pixelSize();
+        return {raw.ascent() * unitsPerPixel, raw.descent() * unitsPerPixel};
+    }
     return {4, 1}; // no usable font at all: any sane proportion
 }
 

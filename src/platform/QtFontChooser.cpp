@@ -26,6 +26,13 @@ QIcon Swatch(ColorRef color) {
     return QIcon(pixmap);
 }
 
+// The list names a family that several foundries make as "Nimbus Roman
+// [urw]"; the album keeps the family alone, which every machine can resolve.
+QString FamilyWithoutFoundry(const QString& family) {
+    const qsizetype bracket = family.lastIndexOf(QStringLiteral(" ["));
+    return bracket > 0 && family.endsWith(QLatin1Char(']')) ? family.left(bracket) : family;
+}
+
 } // namespace
 
 QtFontChooser::QtFontChooser(const FontChoice& initial, QWidget* parent)
@@ -75,7 +82,7 @@ FontChoice QtFontChooser::Choice() const {
     const QFont font = fonts->currentFont();
     const QFont& start = shownAtStart;
     FontChoice choice = initial;
-    if (font.family() != start.family()) choice.Name = font.family().toStdString();
+    if (font.family() != start.family()) choice.Name = FamilyWithoutFoundry(font.family()).toStdString();
     if (font.pointSize() != start.pointSize() && font.pointSize() > 0)
         choice.Size = font.pointSize();
     if (font.bold() != start.bold()) choice.Bold = font.bold();

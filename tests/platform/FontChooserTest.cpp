@@ -1,6 +1,7 @@
 #include "platform/QtFontChooser.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QListView>
 #include <QTest>
@@ -44,6 +45,19 @@ TEST(FontChooser, WhatTheUserLeftAloneComesBackAsGiven) {
     expected.Italic = true;
     expected.Color = RGB(200, 0, 0);
     EXPECT_EQ(chooser.Choice(), expected);
+}
+
+TEST(FontChooser, AFamilyIsKeptWithoutItsFoundry) {
+    // Families that two foundries make are listed as "Nimbus Roman [urw]".
+    QString listed;
+    for (const QString& family : QFontDatabase::families())
+        if (family.endsWith(']') && family.contains(" [")) listed = family;
+    if (listed.isEmpty()) GTEST_SKIP() << "no family here is listed with its foundry";
+    QtFontChooser chooser(Preset, nullptr);
+    QFont font = chooser.Fonts()->currentFont();
+    font.setFamily(listed);
+    chooser.Fonts()->setCurrentFont(font);
+    EXPECT_EQ(chooser.Choice().Name, listed.left(listed.lastIndexOf(" [")).toStdString());
 }
 
 TEST(FontChooser, EscapeInTheListsCancelsTheWholeDialog) {

@@ -1,6 +1,7 @@
 #include "CanvasPicture.h"
 #include "platform/FontFace.h"
 
+#include <QFontDatabase>
 #include <gtest/gtest.h>
 
 // Fonts by exact cell height, measuring and drawing text.
@@ -43,6 +44,17 @@ TEST(Fonts, CellHeightIsExactForEveryFamilyStyleAndSize) {
                 ASSERT_GT(face->Ascent(), 0);
                 ASSERT_LT(face->Ascent(), height);
             }
+}
+
+TEST(Fonts, EveryInstalledFamilyMeasuresAtItsCellScale) {
+    // Type 1 fonts have no OS/2 or hhea table; they must still be scaled to
+    // the cell, or a text object in such a font (Nimbus Roman, chosen in the
+    // font dialog) is measured dozens of times its real width.
+    for (const QString& family : QFontDatabase::families()) {
+        const auto face = platform::FaceFor(Font(family.toStdString().c_str(), 50));
+        if (face->Raw().familyName() != family) continue; // stood in for by the fallback
+        EXPECT_LT(face->Width("Wave"), 4 * 50) << family.toStdString();
+    }
 }
 
 TEST(Fonts, WindowsFamiliesUseTheirMetricTwinsInTheirRealFaces) {
