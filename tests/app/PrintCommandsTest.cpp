@@ -2,9 +2,12 @@
 
 #include "../render/PrintAlbum.h"
 #include "app/MainMenus.h"
+#include "core/TextFile.h"
+#include "document/AlbumFile.h"
 #include "render/PrintJob.h"
 
 #include <QAction>
+#include <filesystem>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -69,6 +72,29 @@ TEST_F(PrintCommandsTest, CommandsWaitWhileAJobRuns) {
     // Once the job is over the keys work again.
     press(Qt::Key_PageDown);
     EXPECT_EQ(Album.CurrentPage, 1);
+}
+
+// The job draws copies at printer resolution; the page it leaves behind is
+// the page as it was, so saving again writes the same bytes. Titles are
+// measured on the screen at its zoom: the page is shown once at the window's
+// zoom before the first save, as a print shows it again afterwards.
+TEST_F(PrintCommandsTest, APrintLeavesTheSavedAlbumAsItWas) {
+    std::filesystem::copy_file(DataPath("sample.mxa"), work.file("printed.mxa"));
+    std::filesystem::copy_file(DataPath("sample.mxi"), work.file("printed.mxi"));
+    TMountrix& w = Start({work.file("printed.mxa")});
+    w.show();
+    w.Menus().mmNext->trigger();
+    w.Menus().mmPrevious->trigger();
+    ASSERT_TRUE(SaveAlbumFile());
+    const auto before = ReadFileBytes(work.file("printed.mxa"));
+    ASSERT_TRUE(before);
+
+    printing.choice = platform::PrintDialogChoice{true, 1, 3, 2};
+    port.answers = {YesNoCancel::Yes};
+    w.Menus().mmPrint->trigger();
+    PrintJob = {};
+    ASSERT_TRUE(SaveAlbumFile());
+    EXPECT_TRUE(ReadFileBytes(work.file("printed.mxa")) == before) << "the album changed by printing";
 }
 
 TEST_F(PrintCommandsTest, ThePreviewPopUpOffersWhatThePageCountAllows) {
