@@ -108,7 +108,8 @@ void BM_CreatePackage(benchmark::State& state) {
     PageWalkFeedback quiet;
     for (auto _ : state)
         if (!CreateImagePackage(quiet)) state.SkipWithError("no package");
-    state.counters["MB"] = static_cast<double>(fs::file_size(Album.PackagePath())) / 1e6;
+    // The new package waits beside the album until the album is saved.
+    state.counters["MB"] = static_cast<double>(fs::file_size(PendingPackagePath(Album.PackagePath()))) / 1e6;
 }
 
 // cat of every picture file of the album.
