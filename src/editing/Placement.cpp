@@ -25,8 +25,6 @@ namespace {
 EditorWindow& Window() { return CurrentEditorWindow(); }
 
 constexpr int crPaste = 10;
-constexpr int PasteTool = 103;
-constexpr int ImportTool = 104;
 
 // The cursor of a tool mode: the shape, text and line tools have their own.
 int ToolCursor(int mode, bool verticalLine) {
@@ -68,16 +66,16 @@ void ShowBox(const TAlbumObject& o) { Window().UpdateBoxSize(o.OuterLeft, o.Oute
 
 void TMouseEditor::tbSquareClick(int tag) {
     if (tag < 0 || tag > 7) return;
-    Tools.VerticalLine = tag == 7;
-    Tools.ToolMode = tag == 7 ? okLine : tag;
+    tools.verticalLine = tag == 7;
+    tools.mode = tag == 7 ? okLine : tag;
     ObjectSetMode = false;
-    Window().SetPageCursor(ToolCursor(Tools.ToolMode, Tools.VerticalLine));
+    Window().SetPageCursor(ToolCursor(tools.mode, tools.verticalLine));
     Window().UpdatePageHelp();
 }
 
 void TMouseEditor::tbHSetClick(int tag) {
-    const int mode = Tools.ToolMode;
-    if (mode < 0) {
+    const int mode = tools.mode;
+    if (mode == tmNone) {
         InfoMessage("Please select a shape first then click this button.");
     } else if (IsShape(mode)) {
         if (Settings.PresizeShape[ShapeClassOf(mode)]) {
@@ -93,7 +91,7 @@ void TMouseEditor::tbHSetClick(int tag) {
 
 void TMouseEditor::mmPasteClick() {
     if (!ObjectClipboard.ObjectClipboardHeld) return;
-    Tools.ToolMode = PasteTool;
+    tools.mode = tmPaste;
     ObjectSetMode = false;
     Window().SetPageCursor(crPaste);
     Window().UpdatePageHelp();
@@ -101,8 +99,8 @@ void TMouseEditor::mmPasteClick() {
 
 void TMouseEditor::PlaceAt(WindowPoint p, bool additive) {
     const double px = AlignPixel(p.X, false), py = AlignPixel(p.Y, true);
-    const int mode = Tools.ToolMode;
-    if (mode == PasteTool) {
+    const int mode = tools.mode;
+    if (mode == tmPaste) {
         EndTool();
         Undo.SaveUndo(ukObjects);
         const RealPoint at = PastePoint(p, px, py);
@@ -111,7 +109,7 @@ void TMouseEditor::PlaceAt(WindowPoint p, bool additive) {
         Window().SetAMod(true);
         return;
     }
-    if (mode == ImportTool) {
+    if (mode == tmImport) {
         PlaceImport(px, py);
         return;
     }
@@ -122,7 +120,7 @@ void TMouseEditor::PlaceAt(WindowPoint p, bool additive) {
         object->SetBorderStyle(Settings.LineStyle);
         object->SetBorderColor(Settings.LineColor);
     }
-    Tools.Placing = true;
+    SetState(MouseState::Placing);
     DragStartRect = DragRect = {px, py, px, py};
     DragPoint = {px, py};
     ActiveObject = object.get();
@@ -150,7 +148,7 @@ void TMouseEditor::PlaceAt(WindowPoint p, bool additive) {
 void TMouseEditor::PlaceTextObject(std::unique_ptr<TAlbumObject> object, bool additive) {
     TAlbumObject& o = *object;
     o.SetBlobText("<New Text Object>\t");
-    Tools.Placing = false;
+    SetState(MouseState::Idle);
     ActiveObject = nullptr;
     if (Window().EditNewTextObject(o) && !o.TextBlob.Text.empty()) {
         Settings.TextObject = o.TextBlob;
@@ -174,7 +172,7 @@ void TMouseEditor::PlacePresized(std::unique_ptr<TAlbumObject> object, bool addi
     const int c = ShapeClassOf(object->Kind);
     object->SetFrameWidth(Settings.DefaultWidth[c]);
     object->SetFrameHeight(Settings.DefaultHeight[c]);
-    Tools.Placing = false;
+    SetState(MouseState::Idle);
     ActiveObject = nullptr;
     TAlbumObject* placed = object.get();
     if (CommitNew(std::move(object), true)) {
