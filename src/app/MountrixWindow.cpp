@@ -10,7 +10,7 @@
 #include "app/ImportCommands.h"
 #include "app/Lifecycle.h"
 #include "app/PageAreaWidget.h"
-#include "app/PageCommands.h"
+#include "app/PageMenuCommands.h"
 #include "app/PageViewport.h"
 #include "app/PropertyCommands.h"
 #include "app/RecentFiles.h"
