@@ -42,7 +42,7 @@
 #include "editing/PageCopy.h"
 #include "editing/MenuState.h"
 #include "editing/UndoStore.h"
-#include "platform/QtStandardDialogs.h"
+#include "platform_ui/QtStandardDialogs.h"
 #include "render/PictureCache.h"
 #include "render/ViewMapping.h"
 

@@ -12,6 +12,7 @@
 #include "platform/PrintService.h"
 #include "platform/Printer.h"
 #include "platform/StandardDialogs.h"
+#include "platform_ui/PrinterPaperSizes.h"
 #include "render/PageBorderSample.h"
 
 #include <QButtonGroup>
