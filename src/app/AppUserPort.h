@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/QtUserPort.h"
+#include "platform_ui/QtUserPort.h"
 
 // The window program's port: the Qt message boxes, plus the program's own
 // input box, the album password dialog and the album save dialog.

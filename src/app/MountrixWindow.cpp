@@ -10,7 +10,7 @@
 #include "app/ImportCommands.h"
 #include "app/Lifecycle.h"
 #include "app/PageAreaWidget.h"
-#include "app/PageCommands.h"
+#include "app/PageMenuCommands.h"
 #include "app/PageViewport.h"
 #include "app/PropertyCommands.h"
 #include "app/RecentFiles.h"
@@ -42,7 +42,7 @@
 #include "editing/PageCopy.h"
 #include "editing/MenuState.h"
 #include "editing/UndoStore.h"
-#include "platform/QtStandardDialogs.h"
+#include "platform_ui/QtStandardDialogs.h"
 #include "render/PictureCache.h"
 #include "render/ViewMapping.h"
 

@@ -8,7 +8,7 @@
 #include "document/AlbumHooks.h"
 #include "document/AlbumState.h"
 #include "document/PageStore.h"
-#include "platform/QtPrintService.h"
+#include "platform_ui/QtPrintService.h"
 #include "render/PageView.h"
 #include "render/PrintConfirm.h"
 

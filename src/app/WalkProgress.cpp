@@ -1,7 +1,7 @@
 #include "app/WalkProgress.h"
 
 #include "app/StatusPanels.h"
-#include "platform/WalkEventGuard.h"
+#include "platform_ui/WalkEventGuard.h"
 #include "render/PageView.h"
 
 #include <QApplication>

@@ -59,8 +59,11 @@ void ToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& te
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(ToolkitMessage);
-    // Texts are measured through Qt fonts; no display is needed for that.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Texts are measured and pictures read through Qt Gui, which wants a
+    // platform plugin; the offscreen one needs no display. A platform the
+    // caller names is kept, an empty name is no choice.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || !*platform) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // A reader that stops early (| head) makes writes fail instead of ending
     // the process, so the temporary work directory is still removed.
     std::signal(SIGPIPE, SIG_IGN);

@@ -1,5 +1,6 @@
 #include "dialogs/ChangePages.h"
 
+#include "dialogs/DialogSupport.h"
 #include "dialogs/PagePreview.h"
 #include "editing/EditorWindow.h"
 
@@ -57,8 +58,7 @@ TChangePages::TChangePages(int pageCount, QWidget* parent)
       rbAfter(new QRadioButton("Insert &After", this)), rbBefore(new QRadioButton("Insert &Before", this)),
       rbSwap(new QRadioButton("&Exchange Pages", this)), btView1(new QPushButton("&View Page", this)),
       btView2(new QPushButton("V&iew Page", this)), btMove(new QPushButton("&Move Selected", this)),
-      btReset(new QPushButton("Reset", this)), btOK(new QPushButton("OK", this)),
-      btCancel(new QPushButton("Cancel", this)) {
+      btReset(new QPushButton("Reset", this)) {
     setWindowTitle("Reorganize Album Pages");
     setModal(true);
     LB1->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -68,7 +68,9 @@ TChangePages::TChangePages(int pageCount, QWidget* parent)
     for (int page = 1; page <= pageCount; ++page) LB1->addItem(PageItem(page));
     btResetClick();
     rbAfter->setChecked(true);
-    btOK->setDefault(true);
+    const OkCancelRow okCancel = MakeOkCancelRow(this);
+    btOK = okCancel.Ok;
+    btCancel = okCancel.Cancel;
     const QString hint = "Click and drag from the drag list column to the reorganized column.";
     for (QWidget* w : {static_cast<QWidget*>(LB1), static_cast<QWidget*>(LB2)}) w->setToolTip(hint);
     btMove->setToolTip("Moves the pages selected in the drag list to the current page of the reorganized list.");
@@ -96,8 +98,7 @@ TChangePages::TChangePages(int pageCount, QWidget* parent)
     buttons->addWidget(btMove);
     buttons->addWidget(btReset);
     buttons->addStretch();
-    buttons->addWidget(btOK);
-    buttons->addWidget(btCancel);
+    buttons->addWidget(okCancel.Box);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists, 1);
@@ -128,7 +129,6 @@ TChangePages::TChangePages(int pageCount, QWidget* parent)
     connect(btMove, &QPushButton::clicked, this, [this] { DropAt(LB2->currentRow()); });
     connect(btReset, &QPushButton::clicked, this, &TChangePages::btResetClick);
     connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TChangePages::ViewPage(const QListWidgetItem* item) {

@@ -4,9 +4,12 @@
 #include "core/LineList.h"
 #include "core/Parsing.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
 #include <cctype>
@@ -77,6 +80,10 @@ QLabel* BuddyLabel(const QString& caption, QWidget* control, QWidget* parent) {
     return label;
 }
 
+void NameControls(std::initializer_list<std::pair<QWidget*, const char*>> controls) {
+    for (const auto& [control, name] : controls) control->setObjectName(name);
+}
+
 void SetTabOrder(std::initializer_list<QWidget*> controls) {
     QWidget* previous = nullptr;
     for (QWidget* control : controls) {
@@ -104,4 +111,17 @@ void TurnPagesWithKeys(QTabWidget* pages) {
     // activates neither. Qt finds Ctrl+Shift+Tab for a Backtab itself.
     auto* back = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), pages->window());
     QObject::connect(back, &QShortcut::activated, pages, [turn] { turn(-1); });
+}
+
+OkCancelRow MakeOkCancelRow(QDialog* dialog, const QString& okText) {
+    auto* box = new QDialogButtonBox(dialog);
+    // The captions are set here rather than taken from the standard
+    // buttons, whose mnemonics would take letters the dialogs use.
+    QPushButton* ok = box->addButton(okText, QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = box->addButton("Cancel", QDialogButtonBox::RejectRole);
+    ok->setObjectName("btOkay");
+    cancel->setObjectName("btCancel");
+    ok->setDefault(true);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return {box, ok, cancel};
 }

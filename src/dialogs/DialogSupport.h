@@ -6,9 +6,12 @@
 #include <QString>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
+class QDialog;
 class QKeyEvent;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 class QWidget;
 
@@ -44,6 +47,10 @@ void TurnPagesWithKeys(QTabWidget* pages);
 // A caption whose mnemonic moves the focus to `control`.
 QLabel* BuddyLabel(const QString& caption, QWidget* control, QWidget* parent);
 
+// Names each control (after the dialog's member that holds it), so that
+// tests and accessibility tools find it by name.
+void NameControls(std::initializer_list<std::pair<QWidget*, const char*>> controls);
+
 // Tab order along the controls as listed.
 void SetTabOrder(std::initializer_list<QWidget*> controls);
 
@@ -53,3 +60,14 @@ QString NumberText(double value);
 // F1 in a dialog explains the control with the focus (its What's This
 // text). True when the key was taken.
 bool ExplainFocusedControl(QWidget* dialog, const QKeyEvent* event);
+
+// The OK and Cancel row at the foot of a dialog. OK, captioned `okText`, is
+// the default button (Enter) and is left to the dialog to connect, since
+// most check their fields first; Cancel rejects the dialog, as Esc does.
+// The buttons are named "btOkay" and "btCancel".
+struct OkCancelRow {
+    QWidget* Box; // the row to lay out: a QDialogButtonBox
+    QPushButton* Ok;
+    QPushButton* Cancel;
+};
+OkCancelRow MakeOkCancelRow(QDialog* dialog, const QString& okText = "OK");

@@ -4,9 +4,11 @@
 #include "core/UserPort.h"
 #include "dialogs/DialogSupport.h"
 #include "dialogs/NumberField.h"
+#include "dialogs/ScratchNumberEdits.h"
 #include "document/AlbumState.h"
 #include "editing/ChangedFields.h"
 #include "editing/Groups.h"
+#include "editing/Positioning.h"
 #include "editing/PropertyTrials.h"
 #include "platform/StandardDialogs.h"
 
@@ -15,7 +17,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,23 +69,18 @@ TLineProp::TLineProp(QWidget* parent) : QDialog(parent) {
     form->addWidget(lblHeight, 1, 2);
     form->addWidget(ebHeight, 1, 3);
 
-    btOkay = new QPushButton("O&K", this);
-    btCancel = new QPushButton("Cancel", this);
-    btOkay->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btOkay);
-    buttons->addWidget(btCancel);
+    NameControls({{coLine, "coLine"}, {btLColor, "btLColor"}, {cbAlt, "cbAlt"}, {ebLeft, "ebLeft"},
+                  {ebTop, "ebTop"}, {ebWidth, "ebWidth"}, {ebHeight, "ebHeight"}, {lblWidth, "lblWidth"},
+                  {lblHeight, "lblHeight"}});
+
+    const OkCancelRow buttons = MakeOkCancelRow(this, "O&K");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(style);
     layout->addWidget(place);
-    layout->addLayout(buttons);
-    SetTabOrder({ebLeft, ebTop, ebWidth, ebHeight, coLine, btLColor, cbAlt, btOkay, btCancel});
+    layout->addWidget(buttons.Box);
+    SetTabOrder({ebLeft, ebTop, ebWidth, ebHeight, coLine, btLColor, cbAlt, buttons.Ok, buttons.Cancel});
 
-    for (QLineEdit* e : {ebLeft, ebTop, ebWidth, ebHeight}) {
-        connect(e, &QLineEdit::textEdited, this, [this, e] { EditChanged(e); });
-        connect(e, &QLineEdit::returnPressed, this, [this, e] { EditChanged(e); });
-    }
+    WatchEdits(this, {ebLeft, ebTop, ebWidth, ebHeight}, [this](QLineEdit* edit) { EditChanged(edit); });
     connect(coLine, &QComboBox::activated, this, [this](int index) {
         if (!recording) return;
         scratch->SetBorderStyle(index);
@@ -105,8 +101,7 @@ TLineProp::TLineProp(QWidget* parent) : QDialog(parent) {
         scratch->SetSubKind(vertical + (checked ? 1 : 0));
         SetChanged(cfSubKind);
     });
-    connect(btOkay, &QPushButton::clicked, this, &TLineProp::btOkayClick);
-    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.Ok, &QPushButton::clicked, this, &TLineProp::btOkayClick);
 }
 
 void TLineProp::InitStuff(TAlbumObject* object) {
@@ -117,8 +112,7 @@ void TLineProp::InitStuff(TAlbumObject* object) {
         scratch->SetFrameLeft(OGroupLeft(scratch->GroupId));
         scratch->SetFrameTop(OGroupTop(scratch->GroupId));
     }
-    const double cx = Settings.BaseZeroAlign ? Album.ContentLeft : 0;
-    const double cy = Settings.BaseZeroAlign ? Album.ContentTop : 0;
+    const double cx = TPositioning::OriginX(), cy = TPositioning::OriginY();
     ebLeft->setText(NumberText(scratch->OuterLeft - cx));
     ebTop->setText(NumberText(scratch->OuterTop - cy));
     ebWidth->setText(NumberText(scratch->OuterWidth));
@@ -155,25 +149,13 @@ void TLineProp::DrawPreview() {
 
 void TLineProp::EditChanged(QLineEdit* edit) {
     if (!recording || !scratch) return;
-    MarkChanged(edit);
-    TAlbumObject& s = *scratch;
-    // A text that is not a number yet changes nothing; OK names the field.
-    const std::optional<double> v = FieldNumber(edit);
-    const double cx = Settings.BaseZeroAlign ? Album.ContentLeft : 0;
-    const double cy = Settings.BaseZeroAlign ? Album.ContentTop : 0;
-    if (edit == ebLeft) {
-        if (v) s.SetOuterLeft(*v + cx);
-        SetChanged(cfOuterLeft);
-    } else if (edit == ebTop) {
-        if (v) s.SetOuterTop(*v + cy);
-        SetChanged(cfOuterTop);
-    } else if (edit == ebWidth) {
-        if (v) s.SetOuterWidth(std::max(MinShapeSize, *v));
-        SetChanged(cfOuterWidth);
-    } else {
-        if (v) s.SetOuterHeight(std::max(MinShapeSize, *v));
-        SetChanged(cfOuterHeight);
-    }
+    const double cx = TPositioning::OriginX(), cy = TPositioning::OriginY();
+    RecordNumberEdit(
+        edit, *scratch,
+        {{ebLeft, cfOuterLeft, [cx](TAlbumObject& s, double v) { s.SetOuterLeft(v + cx); }},
+         {ebTop, cfOuterTop, [cy](TAlbumObject& s, double v) { s.SetOuterTop(v + cy); }},
+         {ebWidth, cfOuterWidth, [](TAlbumObject& s, double v) { s.SetOuterWidth(std::max(MinShapeSize, v)); }},
+         {ebHeight, cfOuterHeight, [](TAlbumObject& s, double v) { s.SetOuterHeight(std::max(MinShapeSize, v)); }}});
 }
 
 void TLineProp::btOkayClick() {

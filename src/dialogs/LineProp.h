@@ -22,6 +22,14 @@ public:
     void SetWidthEnabled(bool enabled);
     void SetHeightEnabled(bool enabled);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void btOkayClick();
+    void EditChanged(QLineEdit* edit);
+    void DrawPreview();
+
     QComboBox* coLine;
     QLabel* IM_Line;
     QPushButton* btLColor;
@@ -32,17 +40,6 @@ public:
     QLineEdit* ebHeight;
     QLabel* lblWidth;
     QLabel* lblHeight;
-    QPushButton* btOkay;
-    QPushButton* btCancel;
-
-    void btOkayClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void EditChanged(QLineEdit* edit);
-    void DrawPreview();
 
     TAlbumObject* scratch = nullptr;
     bool recording = false;

@@ -134,7 +134,18 @@ void TLinks::btAdjustClick() {
     std::vector<size_t> selected;
     for (int i = 0; i < LV1->topLevelItemCount(); ++i)
         if (LV1->topLevelItem(i)->isSelected()) selected.push_back(static_cast<size_t>(i));
-    AdjustLinks(rows, selected, ebSer->text().toStdString(), ebRep->text().toStdString());
+    const std::string search = ebSer->text().toStdString();
+    switch (CheckLinkAdjustment(rows, search)) {
+    case LinkAdjustment::NothingListed:
+        InfoMessage("Please click on the Show Missing or Show Links buttons to show and select "
+                    "image file links.");
+        return;
+    case LinkAdjustment::NoSearchText: return;
+    case LinkAdjustment::Ready: break;
+    }
+    if (!ConfirmYesNo("Ready to adjust all selected links - continue ?")) return;
+    if (AdjustLinks(rows, selected, search, ebRep->text().toStdString()))
+        InfoMessage("Links adjusted - click on Show Links to see the changes.");
 }
 
 void TLinks::done(int result) {

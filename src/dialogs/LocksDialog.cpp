@@ -1,5 +1,7 @@
 #include "dialogs/LocksDialog.h"
 
+#include "dialogs/DialogSupport.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -8,13 +10,17 @@
 #include <QVBoxLayout>
 
 TLocks::TLocks(const std::string& kindLocks, bool anySelected, QWidget* parent)
-    : QDialog(parent), btAll(new QPushButton("&All Shapes", this)), btOk(new QPushButton("OK", this)),
-      btCancel(new QPushButton("Cancel", this)), btClear(new QPushButton("Cl&ear Locks", this)) {
+    : QDialog(parent), btAll(new QPushButton("&All Shapes", this)),
+      btClear(new QPushButton("Cl&ear Locks", this)) {
     setWindowTitle("Selection Locks");
     setModal(true);
     static const char* const captions[9] = {"&Rectangles", "&Diamonds", "Trian&gles", "&Inverted Triangles",
                                             "&Circles", "&Lines", "&Text", "&Selected Items", "&Movement Lock"};
-    for (size_t i = 0; i < rb.size(); ++i) rb[i] = new QCheckBox(captions[i], this);
+    for (size_t i = 0; i < rb.size(); ++i) {
+        rb[i] = new QCheckBox(captions[i], this);
+        rb[i]->setObjectName(QString("rb%1").arg(i + 1));
+    }
+    NameControls({{btAll, "btAll"}, {btClear, "btClear"}});
     for (size_t i = 0; i < 7; ++i) rb[i]->setChecked(i < kindLocks.size() && kindLocks[i] == 'Y');
     rb[7]->setEnabled(anySelected);
     rb[8]->setEnabled(anySelected);
@@ -28,12 +34,11 @@ TLocks::TLocks(const std::string& kindLocks, bool anySelected, QWidget* parent)
     selectionBox->addWidget(rb[7]);
     selectionBox->addWidget(rb[8]);
 
-    btOk->setDefault(true);
+    const OkCancelRow okCancel = MakeOkCancelRow(this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btClear);
     buttons->addStretch();
-    buttons->addWidget(btOk);
-    buttons->addWidget(btCancel);
+    buttons->addWidget(okCancel.Box);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(kinds);
     layout->addWidget(selection);
@@ -41,8 +46,7 @@ TLocks::TLocks(const std::string& kindLocks, bool anySelected, QWidget* parent)
 
     connect(btAll, &QPushButton::clicked, this, &TLocks::btAllClick);
     connect(btClear, &QPushButton::clicked, this, &TLocks::btClearClick);
-    connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okCancel.Ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 // The five shape classes follow the rectangles' box, turned over.

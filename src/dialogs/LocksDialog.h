@@ -19,14 +19,6 @@ public:
     // selection boxes.
     TLocks(const std::string& kindLocks, bool anySelected, QWidget* parent = nullptr);
 
-    // rb1 .. rb7: rectangles, diamonds, triangles, inverted triangles,
-    // circles, lines, text; rb8 the selected items, rb9 movement.
-    std::array<QCheckBox*, 9> rb{};
-    QPushButton* btAll;
-    QPushButton* btOk;
-    QPushButton* btCancel;
-    QPushButton* btClear;
-
     LockChoice Choice() const;
     // The choice on OK (or Clear Locks), nothing on Cancel.
     static std::optional<LockChoice> Ask(const std::string& kindLocks, bool anySelected, QWidget* parent = nullptr);
@@ -34,4 +26,10 @@ public:
 private:
     void btAllClick();
     void btClearClick();
+
+    // rb1 .. rb7 (so named): rectangles, diamonds, triangles, inverted
+    // triangles, circles, lines, text; rb8 the selected items, rb9 movement.
+    std::array<QCheckBox*, 9> rb{};
+    QPushButton* btAll;
+    QPushButton* btClear;
 };

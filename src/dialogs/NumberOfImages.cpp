@@ -2,10 +2,10 @@
 
 #include "config/Settings.h"
 #include "core/Parsing.h"
+#include "dialogs/DialogSupport.h"
 #include "dialogs/DigitsOnly.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,8 +21,7 @@ bool ApplyImageCounts(const std::string& across, const std::string& down) {
 
 TNumi::TNumi(QWidget* parent)
     : QDialog(parent), ebAcross(new QLineEdit(QString::number(Settings.PreviewX), this)),
-      ebDown(new QLineEdit(QString::number(Settings.PreviewY), this)),
-      Button1(new QPushButton("OK", this)), Button2(new QPushButton("Cancel", this)) {
+      ebDown(new QLineEdit(QString::number(Settings.PreviewY), this)) {
     setWindowTitle("Number of Images");
     for (QLineEdit* edit : {ebAcross, ebDown}) {
         AcceptDigitsOnly(edit, 2);
@@ -35,17 +34,13 @@ TNumi::TNumi(QWidget* parent)
     downLabel->setBuddy(ebDown);
     form->addRow(acrossLabel, ebAcross);
     form->addRow(downLabel, ebDown);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
+    NameControls({{ebAcross, "ebAcross"}, {ebDown, "ebDown"}});
+    const OkCancelRow buttons = MakeOkCancelRow(this);
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
-    column->addLayout(buttons);
+    column->addWidget(buttons.Box);
     column->setSizeConstraint(QLayout::SetFixedSize);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &TNumi::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.Ok, &QPushButton::clicked, this, &TNumi::Button1Click);
     ebAcross->setFocus();
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 class QLineEdit;
-class QPushButton;
 
 // The counts of the tiled page preview: both 1 to 10 with at most 64
 // cells. Texts that are no number keep the current values; counts outside
@@ -18,10 +17,9 @@ class TNumi : public QDialog {
 public:
     explicit TNumi(QWidget* parent = nullptr);
 
+private:
+    void Button1Click();
+
     QLineEdit* ebAcross;
     QLineEdit* ebDown;
-    QPushButton* Button1; // OK
-    QPushButton* Button2; // Cancel
-
-    void Button1Click();
 };

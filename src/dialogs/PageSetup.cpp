@@ -12,6 +12,7 @@
 #include "platform/PrintService.h"
 #include "platform/Printer.h"
 #include "platform/StandardDialogs.h"
+#include "platform_ui/PrinterPaperSizes.h"
 #include "render/PageBorderSample.h"
 
 #include <QButtonGroup>
@@ -96,11 +97,10 @@ TdlgPageSetup::TdlgPageSetup(QWidget* parent) : QDialog(parent) {
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    btOkay = new QPushButton("OK", this);
-    btCancel = new QPushButton("Cancel", this);
-    btOkay->setDefault(true);
-    buttons->addWidget(btOkay);
-    buttons->addWidget(btCancel);
+    const OkCancelRow okCancel = MakeOkCancelRow(this);
+    btOkay = okCancel.Ok;
+    btCancel = okCancel.Cancel;
+    buttons->addWidget(okCancel.Box);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PC);
     layout->addLayout(buttons);
@@ -337,7 +337,6 @@ void TdlgPageSetup::ConnectControls() {
                 [this, button] { SpeedButton1Click(button->property("Tag").toInt()); });
     connect(PC, &QTabWidget::currentChanged, this, &TdlgPageSetup::PCChange);
     connect(btOkay, &QPushButton::clicked, this, &TdlgPageSetup::btOkayClick);
-    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TdlgPageSetup::InitStuff(int startTab) {

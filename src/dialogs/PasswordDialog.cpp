@@ -1,16 +1,15 @@
 #include "dialogs/PasswordDialog.h"
 
+#include "dialogs/DialogSupport.h"
 #include "dialogs/SingleByteField.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 TdlgPassword::TdlgPassword(const QString& storedPassword, QWidget* parent)
-    : QDialog(parent), ebPassword(new QLineEdit(this)), lblRefused(new QLabel(this)), btOkay(new QPushButton("OK", this)),
-      btCancel(new QPushButton("Cancel", this)), stored(storedPassword) {
+    : QDialog(parent), ebPassword(new QLineEdit(this)), lblRefused(new QLabel(this)), stored(storedPassword) {
     setWindowTitle("Confirm Password");
     setModal(true);
     auto* text = new QLabel("This album file is protected by a password. Please enter the password "
@@ -20,22 +19,18 @@ TdlgPassword::TdlgPassword(const QString& storedPassword, QWidget* parent)
     ebPassword->setMaxLength(16);
     ebPassword->setEchoMode(QLineEdit::Password);
     KeepSingleByte(ebPassword, lblRefused);
-    btOkay->setDefault(true);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btOkay);
-    buttons->addWidget(btCancel);
+    NameControls({{ebPassword, "ebPassword"}, {lblRefused, "lblRefused"}});
+    const OkCancelRow buttons = MakeOkCancelRow(this);
+    btOkay = buttons.Ok;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(ebPassword);
     layout->addWidget(lblRefused);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons.Box);
     setFixedWidth(360);
 
     connect(ebPassword, &QLineEdit::textChanged, this, &TdlgPassword::ebPasswordChange);
     connect(btOkay, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
     ebPasswordChange(ebPassword->text());
 }
 

@@ -15,11 +15,6 @@ class TdlgPassword : public QDialog {
 public:
     explicit TdlgPassword(const QString& storedPassword, QWidget* parent = nullptr);
 
-    QLineEdit* ebPassword;
-    QLabel* lblRefused; // why a typed character was not taken
-    QPushButton* btOkay;
-    QPushButton* btCancel;
-
     // True when the user typed the stored password and chose OK.
     static bool Ask(const std::string& storedPassword, QWidget* parent = nullptr);
 
@@ -29,5 +24,8 @@ protected:
 private:
     void ebPasswordChange(const QString& text);
 
+    QLineEdit* ebPassword;
+    QLabel* lblRefused; // why a typed character was not taken
+    QPushButton* btOkay;
     QString stored;
 };

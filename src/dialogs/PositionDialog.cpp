@@ -110,9 +110,9 @@ TPosi::TPosi(TPositioning& positioning, QWidget* parent) : QDialog(parent), mode
     }
 
     btReset = new QPushButton("Reset", this);
-    btOkay = new QPushButton("O&K", this);
-    btCancel = new QPushButton("Cancel", this);
-    btOkay->setDefault(true);
+    const OkCancelRow okCancel = MakeOkCancelRow(this, "O&K");
+    btOkay = okCancel.Ok;
+    btCancel = okCancel.Cancel;
     // Enter means OK wherever the focus is, Reset included.
     btReset->setAutoDefault(false);
     btReset->setWhatsThis("Back to the position at opening.");
@@ -126,8 +126,7 @@ TPosi::TPosi(TPositioning& positioning, QWidget* parent) : QDialog(parent), mode
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btReset);
     buttons->addStretch();
-    buttons->addWidget(btOkay);
-    buttons->addWidget(btCancel);
+    buttons->addWidget(okCancel.Box);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
@@ -172,7 +171,6 @@ TPosi::TPosi(TPositioning& positioning, QWidget* parent) : QDialog(parent), mode
         UpdatePosit(0, true);
     });
     connect(btOkay, &QPushButton::clicked, this, &TPosi::btOkayClick);
-    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TPosi::StoreChoices() {

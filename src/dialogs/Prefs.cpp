@@ -67,16 +67,12 @@ TPrefs::TPrefs(QWidget* parent) : QDialog(parent) {
     PC->addTab(BuildTextPage(), "Object Text");
     PC->addTab(BuildGridsPage(), "Grids/Spacing");
     PC->addTab(BuildAlbumPage(), "Album");
-    btOkay = new QPushButton("OK", this);
-    btCancel = new QPushButton("Cancel", this);
-    btOkay->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btOkay);
-    buttons->addWidget(btCancel);
+    const OkCancelRow buttons = MakeOkCancelRow(this);
+    btOkay = buttons.Ok;
+    btCancel = buttons.Cancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PC);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons.Box);
     ConnectControls();
     TurnPagesWithKeys(PC);
 }
@@ -350,7 +346,6 @@ void TPrefs::ConnectControls() {
     connect(meNotes, &QPlainTextEdit::textChanged, this, &TPrefs::CommentsEdited);
     connect(PC, &QTabWidget::currentChanged, this, &TPrefs::PCChange);
     connect(btOkay, &QPushButton::clicked, this, &TPrefs::btOkayClick);
-    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TPrefs::InitStuff(int tab) {

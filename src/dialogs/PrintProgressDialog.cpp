@@ -1,7 +1,7 @@
 #include "dialogs/PrintProgressDialog.h"
 
 #include "core/UserPort.h"
-#include "platform/WalkEventGuard.h"
+#include "platform_ui/WalkEventGuard.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -7,15 +7,16 @@
 #include "dialogs/DialogSupport.h"
 #include "dialogs/FontPreviewInput.h"
 #include "dialogs/NumberField.h"
+#include "dialogs/ScratchNumberEdits.h"
 #include "dialogs/TextBlockPage.h"
 #include "document/AlbumState.h"
 #include "editing/ChangedFields.h"
 #include "editing/Groups.h"
+#include "editing/Positioning.h"
 #include "editing/PropertyTrials.h"
 #include "platform/StandardDialogs.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -50,18 +51,18 @@ TShapeProps::TShapeProps(QWidget* parent) : QDialog(parent) {
     Pages = new QTabWidget(this);
     Pages->addTab(BuildGeneralPage(), "General");
     Pages->addTab(BuildTextPage(), "Text");
-    btOkay = new QPushButton("O&K", this);
-    btCancel = new QPushButton("Cancel", this);
-    btOkay->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btOkay);
-    buttons->addWidget(btCancel);
+    const OkCancelRow buttons = MakeOkCancelRow(this, "O&K");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Pages);
-    layout->addLayout(buttons);
-    connect(btOkay, &QPushButton::clicked, this, &TShapeProps::btOkayClick);
-    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(buttons.Box);
+    connect(buttons.Ok, &QPushButton::clicked, this, &TShapeProps::btOkayClick);
+    NameControls({{Pages, "Pages"}, {coShape, "coShape"}, {coBorder, "coBorder"}, {btCBorder, "btCBorder"},
+                  {btFColor, "btFColor"}, {ebName, "ebName"}, {ebLeft, "ebLeft"}, {ebTop, "ebTop"},
+                  {ebWidth, "ebWidth"}, {ebHeight, "ebHeight"}, {ebNDI, "ebNDI"}, {ebNDO, "ebNDO"},
+                  {ebAGap, "ebAGap"}, {ebBGap, "ebBGap"}, {ebNGap, "ebNGap"}, {ebIGap, "ebIGap"},
+                  {lblImage, "lblImage"}, {ebImage, "ebImage"}, {btBrowse, "btBrowse"}, {rbBlock[0], "rbAbove"},
+                  {rbBlock[1], "rbBelow"}, {rbBlock[2], "rbInside"}, {rbBlock[3], "rbOver"}, {Memo1, "Memo1"},
+                  {btFont, "btFont"}, {btColor, "btColor"}, {rbLJ, "rbLJ"}, {rbCJ, "rbCJ"}, {rbRJ, "rbRJ"}});
     // Ctrl+Tab turns the page wherever the focus is.
     for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
@@ -167,10 +168,8 @@ QWidget* TShapeProps::BuildTextPage() {
 }
 
 void TShapeProps::ConnectEdits() {
-    for (QLineEdit* edit : {ebName, ebLeft, ebTop, ebWidth, ebHeight, ebNDI, ebNDO, ebAGap, ebBGap, ebNGap, ebIGap}) {
-        connect(edit, &QLineEdit::textEdited, this, [this, edit] { EditChanged(edit); });
-        connect(edit, &QLineEdit::returnPressed, this, [this, edit] { EditChanged(edit); });
-    }
+    WatchEdits(this, {ebName, ebLeft, ebTop, ebWidth, ebHeight, ebNDI, ebNDO, ebAGap, ebBGap, ebNGap, ebIGap},
+               [this](QLineEdit* edit) { EditChanged(edit); });
     connect(coShape, &QComboBox::activated, this, [this](int index) {
         if (!recording) return;
         scratch->SetKind(index);
@@ -209,8 +208,7 @@ void TShapeProps::InitStuff(TAlbumObject* object, int page) {
         scratch->SetFrameLeft(OGroupLeft(scratch->GroupId));
         scratch->SetFrameTop(OGroupTop(scratch->GroupId));
     }
-    const double cx = Settings.BaseZeroAlign ? Album.ContentLeft : 0;
-    const double cy = Settings.BaseZeroAlign ? Album.ContentTop : 0;
+    const double cx = TPositioning::OriginX(), cy = TPositioning::OriginY();
     ebLeft->setText(NumberText(scratch->FrameLeft - cx));
     ebTop->setText(NumberText(scratch->FrameTop - cy));
     ebWidth->setText(NumberText(scratch->FrameWidth));
@@ -228,6 +226,10 @@ void TShapeProps::InitStuff(TAlbumObject* object, int page) {
     ShowBlock();
     DrawBorderPreview();
     Pages->setCurrentIndex(page == 1 ? 1 : 0);
+}
+
+int TShapeProps::ShownPage() const {
+    return Pages->currentIndex();
 }
 
 void TShapeProps::SetSizesEnabled(bool enabled) {
@@ -248,35 +250,25 @@ void TShapeProps::showEvent(QShowEvent* event) {
 
 void TShapeProps::EditChanged(QLineEdit* edit) {
     if (!recording || !scratch) return;
-    MarkChanged(edit);
-    TAlbumObject& s = *scratch;
     if (edit == ebName) {
-        s.SetBookmark(Trim(edit->text().toStdString()));
+        MarkChanged(edit);
+        scratch->SetBookmark(Trim(edit->text().toStdString()));
         SetChanged(cfBookmark);
         return;
     }
-    // A text that is not a number yet changes nothing; OK names the field.
-    const std::optional<double> typed = FieldNumber(edit);
-    const double v = typed.value_or(0);
-    const double cx = Settings.BaseZeroAlign ? Album.ContentLeft : 0;
-    const double cy = Settings.BaseZeroAlign ? Album.ContentTop : 0;
-    const std::pair<QLineEdit*, std::pair<int, std::function<void()>>> fields[] = {
-        {ebLeft, {cfFrameLeft, [&] { s.SetFrameLeft(v + cx); }}},
-        {ebTop, {cfFrameTop, [&] { s.SetFrameTop(v + cy); }}},
-        {ebWidth, {cfFrameWidth, [&] { s.SetFrameWidth(std::max(MinShapeSize, v)); }}},
-        {ebHeight, {cfFrameHeight, [&] { s.SetFrameHeight(std::max(MinShapeSize, v)); }}},
-        {ebNDI, {cfInsideSpace, [&] { s.SetInsideSpace(v); }}},
-        {ebNDO, {cfOutsideSpace, [&] { s.SetOutsideSpace(v); }}},
-        {ebAGap, {cfAboveGap, [&] { s.SetAboveGap(v); }}},
-        {ebBGap, {cfBelowGap, [&] { s.SetBelowGap(v); }}},
-        {ebNGap, {cfInsideGap, [&] { s.SetInsideGap(v); }}},
-        {ebIGap, {cfImageGap, [&] { s.SetImageGap(v); }}},
-    };
-    for (const auto& [field, change] : fields) {
-        if (field != edit) continue;
-        SetChanged(change.first);
-        if (typed) change.second();
-    }
+    const double cx = TPositioning::OriginX(), cy = TPositioning::OriginY();
+    RecordNumberEdit(
+        edit, *scratch,
+        {{ebLeft, cfFrameLeft, [cx](TAlbumObject& s, double v) { s.SetFrameLeft(v + cx); }},
+         {ebTop, cfFrameTop, [cy](TAlbumObject& s, double v) { s.SetFrameTop(v + cy); }},
+         {ebWidth, cfFrameWidth, [](TAlbumObject& s, double v) { s.SetFrameWidth(std::max(MinShapeSize, v)); }},
+         {ebHeight, cfFrameHeight, [](TAlbumObject& s, double v) { s.SetFrameHeight(std::max(MinShapeSize, v)); }},
+         {ebNDI, cfInsideSpace, [](TAlbumObject& s, double v) { s.SetInsideSpace(v); }},
+         {ebNDO, cfOutsideSpace, [](TAlbumObject& s, double v) { s.SetOutsideSpace(v); }},
+         {ebAGap, cfAboveGap, [](TAlbumObject& s, double v) { s.SetAboveGap(v); }},
+         {ebBGap, cfBelowGap, [](TAlbumObject& s, double v) { s.SetBelowGap(v); }},
+         {ebNGap, cfInsideGap, [](TAlbumObject& s, double v) { s.SetInsideGap(v); }},
+         {ebIGap, cfImageGap, [](TAlbumObject& s, double v) { s.SetImageGap(v); }}});
 }
 
 void TShapeProps::DrawBorderPreview() {

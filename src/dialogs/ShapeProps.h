@@ -28,6 +28,31 @@ public:
     // Grouped selections keep their members' sizes.
     void SetSizesEnabled(bool enabled);
 
+    // The page shown: 0 General, 1 Text.
+    int ShownPage() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void lblImageClick();
+    void btBrowseClick();
+    void btOkayClick();
+    QWidget* BuildGeneralPage();
+    QWidget* BuildTextPage();
+    void ConnectEdits();
+    void EditChanged(QLineEdit* edit);
+    void DrawBorderPreview();
+    void ChooseColor(bool border);
+    int CurrentBlock() const;
+    void ShowBlock();
+    void MemoChanged();
+    void btFontClick();
+    void btColorClick();
+    void AlignClick(std::uint8_t align);
+    void OpenEnlargedEntry();
+
     QTabWidget* Pages;
     QComboBox* coShape;
     QComboBox* coBorder;
@@ -56,31 +81,6 @@ public:
     QRadioButton* rbLJ;
     QRadioButton* rbCJ;
     QRadioButton* rbRJ;
-    QPushButton* btOkay;
-    QPushButton* btCancel;
-
-    void lblImageClick();
-    void btBrowseClick();
-    void btOkayClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QWidget* BuildGeneralPage();
-    QWidget* BuildTextPage();
-    void ConnectEdits();
-    void EditChanged(QLineEdit* edit);
-    void DrawBorderPreview();
-    void ChooseColor(bool border);
-    int CurrentBlock() const;
-    void ShowBlock();
-    void MemoChanged();
-    void btFontClick();
-    void btColorClick();
-    void AlignClick(std::uint8_t align);
-    void OpenEnlargedEntry();
 
     TAlbumObject* scratch = nullptr;
     bool recording = false;

@@ -87,8 +87,7 @@ void ShowSize(QLineEdit* edit, double size) {
 TTallyra::TTallyra(QWidget* parent)
     : QDialog(parent), Image1(new QLabel(this)), lblCat(StampText(this)), lblDen(StampText(this)),
       lblAlt(StampText(this)), lblAltCaption(new QLabel("Alt. Catalog Number:", this)), ebWidth(SizeEdit(this, "Width")),
-      ebHeight(SizeEdit(this, "Height")), cbImage(new QCheckBox("Place &Image in Object", this)),
-      btOK(new QPushButton("OK", this)), btCancel(new QPushButton("Cancel", this)) {
+      ebHeight(SizeEdit(this, "Height")), cbImage(new QCheckBox("Place &Image in Object", this)) {
     setWindowTitle("Import From Tallyra");
     setModal(true);
 
@@ -150,14 +149,12 @@ TTallyra::TTallyra(QWidget* parent)
     cbImage->setWhatsThis("Attaches the stamp's picture to the new mount.");
     layout->addWidget(cbImage);
 
-    btOK->setDefault(true);
+    const OkCancelRow buttons = MakeOkCancelRow(this);
+    btOK = buttons.Ok;
+    btCancel = buttons.Cancel;
     btOK->setWhatsThis("Closes the window; the next click on the page places the mount.");
     btCancel->setWhatsThis("Closes the window without placing anything.");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btOK);
-    buttons->addWidget(btCancel);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons.Box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     QWidget::setTabOrder(ebWidth, ebHeight);
@@ -170,7 +167,6 @@ TTallyra::TTallyra(QWidget* parent)
     SetTabOrder({previous, cbImage, btOK, btCancel});
 
     connect(btOK, &QPushButton::clicked, this, &TTallyra::btOKClick);
-    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool TTallyra::InitStuff(const str_Tallyra& stamp, TallyraPicture picture, const str_ini& settings,

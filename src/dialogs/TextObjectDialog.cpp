@@ -83,28 +83,23 @@ TdlgTextObject::TdlgTextObject(QWidget* parent) : QDialog(parent) {
     colorLayout->addWidget(shpColor, 0, Qt::AlignHCenter);
     colorLayout->addWidget(btDefine);
 
-    btOkay = new QPushButton("O&K", this);
-    btCancel = new QPushButton("Cancel", this);
-    btOkay->setDefault(true);
+    const OkCancelRow buttons = MakeOkCancelRow(this, "O&K");
+    btOkay = buttons.Ok;
+    btCancel = buttons.Cancel;
     auto* lower = new QHBoxLayout;
     lower->addWidget(align);
     lower->addWidget(rotation);
     lower->addWidget(colorBox);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btOkay);
-    buttons->addWidget(btCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(memoLabel);
     layout->addWidget(Memo1, 1);
     layout->addWidget(font);
     layout->addLayout(lower);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons.Box);
     SetTabOrder({Memo1, ebFontSize, cbBold, cbItalic, cbUnderline, btBrowse, rbLeft, rbCenter, rbRight, rb0,
                           rb90, rb180, rb270, btDefine, btOkay, btCancel});
 
     connect(btOkay, &QPushButton::clicked, this, &TdlgTextObject::btOkayClick);
-    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btBrowse, &QPushButton::clicked, this, &TdlgTextObject::btBrowseClick);
     connect(btDefine, &QPushButton::clicked, this, &TdlgTextObject::btDefineClick);
     for (QCheckBox* cb : {cbBold, cbItalic, cbUnderline})

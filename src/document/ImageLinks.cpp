@@ -2,7 +2,6 @@
 
 #include "core/Text.h"
 #include "core/TextFile.h"
-#include "core/UserPort.h"
 #include "document/AlbumState.h"
 #include "document/PageStore.h"
 
@@ -36,16 +35,16 @@ std::optional<std::string> AdjustedLink(std::string_view link, std::string_view 
     return adjusted;
 }
 
+LinkAdjustment CheckLinkAdjustment(const std::vector<LinkRow>& rows, std::string_view search) {
+    if (rows.empty()) return LinkAdjustment::NothingListed;
+    if (Trim(search).empty()) return LinkAdjustment::NoSearchText;
+    return LinkAdjustment::Ready;
+}
+
 bool AdjustLinks(const std::vector<LinkRow>& rows, const std::vector<size_t>& selected,
                  std::string_view search, std::string_view replace) {
-    if (rows.empty()) {
-        InfoMessage("Please click on the Show Missing or Show Links buttons to show and select "
-                    "image file links.");
-        return false;
-    }
+    if (CheckLinkAdjustment(rows, search) != LinkAdjustment::Ready) return false;
     const std::string from = Trim(search), to = Trim(replace);
-    if (from.empty() || !ConfirmYesNo("Ready to adjust all selected links - continue ?"))
-        return false;
 
     PageWalk walk;
     int loaded = -1;  // 1-based page in memory; none yet
@@ -70,6 +69,5 @@ bool AdjustLinks(const std::vector<LinkRow>& rows, const std::vector<size_t>& se
     walk.Restore();
     // The page files now hold the new paths; only saving the album keeps them.
     if (changed) Album.AlbumModified = true;
-    InfoMessage("Links adjusted - click on Show Links to see the changes.");
     return true;
 }

@@ -32,10 +32,14 @@ std::vector<LinkRow> ListImageLinks(PageRange range, bool brokenOnly);
 std::optional<std::string> AdjustedLink(std::string_view link, std::string_view search,
                                         std::string_view replace);
 
-// The Adjust Links command over the rows at `selected` of `rows`: asks
-// first, rewrites the objects' paths page by page and tells when it is
-// done. `search` and `replace` are used trimmed. Marks the album modified
-// when a path changed. False when nothing was done (no list, no search
-// text, or the question answered No).
+// Whether the Adjust Links command has what it needs: a listed link and a
+// text to search for (blanks around it do not count).
+enum class LinkAdjustment { Ready, NothingListed, NoSearchText };
+LinkAdjustment CheckLinkAdjustment(const std::vector<LinkRow>& rows, std::string_view search);
+
+// Adjust Links over the rows at `selected` of `rows`: rewrites the objects'
+// paths page by page. `search` and `replace` are used trimmed. Marks the
+// album modified when a path changed. False when nothing was done (the
+// check above fails) or a page could not be read or written.
 bool AdjustLinks(const std::vector<LinkRow>& rows, const std::vector<size_t>& selected,
                  std::string_view search, std::string_view replace);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -12,10 +11,6 @@ struct PaperSize {
     double Width = 0;
     double Height = 0;
 };
-
-// The sizes the default printer takes; without an installed printer the
-// standard ISO and North-American sizes.
-std::vector<PaperSize> AvailablePaperSizes();
 
 // A paper as people name it: "A4", "Letter", ... for a standard size
 // (within a few points, either side up), else "150 x 200 mm".

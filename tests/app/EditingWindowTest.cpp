@@ -111,7 +111,7 @@ protected:
         QObject::connect(&watch, &QTimer::timeout, [&pages] {
             auto* dialog = qobject_cast<TShapeProps*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible()) return;
-            pages.push_back(dialog->Pages->currentIndex());
+            pages.push_back(dialog->ShownPage());
             dialog->reject();
         });
         watch.start();

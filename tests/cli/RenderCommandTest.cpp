@@ -25,8 +25,10 @@ struct RenderRun {
     std::string err;
 };
 
-RenderRun Render(const QStringList& args) {
+RenderRun Render(const QStringList& args,
+                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(env);
     process.start(MOUNTRIX_CLI, QStringList{"render"} + args);
     process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -93,6 +95,22 @@ TEST_F(RenderCommand, RefusesPagesItDoesNotHaveAndIncompleteArguments) {
           QStringList{sample, "--page", "1", "--zoom", "1"}})
         EXPECT_EQ(Render(args).exitCode, 2) << args.join(' ').toStdString();
     EXPECT_FALSE(fs::exists(png));
+}
+
+// A server or a build machine has no display, and often no platform set:
+// the tool draws there all the same, with nothing said on stderr.
+TEST_F(RenderCommand, DrawsWithoutADisplayOrAChosenPlatform) {
+    for (const bool platformSetEmpty : {false, true}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+        if (platformSetEmpty) env.insert("QT_QPA_PLATFORM", "");
+        fs::remove(png);
+        const RenderRun run = Render(
+            {sample, "--page", "1", "--zoom", "1", "--out", QString::fromStdString(png)}, env);
+        EXPECT_EQ(run.exitCode, 0) << platformSetEmpty;
+        EXPECT_EQ(run.err, "") << platformSetEmpty;
+        EXPECT_EQ(QImage(QString::fromStdString(png)).width(), RoundUp(96 * 210 / 25.4) + 20);
+    }
 }
 
 } // namespace

@@ -106,9 +106,12 @@ TEST_F(LinksDialogTest, AdjustsTheSelectedLinksWithTheLoweredSearchString) {
 
     dialog.btMissing->click();
     dialog.LV1->topLevelItem(1)->setSelected(true);  // page 3 only
-    port.answers.push_back(YesNoCancel::Yes);
+    port.answers = {YesNoCancel::No, YesNoCancel::Yes};
     dialog.btAdjust->click();
-    EXPECT_EQ(port.questions, (std::vector<std::string>{"Ready to adjust all selected links - continue ?"}));
+    EXPECT_EQ(StoredLink(2, 0), "/OLD/Pics/Two.bmp") << "answered No";
+    EXPECT_EQ(port.messages.size(), 1u);
+    dialog.btAdjust->click();
+    EXPECT_EQ(port.questions, (std::vector<std::string>(2, "Ready to adjust all selected links - continue ?")));
     EXPECT_EQ(port.messages.back(), "Links adjusted - click on Show Links to see the changes.");
     EXPECT_EQ(dialog.ebSer->text(), "/old/pics");
     EXPECT_EQ(dialog.ebRep->text(), "/home/Me/Stamps");

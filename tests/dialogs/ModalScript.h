@@ -26,3 +26,10 @@ void Type(Edit* edit, const QString& text) {
     edit->setText(text);
     emit edit->textEdited(text);
 }
+
+// A dialog's control found by its object name (null, which fails the test
+// where it is used, when the dialog has none of that name and type).
+template <typename Control>
+Control* Named(const QObject& dialog, const char* name) {
+    return dialog.findChild<Control*>(name);
+}

@@ -1,4 +1,5 @@
 #include "EditingFixture.h"
+#include "ModalScript.h"
 #include "config/BuiltInPageDesc.h"
 #include "dialogs/LineProp.h"
 #include "dialogs/NumberField.h"
@@ -93,8 +94,8 @@ TEST_F(NumberDialogsTest, GoodNumbersAreTakenAndBadOnesNamedAtOk) {
              d->InitStuff(scratch.get(), 0);
              return std::unique_ptr<QDialog>(std::move(d));
          },
-         [](QDialog& d) { return As<TShapeProps>(d).ebWidth; }, [](QDialog& d) { return As<TShapeProps>(d).ebAGap; },
-         [](QDialog& d) { As<TShapeProps>(d).btOkayClick(); }, [&](QDialog&) { return scratch->FrameWidth; },
+         [](QDialog& d) { return Named<QLineEdit>(d, "ebWidth"); }, [](QDialog& d) { return Named<QLineEdit>(d, "ebAGap"); },
+         [](QDialog& d) { Named<QPushButton>(d, "btOkay")->click(); }, [&](QDialog&) { return scratch->FrameWidth; },
          "Above Text Gap is not a valid number."},
         {"line",
          [&] {
@@ -104,8 +105,8 @@ TEST_F(NumberDialogsTest, GoodNumbersAreTakenAndBadOnesNamedAtOk) {
              d->InitStuff(scratch.get());
              return std::unique_ptr<QDialog>(std::move(d));
          },
-         [](QDialog& d) { return As<TLineProp>(d).ebLeft; }, [](QDialog& d) { return As<TLineProp>(d).ebTop; },
-         [](QDialog& d) { As<TLineProp>(d).btOkayClick(); }, [&](QDialog&) { return scratch->OuterLeft; },
+         [](QDialog& d) { return Named<QLineEdit>(d, "ebLeft"); }, [](QDialog& d) { return Named<QLineEdit>(d, "ebTop"); },
+         [](QDialog& d) { Named<QPushButton>(d, "btOkay")->click(); }, [&](QDialog&) { return scratch->OuterLeft; },
          "Top is not a valid number."},
         {"positioning",
          [&] {

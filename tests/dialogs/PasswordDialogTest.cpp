@@ -1,5 +1,7 @@
 #include "dialogs/PasswordDialog.h"
 
+#include "ModalScript.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -29,8 +31,8 @@ TEST(PasswordDialog, OkOnlyForTheExactPassword) {
     };
     for (const auto& c : cases) {
         TdlgPassword dialog(c.stored);
-        dialog.ebPassword->setText(c.typed);
-        EXPECT_EQ(dialog.btOkay->isEnabled(), c.enabled)
+        Named<QLineEdit>(dialog, "ebPassword")->setText(c.typed);
+        EXPECT_EQ(Named<QPushButton>(dialog, "btOkay")->isEnabled(), c.enabled)
             << c.stored.toStdString() << " / " << c.typed.toStdString();
     }
 }
@@ -38,16 +40,16 @@ TEST(PasswordDialog, OkOnlyForTheExactPassword) {
 TEST(PasswordDialog, ShowsAnEmptyMaskedFieldOfSixteenCharacters) {
     TdlgPassword dialog("secret");
     EXPECT_EQ(dialog.windowTitle(), "Confirm Password");
-    EXPECT_EQ(dialog.ebPassword->echoMode(), QLineEdit::Password);
-    EXPECT_TRUE(dialog.btOkay->isDefault());
-    EXPECT_EQ(dialog.btOkay->text(), "OK");
-    EXPECT_EQ(dialog.btCancel->text(), "Cancel");
-    dialog.ebPassword->setText("secret");
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebPassword")->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(Named<QPushButton>(dialog, "btOkay")->isDefault());
+    EXPECT_EQ(Named<QPushButton>(dialog, "btOkay")->text(), "OK");
+    EXPECT_EQ(Named<QPushButton>(dialog, "btCancel")->text(), "Cancel");
+    Named<QLineEdit>(dialog, "ebPassword")->setText("secret");
     dialog.show();
-    EXPECT_EQ(dialog.ebPassword->text(), "");
-    EXPECT_FALSE(dialog.btOkay->isEnabled());
-    dialog.ebPassword->setText(QString(20, 'x'));
-    EXPECT_EQ(dialog.ebPassword->text().size(), 16);
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebPassword")->text(), "");
+    EXPECT_FALSE(Named<QPushButton>(dialog, "btOkay")->isEnabled());
+    Named<QLineEdit>(dialog, "ebPassword")->setText(QString(20, 'x'));
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebPassword")->text().size(), 16);
 }
 
 // A password is stored one byte per character: a character Windows-1252
@@ -57,22 +59,22 @@ TEST(PasswordDialog, RefusesCharactersAPasswordCannotStore) {
     dialog.show();
     auto type = [&](const QString& text) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-        QApplication::sendEvent(dialog.ebPassword, &key);
+        QApplication::sendEvent(Named<QLineEdit>(dialog, "ebPassword"), &key);
     };
     type("\u0416");
-    EXPECT_EQ(dialog.ebPassword->text(), "");
-    EXPECT_TRUE(dialog.lblRefused->isVisible());
-    EXPECT_FALSE(dialog.lblRefused->text().isEmpty());
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebPassword")->text(), "");
+    EXPECT_TRUE(Named<QLabel>(dialog, "lblRefused")->isVisible());
+    EXPECT_FALSE(Named<QLabel>(dialog, "lblRefused")->text().isEmpty());
     type("\u00E9");
-    EXPECT_EQ(dialog.ebPassword->text(), "\u00E9");
-    EXPECT_FALSE(dialog.lblRefused->isVisible());
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebPassword")->text(), "\u00E9");
+    EXPECT_FALSE(Named<QLabel>(dialog, "lblRefused")->isVisible());
     QGuiApplication::clipboard()->setText("t\u0416");
-    dialog.ebPassword->paste();
-    EXPECT_EQ(dialog.ebPassword->text(), "\u00E9");
-    EXPECT_TRUE(dialog.lblRefused->isVisible());
+    Named<QLineEdit>(dialog, "ebPassword")->paste();
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebPassword")->text(), "\u00E9");
+    EXPECT_TRUE(Named<QLabel>(dialog, "lblRefused")->isVisible());
     QGuiApplication::clipboard()->setText("t\u00E9");
-    dialog.ebPassword->paste();
-    EXPECT_TRUE(dialog.btOkay->isEnabled());
+    Named<QLineEdit>(dialog, "ebPassword")->paste();
+    EXPECT_TRUE(Named<QPushButton>(dialog, "btOkay")->isEnabled());
 }
 
 // The modal dialog answered from the event loop: type and press a button.
@@ -80,8 +82,8 @@ bool AskAndAnswer(const QString& typed, bool pressOk) {
     QTimer::singleShot(0, [typed, pressOk] {
         auto* dialog = qobject_cast<TdlgPassword*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        dialog->ebPassword->setText(typed);
-        (pressOk ? dialog->btOkay : dialog->btCancel)->click();
+        Named<QLineEdit>(*dialog, "ebPassword")->setText(typed);
+        (pressOk ? Named<QPushButton>(*dialog, "btOkay") : Named<QPushButton>(*dialog, "btCancel"))->click();
         if (dialog->isVisible()) dialog->reject(); // a disabled OK does nothing
     });
     return TdlgPassword::Ask("Stamp");

@@ -48,11 +48,12 @@ TEST_F(PreviewDialogs, ImageCountsStayWithinTenAndSixtyFourCells) {
 
     Settings.PreviewX = 3;
     TNumi dialog;
-    EXPECT_EQ(dialog.ebAcross->text(), "3");
-    dialog.ebAcross->clear();
-    TypeText(dialog.ebAcross, "a5-12"); // digits only, two at most
-    EXPECT_EQ(dialog.ebAcross->text(), "51");
-    EXPECT_TRUE(dialog.Button1->isDefault());
+    auto* across = dialog.findChild<QLineEdit*>("ebAcross");
+    EXPECT_EQ(across->text(), "3");
+    across->clear();
+    TypeText(across, "a5-12"); // digits only, two at most
+    EXPECT_EQ(across->text(), "51");
+    EXPECT_TRUE(dialog.findChild<QPushButton*>("btOkay")->isDefault());
 }
 
 TEST_F(PreviewDialogs, PickingAPageInTheTiledPreview) {

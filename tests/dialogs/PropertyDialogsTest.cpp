@@ -51,10 +51,10 @@ TEST_F(PropertyDialogsTest, ShapeSizesBelowFiveBecomeFiveAndShowTheChange) {
     TShapeProps dialog;
     dialog.InitStuff(scratch.get(), 0);
     dialog.show();
-    Type(dialog.ebWidth, "3");
-    Type(dialog.ebHeight, "70");
-    EXPECT_EQ(dialog.ebWidth->palette().color(QPalette::Text), ToQColor(Settings.ChangeColor));
-    dialog.btOkayClick();
+    Type(Named<QLineEdit>(dialog, "ebWidth"), "3");
+    Type(Named<QLineEdit>(dialog, "ebHeight"), "70");
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebWidth")->palette().color(QPalette::Text), ToQColor(Settings.ChangeColor));
+    Named<QPushButton>(dialog, "btOkay")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(scratch->FrameWidth, 5);
     EXPECT_DOUBLE_EQ(scratch->FrameHeight, 70);
@@ -71,18 +71,18 @@ TEST_F(PropertyDialogsTest, ShapeOkStaysOpenOnEveryRefusal) {
         std::string message;
     };
     const Case cases[] = {
-        {"past the right edge", [](TShapeProps& d) { Type(d.ebWidth, "60"); }, OffPageMessage},
+        {"past the right edge", [](TShapeProps& d) { Type(Named<QLineEdit>(d, "ebWidth"), "60"); }, OffPageMessage},
         {"missing picture",
          [this](TShapeProps& d) {
              dialogs.pictures.push_back(Picture("real.bmp"));
-             d.btBrowseClick();
+             Named<QPushButton>(d, "btBrowse")->click();
              std::remove((work.path() + "/real.bmp").c_str());
          },
          "The image file is not valid."},
         {"text too wide",
          [](TShapeProps& d) {
-             d.rbBlock[1]->setChecked(true);
-             d.Memo1->setPlainText("A text far wider than a forty millimetre mount could ever hold");
+             Named<QRadioButton>(d, "rbBelow")->setChecked(true);
+             Named<QPlainTextEdit>(d, "Memo1")->setPlainText("A text far wider than a forty millimetre mount could ever hold");
          },
          TextTooWideMessage},
     };
@@ -95,7 +95,7 @@ TEST_F(PropertyDialogsTest, ShapeOkStaysOpenOnEveryRefusal) {
         dialog.InitStuff(scratch.get(), 0);
         dialog.show();
         c.edit(dialog);
-        dialog.btOkayClick();
+        Named<QPushButton>(dialog, "btOkay")->click();
         ASSERT_EQ(port.messages.size(), 1u);
         EXPECT_EQ(port.messages[0], c.message);
         EXPECT_TRUE(dialog.isVisible());
@@ -115,9 +115,9 @@ TEST_F(PropertyDialogsTest, ThreeShapesTakeOneBorderColourFromTheCommand) {
     for (double left : {20.0, 70.0, 120.0}) Add(okRectangle, left, 20, 40, 30).SetFillColor(RGB(static_cast<unsigned>(left), 0, 0));
     dialogs.colors.push_back(RGB(0, 0, 200));
     WhenShown<TShapeProps>([](TShapeProps& d) {
-        EXPECT_EQ(d.Pages->currentIndex(), 0);
-        d.btCBorder->click();
-        d.btOkay->click();
+        EXPECT_EQ(Named<QTabWidget>(d, "Pages")->currentIndex(), 0);
+        Named<QPushButton>(d, "btCBorder")->click();
+        Named<QPushButton>(d, "btOkay")->click();
     });
     MP1PropClick(0);
     for (const auto& o : Album.PageObjects) {
@@ -134,12 +134,12 @@ TEST_F(PropertyDialogsTest, TheTextPageChangesOneBlockOfEveryShape) {
     b.SetAboveText(Block("<keep>\t"));
     dialogs.fonts.push_back(FontChoice{"Liberation Serif", 9, true, false, false, RGB(200, 0, 0)});
     WhenShown<TShapeProps>([](TShapeProps& d) {
-        EXPECT_EQ(d.Pages->currentIndex(), 1) << "the tool bar's Properties shows the Text page";
-        d.rbBlock[1]->setChecked(true);
-        d.Memo1->setPlainText("SG 12a\n\n  \n");
-        d.btFont->click();
-        d.rbCJ->click();
-        d.btOkay->click();
+        EXPECT_EQ(Named<QTabWidget>(d, "Pages")->currentIndex(), 1) << "the tool bar's Properties shows the Text page";
+        Named<QRadioButton>(d, "rbBelow")->setChecked(true);
+        Named<QPlainTextEdit>(d, "Memo1")->setPlainText("SG 12a\n\n  \n");
+        Named<QPushButton>(d, "btFont")->click();
+        Named<QRadioButton>(d, "rbCJ")->click();
+        Named<QPushButton>(d, "btOkay")->click();
     });
     MP1PropClick(1);
     for (const TAlbumObject* o : {&a, &b}) {
@@ -157,10 +157,10 @@ TEST_F(PropertyDialogsTest, AClickOnThePictureLabelRemovesEveryPicture) {
     const std::string picture = Picture("stamp.bmp");
     for (double left : {20.0, 80.0}) Add(okRectangle, left, 20, 40, 30).LoadImage(picture);
     WhenShown<TShapeProps>([](TShapeProps& d) {
-        EXPECT_FALSE(d.ebImage->text().isEmpty());
-        Click(d.lblImage);
-        EXPECT_TRUE(d.ebImage->text().isEmpty());
-        d.btOkay->click();
+        EXPECT_FALSE(Named<QLineEdit>(d, "ebImage")->text().isEmpty());
+        Click(Named<QLabel>(d, "lblImage"));
+        EXPECT_TRUE(Named<QLineEdit>(d, "ebImage")->text().isEmpty());
+        Named<QPushButton>(d, "btOkay")->click();
     });
     MP1PropClick(0);
     for (const auto& o : Album.PageObjects) EXPECT_TRUE(o->ImagePath.empty());
@@ -170,12 +170,12 @@ TEST_F(PropertyDialogsTest, AGroupedSelectionKeepsSizesAndMovesItsCorner) {
     TAlbumObject& a = Add(okRectangle, 30, 40, 20, 20, true, 2);
     TAlbumObject& b = Add(okRectangle, 60, 70, 20, 20, true, 2);
     WhenShown<TShapeProps>([](TShapeProps& d) {
-        EXPECT_FALSE(d.ebWidth->isEnabled());
-        EXPECT_FALSE(d.ebHeight->isEnabled());
-        EXPECT_EQ(d.ebLeft->text(), "30");
-        Type(d.ebLeft, "45");
-        Type(d.ebTop, "50");
-        d.btOkay->click();
+        EXPECT_FALSE(Named<QLineEdit>(d, "ebWidth")->isEnabled());
+        EXPECT_FALSE(Named<QLineEdit>(d, "ebHeight")->isEnabled());
+        EXPECT_EQ(Named<QLineEdit>(d, "ebLeft")->text(), "30");
+        Type(Named<QLineEdit>(d, "ebLeft"), "45");
+        Type(Named<QLineEdit>(d, "ebTop"), "50");
+        Named<QPushButton>(d, "btOkay")->click();
     });
     MP1PropClick(0);
     EXPECT_DOUBLE_EQ(a.FrameLeft, 45);
@@ -193,8 +193,8 @@ TEST_F(PropertyDialogsTest, AGroupMovesOnlyWhenAPositionWasTyped) {
     for (int round = 0; round < 3; ++round) {
         dialogs.colors.push_back(RGB(0, 0, 200 + round));
         WhenShown<TShapeProps>([](TShapeProps& d) {
-            d.btFColor->click();
-            d.btOkay->click();
+            Named<QPushButton>(d, "btFColor")->click();
+            Named<QPushButton>(d, "btOkay")->click();
         });
         MP1PropClick(0);
     }
@@ -213,10 +213,10 @@ TEST_F(PropertyDialogsTest, AnAlignmentChosenGoesToEveryShapeEvenWhenTheReferenc
     centred.Align = AlignCentre;
     diamond.SetBelowText(centred);
     WhenShown<TShapeProps>([](TShapeProps& d) {
-        d.rbBlock[1]->setChecked(true);
-        EXPECT_TRUE(d.rbLJ->isChecked()) << "the reference's own choice";
-        d.rbLJ->click();
-        d.btOkay->click();
+        Named<QRadioButton>(d, "rbBelow")->setChecked(true);
+        EXPECT_TRUE(Named<QRadioButton>(d, "rbLJ")->isChecked()) << "the reference's own choice";
+        Named<QRadioButton>(d, "rbLJ")->click();
+        Named<QPushButton>(d, "btOkay")->click();
     });
     MP1PropClick(1);
     EXPECT_EQ(diamond.TextBlocks[1].Align, AlignLeft);
@@ -340,10 +340,10 @@ TEST_F(PropertyDialogsTest, LineSizesAndDirectionEdge) {
     TLineProp dialog;
     dialog.InitStuff(scratch.get());
     dialog.show();
-    Type(dialog.ebWidth, "2");
+    Type(Named<QLineEdit>(dialog, "ebWidth"), "2");
     EXPECT_DOUBLE_EQ(scratch->OuterWidth, 5);
     // Enter in an unchanged edit still applies its value.
-    emit dialog.ebTop->returnPressed();
+    emit Named<QLineEdit>(dialog, "ebTop")->returnPressed();
     EXPECT_TRUE(Changed(cfOuterTop));
 
     struct Case {
@@ -353,8 +353,8 @@ TEST_F(PropertyDialogsTest, LineSizesAndDirectionEdge) {
     };
     for (const Case c : {Case{2, true, 3}, Case{3, false, 2}, Case{0, true, 1}, Case{1, false, 0}}) {
         scratch->SetSubKind(c.before);
-        dialog.cbAlt->setChecked(!c.check);
-        dialog.cbAlt->click();
+        Named<QCheckBox>(dialog, "cbAlt")->setChecked(!c.check);
+        Named<QCheckBox>(dialog, "cbAlt")->click();
         EXPECT_EQ(scratch->SubKind, c.after) << c.before;
     }
     EXPECT_TRUE(Changed(cfSubKind));
@@ -363,15 +363,15 @@ TEST_F(PropertyDialogsTest, LineSizesAndDirectionEdge) {
 TEST_F(PropertyDialogsTest, AVerticalLineKeepsItsThickness) {
     AddLine(true, 20, 50, 100);
     WhenShown<TLineProp>([](TLineProp& d) {
-        EXPECT_FALSE(d.ebWidth->isEnabled());
-        EXPECT_FALSE(d.lblWidth->isEnabled());
-        EXPECT_TRUE(d.ebHeight->isEnabled());
-        EXPECT_EQ(d.focusWidget(), d.ebLeft);
-        Type(d.ebHeight, "300");
-        d.btOkay->click();
+        EXPECT_FALSE(Named<QLineEdit>(d, "ebWidth")->isEnabled());
+        EXPECT_FALSE(Named<QLabel>(d, "lblWidth")->isEnabled());
+        EXPECT_TRUE(Named<QLineEdit>(d, "ebHeight")->isEnabled());
+        EXPECT_EQ(d.focusWidget(), Named<QLineEdit>(d, "ebLeft"));
+        Type(Named<QLineEdit>(d, "ebHeight"), "300");
+        Named<QPushButton>(d, "btOkay")->click();
         EXPECT_TRUE(d.isVisible()) << "a line past the bottom edge is refused";
-        Type(d.ebHeight, "80");
-        d.btOkay->click();
+        Type(Named<QLineEdit>(d, "ebHeight"), "80");
+        Named<QPushButton>(d, "btOkay")->click();
     });
     MP1PropClick(0);
     EXPECT_DOUBLE_EQ(Album.PageObjects[0]->OuterHeight, 80);

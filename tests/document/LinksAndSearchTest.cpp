@@ -80,11 +80,8 @@ TEST_F(LinksTest, AdjustedLinksFindThePlaceInAnyCaseAndKeepTheRestOfThePath) {
 TEST_F(LinksTest, AdjustingRewritesTheSelectedLinksOfTheListedPages) {
     const auto rows = ListImageLinks(ReadPageRange("", ""), true);
     ASSERT_EQ(rows.size(), 2u);
-    port.answers = {YesNoCancel::Yes};
     EXPECT_TRUE(AdjustLinks(rows, {0, 1}, "  c:\\old\\ ", " /stamps/ "));
-    EXPECT_EQ(port.questions, (std::vector<std::string>{"Ready to adjust all selected links - continue ?"}));
-    EXPECT_EQ(port.messages,
-              (std::vector<std::string>{"Links adjusted - click on Show Links to see the changes."}));
+    EXPECT_TRUE(port.questions.empty() && port.messages.empty()) << "the dialog does the talking";
     EXPECT_TRUE(Album.AlbumModified);
 
     // The current page shows the change at once; the other page has it in its files.
@@ -96,24 +93,20 @@ TEST_F(LinksTest, AdjustingRewritesTheSelectedLinksOfTheListedPages) {
 
 TEST_F(LinksTest, AdjustingOnlyTheSelectedRows) {
     const auto rows = ListImageLinks(AllPages(), false);
-    port.answers = {YesNoCancel::Yes};
     EXPECT_TRUE(AdjustLinks(rows, {2}, "c:\\old\\", "/stamps/"));
     EXPECT_EQ(Album.PageObjects[2]->ImagePath, "C:\\Old\\Stamp.bmp");
     EXPECT_EQ(StoredPage(2)[0]->ImagePath, "/stamps/Two.bmp");
 }
 
-TEST_F(LinksTest, NothingChangesWithoutAListASearchTextOrAYes) {
+TEST_F(LinksTest, NothingChangesWithoutAListOrASearchText) {
     const auto rows = ListImageLinks(AllPages(), false);
     const auto before = ListImageLinks(AllPages(), false);
 
+    EXPECT_EQ(CheckLinkAdjustment({}, "c:\\"), LinkAdjustment::NothingListed);
+    EXPECT_EQ(CheckLinkAdjustment(rows, "   "), LinkAdjustment::NoSearchText);
+    EXPECT_EQ(CheckLinkAdjustment(rows, " c:\\"), LinkAdjustment::Ready);
     EXPECT_FALSE(AdjustLinks({}, {}, "c:\\", "d:\\"));
-    EXPECT_EQ(port.messages, (std::vector<std::string>{
-                                 "Please click on the Show Missing or Show Links buttons to show "
-                                 "and select image file links."}));
     EXPECT_FALSE(AdjustLinks(rows, {1, 2}, "   ", "d:\\"));
-    EXPECT_TRUE(port.questions.empty());
-    EXPECT_FALSE(AdjustLinks(rows, {1, 2}, "c:\\", "d:\\"));  // answered No
-    EXPECT_EQ(port.questions.size(), 1u);
 
     EXPECT_EQ(ListImageLinks(AllPages(), false), before);
     EXPECT_FALSE(Album.AlbumModified);

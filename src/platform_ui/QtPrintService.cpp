@@ -1,7 +1,7 @@
-#include "platform/QtPrintService.h"
+#include "platform_ui/QtPrintService.h"
 
 #include "platform/Printer.h"
-#include "platform/QtPrinter.h"
+#include "platform_ui/QtPrinter.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>

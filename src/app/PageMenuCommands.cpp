@@ -1,4 +1,4 @@
-#include "app/PageCommands.h"
+#include "app/PageMenuCommands.h"
 
 #include "app/AlbumCommands.h"
 #include "app/MainMenus.h"

@@ -1,4 +1,4 @@
-#include "platform/WalkEventGuard.h"
+#include "platform_ui/WalkEventGuard.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
-#include "platform/QtStandardDialogs.h"
+#include "platform_ui/QtStandardDialogs.h"
 
 #include "platform/Bitmap.h"
 #include "platform/QtBitmap.h"
-#include "platform/QtFontChooser.h"
+#include "platform_ui/QtFontChooser.h"
 
 #include <QApplication>
 #include <QColorDialog>

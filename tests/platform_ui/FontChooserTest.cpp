@@ -1,4 +1,4 @@
-#include "platform/QtFontChooser.h"
+#include "platform_ui/QtFontChooser.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "platform/QtUserPort.h"
+#include "platform_ui/QtUserPort.h"
 
 #include <QApplication>
 #include <QMessageBox>
