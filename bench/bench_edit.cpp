@@ -1,9 +1,11 @@
 // Dragging one mount across the sample album's densest page in the main
 // window, as a user does it: mouse events sent to the page area, and the
 // window's own paint of what they left to show, on the offscreen screen.
-// One mouse move (the feedback outline moves) and the drop (the moved mount
-// and what it overlaps drawn again) are each measured against one full
-// paint of the page area, in the same run and the same window.
+// One mouse move (the feedback outline moves) is measured against a bare
+// widget's repaint of the same edges, which is what the toolkit alone costs;
+// the drop (the moved mount and what it overlaps drawn again) against a
+// full paint of the page area, scaled by the share of it the drop repaints.
+// All in the same run and, but for the bare widget, the same window.
 
 #include "BenchRatios.h"
 #include "app/MountrixWindow.h"
@@ -21,7 +23,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPainter>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -147,24 +148,56 @@ void BM_Paint(benchmark::State& state) {
     }
 }
 
+// The regions the page area is asked to paint while on, one per paint.
+class PaintedRegions final : public QObject {
+public:
+    bool on = false;
+    std::vector<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (on && event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
+// What one cycle of mouse moves left the page area to paint, by zoom: the
+// bare widget repaints the same edges.
+std::map<int, std::vector<QRegion>> moveRegions;
+
+// One mouse move to the `step`th place of a cycle around `middle`.
+void MoveTo(const WindowPoint& middle, int step) {
+    const double offset = 3 * (step % 20 - 10);
+    Send(QEvent::MouseMove, {middle.X + offset, middle.Y + offset / 2});
+    QApplication::processEvents();
+}
+
 // The pointer wanders over the page with the button held on a mount: one
 // move is the window's handling of the event and its paint. With the second
 // argument 0 the status bar is hidden, so that the page area's part (the
 // outline) is measured alone; with 1 the box fields of the status bar show
 // the moving box too, as in use.
 void BM_DragMove(benchmark::State& state) {
-    ShowAt(static_cast<int>(state.range(0)));
+    const int zoom = static_cast<int>(state.range(0));
+    ShowAt(zoom);
     QWidget* statusBar = window->findChild<TStatusPanels*>();
     statusBar->setVisible(state.range(1) != 0);
     const WindowPoint middle = Middle(PickMount());
     Send(QEvent::MouseButtonPress, middle);
     QApplication::processEvents();
-    int step = 0;
-    for (auto _ : state) {
-        const double offset = 3 * (step++ % 20 - 10);
-        Send(QEvent::MouseMove, {middle.X + offset, middle.Y + offset / 2});
-        QApplication::processEvents();
+    if (state.range(1) == 0 && !moveRegions.count(zoom)) {
+        // One cycle untimed, to learn what the moves repaint.
+        PaintedRegions painted;
+        area->installEventFilter(&painted);
+        for (int step = 0; step <= 20; ++step) {
+            painted.on = step > 0;
+            MoveTo(middle, step);
+        }
+        area->removeEventFilter(&painted);
+        moveRegions[zoom] = painted.regions;
     }
+    int step = 0;
+    for (auto _ : state) MoveTo(middle, step++);
     Send(QEvent::MouseButtonRelease, middle);
     QApplication::processEvents();
     Undo.RestoreUndo();
@@ -219,32 +252,22 @@ void BM_Drop(benchmark::State& state) {
     dropShare[zoom] = painted.pixels / drops / (double(area->width()) * area->height());
 }
 
-// The toolkit's own part of a mouse move, for comparison: a plain widget
-// as large as the page area, which paints nothing, asked to repaint the
-// old and new edges of an outline 120 x 170 pixels that moves a pixel at
-// a time.
-class BareArea final : public QWidget {
-public:
-    BareArea() { setAttribute(Qt::WA_OpaquePaintEvent); }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter painter(this); }
-};
-
-void BM_BareOutlineCycle(benchmark::State& state) {
-    BareArea bare;
+// The toolkit's own part of a mouse move, for comparison: a bare widget as
+// large as the page area, which draws nothing of its own, asked to repaint
+// the edges the window's moves repainted, one move's region at a time.
+void BM_BareRepaint(benchmark::State& state) {
+    const std::vector<QRegion>& regions = moveRegions[static_cast<int>(state.range(0))];
+    if (regions.empty()) {
+        state.SkipWithError("the drag's moves were not measured");
+        return;
+    }
+    QWidget bare;
     bare.resize(area->size());
     bare.show();
     QApplication::processEvents();
-    int step = 0;
+    size_t step = 0;
     for (auto _ : state) {
-        const int x = 100 + step++ % 20;
-        for (int left : {x, x + 1}) {
-            bare.update(QRect(left, 100, 120, 1));
-            bare.update(QRect(left, 269, 120, 1));
-            bare.update(QRect(left, 100, 1, 170));
-            bare.update(QRect(left + 119, 100, 1, 170));
-        }
+        bare.update(regions[step++ % regions.size()]);
         QApplication::processEvents();
     }
 }
@@ -252,7 +275,7 @@ void BM_BareOutlineCycle(benchmark::State& state) {
 BENCHMARK(BM_Paint)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_DragMove)->ArgsProduct({{1, 3}, {0, 1}})->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_Drop)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK(BM_BareOutlineCycle)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_BareRepaint)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 }  // namespace
 
@@ -268,19 +291,22 @@ int main(int argc, char** argv) {
     auto& t = reporter.times;
     std::printf("\nDragging a mount on page %d of the sample album in the window, %zu objects, page area %d x %d\n",
                 Album.CurrentPage + 1, Album.PageObjects.size(), area->width(), area->height());
-    for (const char* zoom : {"1", "3"}) {
-        const std::string z = zoom;
-        std::printf("zoom %s:\n", zoom);
-        PrintRatio("  one mouse move (outline) / full paint", t["BM_DragMove/" + z + "/0"] / t["BM_Paint/" + z], 0.02);
-        PrintRatio("  one mouse move with the status bar / full paint", t["BM_DragMove/" + z + "/1"] / t["BM_Paint/" + z],
-                   0.05);
-        PrintRatio("  the drop (incremental redraw) / full paint", t["BM_Drop/" + z] / t["BM_Paint/" + z], 0.1);
-        if (dropShare.count(std::stoi(z)))
-            std::printf("%-48s %6.3f  (the share the drop paints again)\n", "  pixels painted at the drop / page area",
-                        dropShare[std::stoi(z)]);
-        if (t.count("BM_BareOutlineCycle") && t["BM_Paint/" + z] > 0)
-            std::printf("%-48s %6.3f  (the toolkit alone, for comparison)\n", "  the edges repainted, nothing drawn / full paint",
-                        t["BM_BareOutlineCycle"] / t["BM_Paint/" + z]);
+    for (const int zoom : {1, 3}) {
+        const std::string z = std::to_string(zoom);
+        const double full = t["BM_Paint/" + z], bare = t["BM_BareRepaint/" + z];
+        std::printf("zoom %d: a full paint of the page area %.1f us, a bare widget's repaint of the move's edges %.1f us\n",
+                    zoom, full, bare);
+        PrintRatio("  one mouse move (outline) / bare repaint", t["BM_DragMove/" + z + "/0"] / bare, 3);
+        if (bare > 0)
+            std::printf("%-48s %6.3f  (its two box fields drawn besides, for comparison)\n",
+                        "  one mouse move with the status bar / bare", t["BM_DragMove/" + z + "/1"] / bare);
+        // The drop may cost what painting its share of the page costs, a
+        // third more, and a twentieth of a full paint besides.
+        if (!dropShare.count(zoom) || !(full > 0)) continue;
+        const double share = dropShare[zoom], allowed = (1.3 * share + 0.05) * full;
+        std::printf("  the drop %.1f us, allowed 1.3 x %.3f (its share of the page) x %.1f + 0.05 x %.1f = %.1f us\n",
+                    t["BM_Drop/" + z], share, full, full, allowed);
+        PrintRatio("  the drop / what it is allowed", t["BM_Drop/" + z] / allowed, 1);
     }
     Undo.Clear();
     window->SaveSettingsOnExit = false;

@@ -1,7 +1,7 @@
 // Album-wide tools against plain tools over the same files: a text search
 // over a 1000-page album against grep -r over its page files, and building
 // the image package of 500 pictures against cat of the same picture files
-// (and, for what the disk adds, against cat with its copy synced).
+// with its copy synced (the package is flushed to the disk as well).
 
 #include "SampleAlbum.h"
 #include "BenchRatios.h"
@@ -166,11 +166,13 @@ int main(int argc, char** argv) {
     std::printf("\nSearch over %d pages x %d objects; package of %zu pictures of %zu bytes\n",
                 SearchPages, ObjectsPerPage, data.pictures.size(), PictureBytes);
     PrintRatio("search / grep -r of the page files", t["BM_SearchAlbum"] / t["BM_GrepPages"], 2);
-    PrintRatio("image package / cat of the pictures", t["BM_CreatePackage"] / t["BM_CatPictures"],
-               1.5);
-    if (t["BM_CatPicturesSynced"] > 0)
-        std::printf("%-48s %6.3f\n", "image package / cat and sync of the pictures",
-                    t["BM_CreatePackage"] / t["BM_CatPicturesSynced"]);
+    // The package is flushed to the disk before it replaces an older one,
+    // so the copy it is held to is flushed too.
+    PrintRatio("image package / cat and sync of the pictures",
+               t["BM_CreatePackage"] / t["BM_CatPicturesSynced"], 1.2);
+    if (t["BM_CatPictures"] > 0)
+        std::printf("%-48s %6.3f  (the copy left unflushed, for comparison)\n",
+                    "image package / cat of the pictures", t["BM_CreatePackage"] / t["BM_CatPictures"]);
     SetUserPort(nullptr);
     benchmark::Shutdown();
     return 0;

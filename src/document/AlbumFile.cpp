@@ -11,6 +11,7 @@
 #include "document/AlbumReader.h"
 #include "document/AlbumState.h"
 #include "document/ImagePackage.h"
+#include "document/PageFileCache.h"
 #include "document/PageStore.h"
 #include "document/Session.h"
 #include "document/TrailerScrambler.h"
@@ -29,6 +30,7 @@ void EnsureFolderSeparator() {
 std::optional<std::string> UnpackPages(const AlbumSource& source, const AlbumLayout& layout) {
     std::error_code ignored;
     std::filesystem::create_directories(Album.PageFolder(), ignored);
+    ForgetAllPageFiles();
     for (const PackedPage& page : layout.Pages) {
         if (!source.CopyTo(page.DescOffset, page.DescSize, PageFileName(page.Name, ".PAG")))
             return "File read/write error #104.";
@@ -63,7 +65,7 @@ bool WriteNumber(ReplacingFile& out, std::uint64_t value, int width) {
 // One page file: its size line, then its bytes.
 bool WritePageFile(ReplacingFile& out, const std::string& stem, const char* ext,
                    std::uint64_t& checksum) {
-    const auto bytes = ReadFileBytes(PageFileName(stem, ext));
+    const std::string* bytes = PageFileContent(PageFileName(stem, ext));
     if (!bytes || !WriteNumber(out, bytes->size(), SizeDigits)) return false;
     checksum += bytes->size();
     return out.Write(*bytes);

@@ -2,6 +2,7 @@
 
 #include "document/AlbumState.h"
 #include "document/PageFields.h"
+#include "document/PageFileCache.h"
 #include "document/PageFiles.h"
 #include "document/PageStore.h"
 
@@ -62,6 +63,7 @@ void DiscardPageFiles(const std::string& stem) {
     if (!IsPageName(stem)) return;  // never a path of anything else
     for (const char* ext : {".PAG", ".OBJ"}) {
         const std::string path = PageFileName(stem, ext);
+        ForgetPageFile(path);
         std::error_code ec;
         if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
     }

@@ -5,6 +5,7 @@
 #include "core/UserPort.h"
 #include "document/AlbumState.h"
 #include "document/PageFields.h"
+#include "document/PageFileCache.h"
 #include "document/PageFiles.h"
 #include "document/Session.h"
 
@@ -38,6 +39,11 @@ std::optional<std::int32_t> ReadObjectCount(PageFileReader& objects) {
     return count;
 }
 
+bool FileHolds(const std::string& path, std::string_view bytes) {
+    const std::string* content = PageFileContent(path);
+    return content && *content == bytes;
+}
+
 bool HasCurrentPage() {
     return Album.CurrentPage >= 0 &&
            static_cast<size_t>(Album.CurrentPage) < Album.PageNames.size();
@@ -55,8 +61,8 @@ std::optional<std::string> WritePageFiles(const std::string& stem, std::string_v
     const std::string objectsPath = PageFileName(stem, ".OBJ");
     // A file that already holds its bytes stays as it is, so that a page
     // left unchanged is never reported as unwritable on a full disk.
-    const bool descKept = ReadFileBytes(descPath) == desc;
-    const bool objectsKept = ReadFileBytes(objectsPath) == objects;
+    const bool descKept = FileHolds(descPath, desc);
+    const bool objectsKept = FileHolds(objectsPath, objects);
     if (descKept && objectsKept) return std::nullopt;
     std::optional<ReplacingFile> descFile, objectsFile;
     if (!descKept) descFile.emplace(descPath, ReplacingFile::Durability::Atomic);
@@ -64,7 +70,9 @@ std::optional<std::string> WritePageFiles(const std::string& stem, std::string_v
     if (descFile && (!descFile->Write(desc) || !descFile->Finish())) return descPath;
     if (objectsFile && (!objectsFile->Write(objects) || !objectsFile->Finish())) return objectsPath;
     if (descFile && !descFile->Commit()) return descPath;
+    if (descFile) RememberPageFile(descPath, desc);
     if (objectsFile && !objectsFile->Commit()) return objectsPath;
+    if (objectsFile) RememberPageFile(objectsPath, objects);
     return std::nullopt;
 }
 
@@ -129,6 +137,7 @@ bool SaveObjectFile(int index, std::string_view bytes) {
         CannotWritePage(path);
         return false;
     }
+    RememberPageFile(path, bytes);
     RecordSession();
     return true;
 }
