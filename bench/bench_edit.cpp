@@ -15,7 +15,7 @@
 #include "core/UserPort.h"
 #include "document/AlbumState.h"
 #include "editing/PageCommands.h"
-#include "editing/UndoStore.h"
+#include "editing/EditorSession.h"
 #include "render/ViewMapping.h"
 
 #include <QApplication>
@@ -167,7 +167,7 @@ void BM_DragMove(benchmark::State& state) {
     }
     Send(QEvent::MouseButtonRelease, middle);
     QApplication::processEvents();
-    Undo.RestoreUndo();
+    window->Session()->Undo();
     statusBar->show();
     QApplication::processEvents();
 }
@@ -282,7 +282,7 @@ int main(int argc, char** argv) {
             std::printf("%-48s %6.3f  (the toolkit alone, for comparison)\n", "  the edges repainted, nothing drawn / full paint",
                         t["BM_BareOutlineCycle"] / t["BM_Paint/" + z]);
     }
-    Undo.Clear();
+    window->Session()->History.Clear();
     window->SaveSettingsOnExit = false;
     Album.AlbumModified = false;
     window.reset();

@@ -167,6 +167,7 @@ bool LoadAlbumFile(bool& pagesReplaced) {
         Album.AlbumPassword.clear();
         return false;
     }
+    AlbumWindow().ForgetEdits();
     pagesReplaced = true;
     if ((failure = UnpackPages(source, layout))) {
         InfoMessage(*failure);
@@ -198,6 +199,7 @@ bool SaveAlbumFile() {
     Album.AlbumModified = false;
     AlbumDisk.SavedVersion = FileVersionOf(path);
     RecordSession();
+    AlbumWindow().AlbumSaved();
     AlbumWindow().RefreshCaption();
     AlbumWindow().AddToFileList(path);
     return true;

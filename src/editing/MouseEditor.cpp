@@ -10,7 +10,6 @@
 #include "editing/PageGeometry.h"
 #include "editing/Selection.h"
 #include "editing/Sizing.h"
-#include "editing/UndoStore.h"
 #include "render/ObjectDrawing.h"
 #include "render/PageView.h"
 
@@ -478,7 +477,6 @@ void TMouseEditor::ReleaseResize() {
     auto resized = TAlbumObject::Create(o->Kind);
     o->AssignTo(*resized);
     if (!ResizeTo(*resized, DragRect)) return;
-    Undo.SaveUndo(ukObjects);
     view.ClearRDL();
     view.BeginDrawing();
     Erase(*o, view.PageBuffer(), ActiveObjectOldRect);
@@ -609,7 +607,6 @@ void TMouseEditor::ReleaseMove() {
     const double dx = DragRect.Left - DragStartRect.Left, dy = DragRect.Top - DragStartRect.Top;
     view.ClearRDL();
     view.BeginDrawing();
-    Undo.SaveUndo(ukObjects);
     for (auto& o : Album.PageObjects) {
         if (!o->Selected || o->MoveLock) continue;
         for (auto& other : Album.PageObjects)
