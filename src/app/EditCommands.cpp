@@ -164,8 +164,8 @@ void TEditCommands::MouseUp(QMouseEvent* event) {
 // The view keeps the outlines on screen and inverts them over the page
 // area's picture; the editor's state says which are to show.
 void TEditCommands::ShowFeedback() {
-    viewport.ShowFeedbackFrame(Editor.FrameShown ? Editor.FrameRect : platform::Rect{});
-    viewport.ShowBand(Editor.BandShown ? Editor.BandShownRect : platform::Rect{});
+    viewport.ShowFeedbackFrame(Editor.FrameOutline().value_or(platform::Rect{}));
+    viewport.ShowBand(Editor.BandOutline().value_or(platform::Rect{}));
 }
 
 void TEditCommands::SetPageCursor(int cursor) {
@@ -186,7 +186,7 @@ void TEditCommands::ShowPopup(int popup, WindowPoint at) {
     menu->popup(w.Client->mapToGlobal(QPointF(at.X, at.Y)).toPoint());
 }
 
-void TEditCommands::ShowTool() { ToolBox->ShowTool(Editor.Tools.ToolMode, Editor.Tools.VerticalLine); }
+void TEditCommands::ShowTool() { ToolBox->ShowTool(Editor.Tools().Mode(), Editor.Tools().VerticalLine()); }
 
 // Whether the event brings a command while the left button is held on the
 // page: a key other than a modifier (a shortcut or the window's own keys),
@@ -226,8 +226,8 @@ bool TEditCommands::eventFilter(QObject* watched, QEvent* event) {
     }
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
-        (Editor.Tools.ToolMode >= 0 || Editor.DragActive())) {
-        Editor.Tools.ShiftHeld = event->type() == QEvent::KeyPress;
+        (Editor.Tools().Armed() || Editor.DragActive())) {
+        viewport.Tools.SetShiftHeld(event->type() == QEvent::KeyPress);
         viewport.UpdatePageHelp();
     }
     return QObject::eventFilter(watched, event);

@@ -247,7 +247,7 @@ void TPageViewport::CentreOn(double x, double y) { CentreViewOn(View, x, y, Page
 void TPageViewport::tbZoomInClick(bool zoomIn) {
     if (ShiftDown()) {
         // Zoom click mode: the next click on the page zooms there.
-        Tools.ToolMode = zoomIn ? 105 : 106;
+        Tools.ArmZoomClick(zoomIn);
         w.PageArea->setCursor(ProgramCursor(zoomIn ? crZoomIn : crZoomOut));
         UpdatePageHelp();
         return;
@@ -289,9 +289,9 @@ void TPageViewport::ZoomerWidthClick() {
 void TPageViewport::MaximumZoom1Click() { DetailToggleAt(w.Client->mapFromGlobal(QPointF(QCursor::pos()))); }
 
 void TPageViewport::DetailToggleAt(QPointF client) {
-    if (Tools.ToolMode == 105 || Tools.ToolMode == 106) {
+    if (Tools.ZoomClickArmed()) {
         w.PageArea->unsetCursor();
-        Tools.ToolMode = -1;
+        Tools.DisarmZoomClick();
         UpdatePageHelp();
         return;
     }
@@ -454,7 +454,7 @@ void TPageViewport::UpdateBoxSize(double x, double y, double width, double heigh
 }
 
 void TPageViewport::UpdatePageHelp() {
-    Tools.ShiftHeld = ShiftDown();
+    Tools.SetShiftHeld(ShiftDown());
     if (const auto text = PageHelpText(Tools, Album.SelectedCount)) w.SBar->SetPanel(5, Text(*text));
 }
 

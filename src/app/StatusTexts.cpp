@@ -47,22 +47,25 @@ std::string ObjectCountText(int count) {
 }
 
 std::optional<std::string> PageHelpText(const ToolState& s, int selectedCount) {
-    const int mode = s.ToolMode;
-    if (mode < 0) {
-        if (s.Resizing) return "Drag the sizing corners to change the size.";
-        if (s.Banding) return "Surround all objects to be selected.";
-        if (s.Moving) return "Hold the button and drag to new location.";
-        if (s.Placing) return std::nullopt;
+    const int mode = s.Mode();
+    if (mode == tmNone) {
+        switch (s.Mouse()) {
+        case MouseState::Resizing: return "Drag the sizing corners to change the size.";
+        case MouseState::Banding: return "Surround all objects to be selected.";
+        case MouseState::Moving: return "Hold the button and drag to new location.";
+        case MouseState::Placing: return std::nullopt;
+        default: break;
+        }
         if (selectedCount > 1) return ObjectCountText(selectedCount) + " selected";
         return "";
     }
-    if (IsShape(mode)) return s.ShiftHeld ? MultipleHelp(mode) : ShapeHelp(mode);
+    if (IsShape(mode)) return s.ShiftHeld() ? MultipleHelp(mode) : ShapeHelp(mode);
     switch (mode) {
     case okTextObject: return "Click to place a text object.";
     case okLine:
-        return s.VerticalLine ? "Click and drag to place a vertical line." : "Click and drag to place a horizontal line.";
-    case 103: return "Click to place objects at cursor.";
-    case 104: return "Click to place Tallyra object.";
+        return s.VerticalLine() ? "Click and drag to place a vertical line." : "Click and drag to place a horizontal line.";
+    case tmPaste: return "Click to place objects at cursor.";
+    case tmImport: return "Click to place Tallyra object.";
     default: return "";
     }
 }

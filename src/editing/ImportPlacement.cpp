@@ -8,13 +8,12 @@
 
 namespace {
 
-constexpr int ImportTool = 104;
 constexpr int crImport = 11;
 
 }  // namespace
 
 void TMouseEditor::ArmImport() {
-    Tools.ToolMode = ImportTool;
+    tools.mode = tmImport;
     ObjectSetMode = false;
     CurrentEditorWindow().SetPageCursor(crImport);
     CurrentEditorWindow().UpdatePageHelp();

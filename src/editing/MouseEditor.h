@@ -5,6 +5,7 @@
 #include "render/ViewMapping.h"
 
 #include <memory>
+#include <optional>
 
 class TAlbumObject;
 class TPageView;
@@ -25,36 +26,13 @@ struct KeyState {
 // pointer positions are window points, turned into page pixels and
 // millimetres through the view mapping; outlines are page pixels. The
 // window forwards its mouse events and draws the feedback outlines that
-// FrameShown/BandShown describe.
+// FrameOutline/BandOutline describe.
 class TMouseEditor {
 public:
     TMouseEditor(TPageView& view, ToolState& tools);
 
-    ToolState& Tools;
-    bool RightClickPending = false;
-    bool ObjectSetMode = false;
-    bool ObjectSetHorizontal = false;
-    RealPoint DragPoint;   // advances by every applied grid step
-    int SizingHandle = 0;  // 1..8 from top-left to bottom-right, 0 none
-    bool CursorChanged = false;
-    RealRect DragStartRect;
-    RealRect DragRect;
-    TAlbumObject* ActiveObject = nullptr;
-    // The smallest outer size a resize may reach: the frame at its floor.
-    double ResizeFloorX = 5;
-    double ResizeFloorY = 5;
-    // The selected unit a plain click landed on among several; taken alone
-    // when the button comes up without a move.
-    TAlbumObject* ClickedUnit = nullptr;
-    platform::Rect ActiveObjectOldRect;
-    WindowPoint MouseDownPoint;
-    platform::Point BandStart;  // page pixels
-    platform::Rect BandRect;
-    // The inverted outlines on screen (page pixels).
-    platform::Rect FrameRect;
-    bool FrameShown = false;
-    platform::Rect BandShownRect;
-    bool BandShown = false;
+    // The tools and the mouse's state; the editor alone changes them.
+    const ToolState& Tools() const { return tools; }
 
     void FormMouseDown(MouseButton button, KeyState keys, WindowPoint p);
     void FormMouseMove(KeyState keys, WindowPoint p);
@@ -71,10 +49,18 @@ public:
     // Arms the import tool: the next click places the stamp read from Tallyra.
     void ArmImport();
 
-    // Whether the active object is still one of the page's (a delete or an
-    // undo may have removed it).
-    bool ActiveObjectOnPage() const;
-    bool DragActive() const { return Tools.Moving || Tools.Resizing || Tools.Placing || Tools.Banding; }
+    bool DragActive() const { return tools.Dragging(); }
+    // Whether a press of a shape tool places a row or column of copies.
+    bool ObjectSetArmed() const { return ObjectSetMode; }
+    // The sizing handle under the pointer, 1..8 from top-left to
+    // bottom-right; 0 none.
+    int HandleUnderPointer() const { return SizingHandle; }
+    // The box a move, resize or placement would give (mm).
+    const RealRect& DragBox() const { return DragRect; }
+    // The inverted outlines to show on screen (page pixels), if any: the
+    // frame of a move, resize or placement, and the rubber band.
+    std::optional<platform::Rect> FrameOutline() const;
+    std::optional<platform::Rect> BandOutline() const;
     // Ends a move, resize, placement or rubber band without applying it: the
     // outline goes, an object being placed is dropped and the tool disarmed.
     // The window calls it before any command reaches the page, so that the
@@ -86,6 +72,18 @@ public:
     void PageChanged();
 
 private:
+    // Whether the active object is still one of the page's (a delete or an
+    // undo may have removed it).
+    bool ActiveObjectOnPage() const;
+    // The handlers by state. A left press in Idle or ToolArmed (LeftDown)
+    // starts Resizing, Moving, Placing or Banding, or places at once; a
+    // right press starts MenuPending, whose release (RightRelease) opens the
+    // menu. A move goes to Hover, to Drag and the step of the drag, or to
+    // DragBand; a release to ReleaseResize, ReleaseMove, ReleasePlacing or
+    // ReleaseBand, each of which ends in Idle (ToolArmed while a tool stays
+    // armed).
+    void SetState(MouseState state) { tools.press = state; }
+    void RightDown();
     void LeftDown(KeyState keys, WindowPoint p);
     void StartResizing();
     void ClickObject(int index, bool additive);
@@ -98,6 +96,9 @@ private:
     bool CommitNew(std::unique_ptr<TAlbumObject> object);
     void Hover(WindowPoint p);
     void Drag(WindowPoint p);
+    RealRect MoveStep(double sx, double sy, RealPoint& point) const;
+    RealRect ResizeStep(double sx, double sy, RealPoint& point) const;
+    RealRect PlaceStep(double sx, double sy, RealPoint& point) const;
     void DragBand(WindowPoint p);
     void ReleaseResize();
     void ReleasePlacing(bool additive);
@@ -114,5 +115,28 @@ private:
     void CursorOn();
     void CursorOff();
 
+    ToolState& tools;
+    bool ObjectSetMode = false;
+    bool ObjectSetHorizontal = false;
+    RealPoint DragPoint;   // advances by every applied grid step
+    int SizingHandle = 0;  // 1..8 from top-left to bottom-right, 0 none
+    bool CursorChanged = false;
+    RealRect DragStartRect;
+    RealRect DragRect;
+    TAlbumObject* ActiveObject = nullptr;
+    // The smallest outer size a resize may reach: the frame at its floor.
+    double ResizeFloorX = 5;
+    double ResizeFloorY = 5;
+    // The selected unit a plain click landed on among several; taken alone
+    // when the button comes up without a move.
+    TAlbumObject* ClickedUnit = nullptr;
+    platform::Rect ActiveObjectOldRect;
+    platform::Point BandStart;  // page pixels
+    platform::Rect BandRect;
+    // The inverted outlines on screen (page pixels).
+    platform::Rect FrameRect;
+    bool FrameShown = false;
+    platform::Rect BandShownRect;
+    bool BandShown = false;
     TPageView& view;
 };

@@ -25,8 +25,6 @@ namespace {
 EditorWindow& Window() { return CurrentEditorWindow(); }
 
 constexpr int crPaste = 10;
-constexpr int PasteTool = 103;
-constexpr int ImportTool = 104;
 
 // The cursor of a tool mode: the shape, text and line tools have their own.
 int ToolCursor(int mode, bool verticalLine) {
@@ -66,16 +64,16 @@ std::map<int, int> FreshGroupIds(const ObjectList& pasted) {
 
 void TMouseEditor::tbSquareClick(int tag) {
     if (tag < 0 || tag > 7) return;
-    Tools.VerticalLine = tag == 7;
-    Tools.ToolMode = tag == 7 ? okLine : tag;
+    tools.verticalLine = tag == 7;
+    tools.mode = tag == 7 ? okLine : tag;
     ObjectSetMode = false;
-    Window().SetPageCursor(ToolCursor(Tools.ToolMode, Tools.VerticalLine));
+    Window().SetPageCursor(ToolCursor(tools.mode, tools.verticalLine));
     Window().UpdatePageHelp();
 }
 
 void TMouseEditor::tbHSetClick(int tag) {
-    const int mode = Tools.ToolMode;
-    if (mode < 0) {
+    const int mode = tools.mode;
+    if (mode == tmNone) {
         InfoMessage("Please select a shape first then click this button.");
     } else if (IsShape(mode)) {
         if (Settings.PresizeShape[ShapeClassOf(mode)]) {
@@ -91,7 +89,7 @@ void TMouseEditor::tbHSetClick(int tag) {
 
 void TMouseEditor::mmPasteClick() {
     if (!ObjectClipboard.ObjectClipboardHeld) return;
-    Tools.ToolMode = PasteTool;
+    tools.mode = tmPaste;
     ObjectSetMode = false;
     Window().SetPageCursor(crPaste);
     Window().UpdatePageHelp();
@@ -99,15 +97,15 @@ void TMouseEditor::mmPasteClick() {
 
 void TMouseEditor::PlaceAt(WindowPoint p, bool additive) {
     const double px = AlignPixel(p.X, false), py = AlignPixel(p.Y, true);
-    const int mode = Tools.ToolMode;
-    if (mode == PasteTool) {
+    const int mode = tools.mode;
+    if (mode == tmPaste) {
         EndTool();
         const RealPoint at = PastePoint(p, px, py);
         TEditScope scope("Paste");
         PasteObjects(at.Y, at.X);
         return;
     }
-    if (mode == ImportTool) {
+    if (mode == tmImport) {
         PlaceImport(px, py);
         return;
     }
@@ -117,7 +115,7 @@ void TMouseEditor::PlaceAt(WindowPoint p, bool additive) {
         object->SetBorderStyle(Settings.LineStyle);
         object->SetBorderColor(Settings.LineColor);
     }
-    Tools.Placing = true;
+    SetState(MouseState::Placing);
     DragStartRect = DragRect = {px, py, px, py};
     DragPoint = {px, py};
     ActiveObject = object.get();
@@ -145,7 +143,7 @@ void TMouseEditor::PlaceAt(WindowPoint p, bool additive) {
 void TMouseEditor::PlaceTextObject(std::unique_ptr<TAlbumObject> object, bool additive) {
     TAlbumObject& o = *object;
     o.SetBlobText("<New Text Object>\t");
-    Tools.Placing = false;
+    SetState(MouseState::Idle);
     ActiveObject = nullptr;
     if (Window().EditNewTextObject(o) && !o.TextBlob.Text.empty()) {
         Settings.TextObject = o.TextBlob;
@@ -164,7 +162,7 @@ void TMouseEditor::PlacePresized(std::unique_ptr<TAlbumObject> object, bool addi
     const int c = ShapeClassOf(object->Kind);
     object->SetFrameWidth(Settings.DefaultWidth[c]);
     object->SetFrameHeight(Settings.DefaultHeight[c]);
-    Tools.Placing = false;
+    SetState(MouseState::Idle);
     ActiveObject = nullptr;
     TAlbumObject* placed = object.get();
     {

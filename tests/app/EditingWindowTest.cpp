@@ -130,7 +130,7 @@ TEST_F(EditingWindowTest, APageBuiltWithTheMouseIsSavedAndReadBack) {
     TMountrix& w = Open();
     TEditCommands& edit = w.EditCommands();
     edit.ToolBox->Tools[0]->click();
-    EXPECT_EQ(edit.Editor.Tools.ToolMode, 0);
+    EXPECT_EQ(edit.Editor.Tools().Mode(), 0);
     EXPECT_TRUE(edit.ToolBox->Tools[0]->isChecked());
     Settings.PresizeShape[0] = false;
     DragOnPage(50, 50, 80, 70);
@@ -239,8 +239,8 @@ TEST_F(EditingWindowTest, AKeyCommandDuringADragEndsItCleanly) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
             for (const auto& [key, modifiers] : keys) QTest::keyClick(&w, key, modifiers);
             EXPECT_FALSE(edit.Editor.DragActive()) << what;
-            EXPECT_FALSE(edit.Editor.FrameShown || edit.Editor.BandShown) << what;
-            EXPECT_EQ(edit.Editor.Tools.ToolMode, -1) << what;
+            EXPECT_FALSE(edit.Editor.FrameOutline() || edit.Editor.BandOutline()) << what;
+            EXPECT_EQ(edit.Editor.Tools().Mode(), tmNone) << what;
             Send(QEvent::MouseMove, At(130, 120));
             Send(QEvent::MouseButtonRelease, At(130, 120));
             EXPECT_TRUE(pagesSound()) << what;
@@ -260,7 +260,7 @@ TEST_F(EditingWindowTest, ABorderedMountResizedByItsLeftHandleStaysInPlace) {
     const double right = mount.OuterLeft + mount.OuterWidth;
     const QPoint handle = At(mount.OuterLeft, mount.OuterTop + mount.OuterHeight / 2) + QPoint(1, 0);
     Send(QEvent::MouseMove, handle, Qt::NoButton);
-    ASSERT_EQ(w.EditCommands().Editor.SizingHandle, 4);
+    ASSERT_EQ(w.EditCommands().Editor.HandleUnderPointer(), 4);
     Send(QEvent::MouseButtonPress, handle);
     Send(QEvent::MouseMove, At(right + 40, mount.OuterTop + 10));
     Send(QEvent::MouseButtonRelease, At(right + 40, mount.OuterTop + 10));
@@ -341,16 +341,16 @@ TEST_F(EditingWindowTest, TheDragOutlineInvertsThePageUnderIt) {
     DragOnPage(50, 50, 80, 70);
     Send(QEvent::MouseButtonPress, At(60, 60));
     Send(QEvent::MouseMove, At(90, 60));
-    ASSERT_TRUE(edit.Editor.FrameShown);
+    ASSERT_TRUE(edit.Editor.FrameOutline());
     const ScreenMapping& m = ScreenMap;
-    const QPoint corner(edit.Editor.FrameRect.Left - m.OriginPixelX() + m.PageOffsetX,
-                        edit.Editor.FrameRect.Top - m.OriginPixelY() + m.PageOffsetY);
+    const QPoint corner(edit.Editor.FrameOutline()->Left - m.OriginPixelX() + m.PageOffsetX,
+                        edit.Editor.FrameOutline()->Top - m.OriginPixelY() + m.PageOffsetY);
     const QPoint inside = corner + QPoint(3, 3);
     QImage during = Area()->grab().toImage();
     EXPECT_EQ(during.pixelColor(corner), QColor(Qt::black));
     EXPECT_EQ(during.pixelColor(inside), QColor(Qt::white));
     Send(QEvent::MouseButtonRelease, At(90, 60));
-    EXPECT_FALSE(edit.Editor.FrameShown);
+    EXPECT_FALSE(edit.Editor.FrameOutline());
     QApplication::processEvents();
     QImage after = Area()->grab().toImage();
     EXPECT_EQ(after.pixelColor(corner + QPoint(0, 10)), QColor(Qt::white));
@@ -410,13 +410,13 @@ TEST_F(EditingWindowTest, ToolsAndTheirCursorsEndWithARightClick) {
     TMountrix& w = Open();
     TEditCommands& edit = w.EditCommands();
     edit.NewItems[7]->trigger();
-    EXPECT_EQ(edit.Editor.Tools.ToolMode, 6);
-    EXPECT_TRUE(edit.Editor.Tools.VerticalLine);
+    EXPECT_EQ(edit.Editor.Tools().Mode(), 6);
+    EXPECT_TRUE(edit.Editor.Tools().VerticalLine());
     EXPECT_TRUE(edit.ToolBox->Tools[7]->isChecked());
     EXPECT_EQ(Area()->cursor().shape(), Qt::BitmapCursor);
     Send(QEvent::MouseButtonPress, At(60, 60), Qt::RightButton);
     Send(QEvent::MouseButtonRelease, At(60, 60), Qt::RightButton);
-    EXPECT_EQ(edit.Editor.Tools.ToolMode, -1);
+    EXPECT_EQ(edit.Editor.Tools().Mode(), tmNone);
     EXPECT_EQ(Area()->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(Placed().empty());
 }
@@ -441,7 +441,7 @@ TEST_F(EditingWindowTest, AStampFromTallyraIsPlacedAtTheNextClick) {
     edit.NewItems[1]->trigger();
     WhenShown<TTallyra>([](TTallyra& d) { d.btCancel->click(); });
     item->trigger();
-    EXPECT_EQ(edit.Editor.Tools.ToolMode, 1);
+    EXPECT_EQ(edit.Editor.Tools().Mode(), 1);
 
     WhenShown<TTallyra>([](TTallyra& d) {
         EXPECT_TRUE(d.cbImage->isEnabled());
@@ -451,7 +451,7 @@ TEST_F(EditingWindowTest, AStampFromTallyraIsPlacedAtTheNextClick) {
         d.btOK->click();
     });
     item->trigger();
-    EXPECT_EQ(edit.Editor.Tools.ToolMode, 104);
+    EXPECT_EQ(edit.Editor.Tools().Mode(), tmImport);
     EXPECT_EQ(Area()->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(window->findChild<TStatusPanels*>()->Panel(5), "Click to place Tallyra object.");
     EXPECT_EQ(Settings.CatTag, 0);
@@ -460,7 +460,7 @@ TEST_F(EditingWindowTest, AStampFromTallyraIsPlacedAtTheNextClick) {
 
     Send(QEvent::MouseButtonPress, At(60, 60));
     Send(QEvent::MouseButtonRelease, At(60, 60));
-    EXPECT_EQ(edit.Editor.Tools.ToolMode, -1);
+    EXPECT_EQ(edit.Editor.Tools().Mode(), tmNone);
     EXPECT_EQ(Area()->cursor().shape(), Qt::ArrowCursor);
     ASSERT_EQ(Placed().size(), 1u);
     const TAlbumObject& mount = *Placed()[0];
@@ -491,7 +491,7 @@ TEST_F(EditingWindowTest, AStampFromTallyraIsPlacedAtTheNextClick) {
     clipboard.text = "just some text";
     item->trigger();
     EXPECT_EQ(port.messages.back(), "There is no Tallyra information available.");
-    EXPECT_EQ(edit.Editor.Tools.ToolMode, -1);
+    EXPECT_EQ(edit.Editor.Tools().Mode(), tmNone);
 }
 
 // Every item that the menu states name is on the window under that name,
@@ -611,7 +611,7 @@ TEST_F(EditingWindowTest, ANewTextObjectGetsItsTextInTheDialog) {
     window->EditCommands().NewItems[5]->trigger();
     Click(60, 100);
     EXPECT_EQ(Placed().size(), 1u);
-    EXPECT_EQ(window->EditCommands().Editor.Tools.ToolMode, -1);
+    EXPECT_EQ(window->EditCommands().Editor.Tools().Mode(), tmNone);
 }
 
 // A picture added or removed is part of the album: closing must offer to

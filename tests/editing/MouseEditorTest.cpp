@@ -9,7 +9,32 @@
 
 namespace {
 
-using MouseEditorTest = EditorTest;
+class MouseEditorTest : public EditorTest {
+protected:
+    struct DragStart {
+        MouseState state;
+        std::function<void()> start;
+    };
+
+    // The four drags on the rectangle o: a placement beside it, a move, a
+    // resize by its bottom-right handle, and a band from empty space.
+    std::vector<DragStart> DragStarts(const TAlbumObject& o) {
+        const WindowPoint corner{double(Px(o.OuterLeft + o.OuterWidth) - 1),
+                                 double(Px(o.OuterTop + o.OuterHeight) - 1)};
+        auto press = [this](WindowPoint p) { editor.FormMouseDown(MouseButton::Left, {}, p); };
+        return {
+            {MouseState::Placing, [this, press] { editor.tbSquareClick(0); press(At(100, 80)); }},
+            {MouseState::Moving, [press] { press(At(60, 55)); }},
+            {MouseState::Resizing,
+             [this, press, corner] {
+                 Click(60, 55);
+                 editor.FormMouseMove({}, corner);
+                 press(corner);
+             }},
+            {MouseState::Banding, [press] { press(At(30, 30)); }},
+        };
+    }
+};
 
 TEST_F(MouseEditorTest, ToolClickOnAnObjectSelectsItAndPlacesNothing) {
     Settings.PresizeShape = {true, true, true, true};
@@ -19,7 +44,7 @@ TEST_F(MouseEditorTest, ToolClickOnAnObjectSelectsItAndPlacesNothing) {
     EXPECT_EQ(Album.ObjectCount, 1);
     EXPECT_TRUE(mount.Selected);
     EXPECT_EQ(Editing.ReferenceObject, &mount);
-    EXPECT_EQ(tools.ToolMode, -1);
+    EXPECT_EQ(tools.Mode(), tmNone);
     EXPECT_DOUBLE_EQ(mount.OuterLeft, 50);  // no movement, no undo point
     EXPECT_FALSE(CurrentHistory().CanUndo());
 }
@@ -41,16 +66,16 @@ TEST_F(MouseEditorTest, MovesGoByWholeGridStepsAndCarryTheRest) {
     TAlbumObject& mount = Add(okRectangle, 50, 50);
     editor.FormMouseDown(MouseButton::Left, {}, At(60, 55));
     editor.FormMouseMove({}, At(62, 55));  // 0.4 steps
-    EXPECT_DOUBLE_EQ(editor.DragRect.Left, 50);
+    EXPECT_DOUBLE_EQ(editor.DragBox().Left, 50);
     editor.FormMouseMove({}, At(66, 55));  // 1.2 steps from the press
-    EXPECT_DOUBLE_EQ(editor.DragRect.Left, 55);
+    EXPECT_DOUBLE_EQ(editor.DragBox().Left, 55);
     editor.FormMouseMove({}, At(69, 55));  // the carried 1 mm plus 3 make 0.8 steps
-    EXPECT_DOUBLE_EQ(editor.DragRect.Left, 55);
-    EXPECT_TRUE(editor.FrameShown);
+    EXPECT_DOUBLE_EQ(editor.DragBox().Left, 55);
+    EXPECT_TRUE(editor.FrameOutline());
     editor.FormMouseUp(MouseButton::Left, {}, At(69, 55));
     EXPECT_DOUBLE_EQ(mount.OuterLeft, 55);
     EXPECT_DOUBLE_EQ(mount.OuterTop, 50);
-    EXPECT_FALSE(editor.FrameShown);
+    EXPECT_FALSE(editor.FrameOutline());
     EXPECT_TRUE(CurrentHistory().CanUndo());
     EXPECT_TRUE(window.Modified);
 }
@@ -78,8 +103,8 @@ TEST_F(MouseEditorTest, MovementLockedObjectsStayWhileTheOutlineFollows) {
     Click(90, 55, {true, false});
     editor.FormMouseDown(MouseButton::Left, {}, At(60, 55));
     editor.FormMouseMove({}, At(70, 65));
-    EXPECT_DOUBLE_EQ(editor.DragRect.Left, 60);
-    EXPECT_DOUBLE_EQ(editor.DragRect.Top, 60);
+    EXPECT_DOUBLE_EQ(editor.DragBox().Left, 60);
+    EXPECT_DOUBLE_EQ(editor.DragBox().Top, 60);
     editor.FormMouseUp(MouseButton::Left, {}, At(70, 65));
     EXPECT_DOUBLE_EQ(locked.OuterLeft, 50);
     EXPECT_DOUBLE_EQ(free.OuterLeft, 90);
@@ -101,12 +126,12 @@ TEST_P(ResizeFloorTest, LeftHandleStopsShortOfTheRightEdge) {
     const double right = o.OuterLeft + o.OuterWidth;
     const int handleX = Px(o.OuterLeft) + 1, handleY = Px(o.OuterTop + o.OuterHeight / 2);
     editor.FormMouseMove({}, {double(handleX), double(handleY)});
-    ASSERT_EQ(editor.SizingHandle, 4);
+    ASSERT_EQ(editor.HandleUnderPointer(), 4);
     editor.FormMouseDown(MouseButton::Left, {}, {double(handleX), double(handleY)});
-    ASSERT_TRUE(tools.Resizing);
+    ASSERT_EQ(tools.Mouse(), MouseState::Resizing);
     editor.FormMouseMove({}, {double(Px(right + 20)), double(handleY)});
-    EXPECT_NEAR(editor.DragRect.Left, right - GetParam().floor, 1e-9);
-    EXPECT_DOUBLE_EQ(editor.DragRect.Right, right);
+    EXPECT_NEAR(editor.DragBox().Left, right - GetParam().floor, 1e-9);
+    EXPECT_DOUBLE_EQ(editor.DragBox().Right, right);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ResizeFloorTest,
@@ -117,7 +142,7 @@ TEST_F(MouseEditorTest, ResizeByTheCornerHandleSetsTheNewBox) {
     Click(60, 55);
     const int x = Px(o.OuterLeft + o.OuterWidth) - 1, y = Px(o.OuterTop + o.OuterHeight) - 1;
     editor.FormMouseMove({}, {double(x), double(y)});
-    ASSERT_EQ(editor.SizingHandle, 8);
+    ASSERT_EQ(editor.HandleUnderPointer(), 8);
     EXPECT_EQ(window.Cursor, crSizeNWSE);
     editor.FormMouseDown(MouseButton::Left, {}, {double(x), double(y)});
     // The drag counts from the edges, not from the pointer inside them.
@@ -143,7 +168,7 @@ TEST_F(MouseEditorTest, PresizedShapeThatWouldCrossTheEdgeIsNotCreated) {
     EXPECT_TRUE(Album.PageObjects[0]->Selected);
     EXPECT_DOUBLE_EQ(Album.PageObjects[0]->FrameWidth, 30);
     EXPECT_TRUE(CurrentHistory().CanUndo());
-    EXPECT_EQ(tools.ToolMode, -1);
+    EXPECT_EQ(tools.Mode(), tmNone);
 }
 
 TEST_F(MouseEditorTest, ObjectSetsFillTheRowOrColumnUpToTheEdge) {
@@ -160,7 +185,7 @@ TEST_F(MouseEditorTest, ObjectSetsFillTheRowOrColumnUpToTheEdge) {
     EXPECT_DOUBLE_EQ(Album.PageObjects[3]->OuterLeft, 125);
     EXPECT_DOUBLE_EQ(Album.PageObjects[3]->OuterTop, 30);
     EXPECT_EQ(Album.SelectedCount, 4);
-    EXPECT_FALSE(editor.ObjectSetMode);
+    EXPECT_FALSE(editor.ObjectSetArmed());
     // From 60 mm down: 60, 90 fit (ends on 110); 120 would end on 140.
     editor.tbSquareClick(0);
     editor.tbHSetClick(1);
@@ -185,7 +210,7 @@ TEST_F(MouseEditorTest, ObjectSetButtonsExplainWhyTheyCannotArm) {
         editor.tbHSetClick(0);
         ASSERT_EQ(port.messages.size(), 1u);
         EXPECT_EQ(port.messages[0], c.message);
-        EXPECT_FALSE(editor.ObjectSetMode);
+        EXPECT_FALSE(editor.ObjectSetArmed());
     }
 }
 
@@ -204,7 +229,7 @@ TEST_F(MouseEditorTest, DragPlacedObjectsBelowFiveMillimetresAreDropped) {
         if (c.kept) {
             EXPECT_DOUBLE_EQ(Album.PageObjects[0]->FrameWidth, c.width);
         }
-        EXPECT_FALSE(CurrentHistory().CanUndo());  // drag-placed objects take no undo point
+        EXPECT_EQ(CurrentHistory().CanUndo(), c.kept);  // a placed object is a step, a dropped one none
     }
 }
 
@@ -262,12 +287,12 @@ TEST_F(MouseEditorTest, AStraightDragDrawsALine) {
 TEST_F(MouseEditorTest, ShiftKeepsTheToolArmed) {
     editor.tbSquareClick(0);
     Drag({{40, 40}, {60, 60}}, {true, false});
-    EXPECT_EQ(tools.ToolMode, 0);
+    EXPECT_EQ(tools.Mode(), 0);
     Drag({{80, 40}, {100, 60}}, {true, false});
     EXPECT_EQ(Album.ObjectCount, 2);
     Drag({{40, 80}, {60, 100}});
     EXPECT_EQ(Album.ObjectCount, 3);
-    EXPECT_EQ(tools.ToolMode, -1);
+    EXPECT_EQ(tools.Mode(), tmNone);
 }
 
 TEST_F(MouseEditorTest, TextObjectTakesTheDefaultTextAndItsMeasuredSize) {
@@ -304,7 +329,7 @@ TEST_F(MouseEditorTest, TheTextDialogDecidesWhetherAndHowATextObjectIsPlaced) {
     EXPECT_EQ(Settings.TextObject.Size, 20);
     EXPECT_TRUE(Settings.TextObject.Text.empty());
     EXPECT_TRUE(CurrentHistory().CanUndo());
-    EXPECT_EQ(tools.ToolMode, -1);
+    EXPECT_EQ(tools.Mode(), tmNone);
 
     CurrentHistory().Clear();
     window.EditText = [](TAlbumObject&) { return false; };
@@ -312,8 +337,8 @@ TEST_F(MouseEditorTest, TheTextDialogDecidesWhetherAndHowATextObjectIsPlaced) {
     Click(40, 80, {true, false});
     EXPECT_EQ(Album.ObjectCount, 1);
     EXPECT_FALSE(CurrentHistory().CanUndo());
-    EXPECT_EQ(tools.ToolMode, okTextObject); // Shift keeps the tool for the next one
-    EXPECT_FALSE(tools.Placing);
+    EXPECT_EQ(tools.Mode(), okTextObject); // Shift keeps the tool for the next one
+    EXPECT_NE(tools.Mouse(), MouseState::Placing);
 }
 
 // Dragging a text object's corner scales its font to the new width and
@@ -330,7 +355,7 @@ TEST_F(MouseEditorTest, ATextObjectResizedByItsHandleTakesAFontSize) {
         Click(text.OuterLeft + 1, text.OuterTop + 1);
         const int cx = Px(text.OuterLeft + text.OuterWidth) - 1, cy = Px(text.OuterTop + text.OuterHeight) - 1;
         editor.FormMouseMove({}, {double(cx), double(cy)});
-        ASSERT_EQ(editor.SizingHandle, 8);
+        ASSERT_EQ(editor.HandleUnderPointer(), 8);
         editor.FormMouseDown(MouseButton::Left, {}, {double(cx), double(cy)});
         editor.FormMouseMove({}, At(x, y));
         editor.FormMouseUp(MouseButton::Left, {}, At(x, y));
@@ -361,7 +386,7 @@ TEST_F(MouseEditorTest, ClickOutsideTheContentAreaDoesNothing) {
     Click(18, 50);
     Click(50, 17);
     EXPECT_EQ(Album.ObjectCount, 0);
-    EXPECT_EQ(tools.ToolMode, 0);
+    EXPECT_EQ(tools.Mode(), 0);
 }
 
 TEST_F(MouseEditorTest, RubberBandSkipsLockedObjectsThatAClickStillSelects) {
@@ -435,10 +460,10 @@ TEST_F(MouseEditorTest, AStaleHandleResizesNothing) {
     Click(60, 55);
     const WindowPoint handle{double(Px(o.OuterLeft + o.OuterWidth) - 1), double(Px(o.OuterTop + o.OuterHeight) - 1)};
     editor.FormMouseMove({}, handle);
-    ASSERT_EQ(editor.SizingHandle, 8);
+    ASSERT_EQ(editor.HandleUnderPointer(), 8);
     DeselectOthers(view, nullptr);
     editor.FormMouseDown(MouseButton::Left, {}, handle);
-    EXPECT_FALSE(tools.Resizing);
+    EXPECT_NE(tools.Mouse(), MouseState::Resizing);
     editor.FormMouseMove({}, At(100, 90));
     editor.FormMouseUp(MouseButton::Left, {}, At(100, 90));
     EXPECT_DOUBLE_EQ(o.OuterWidth, 30);
@@ -450,26 +475,18 @@ TEST_F(MouseEditorTest, AStaleHandleResizesNothing) {
 // does nothing.
 TEST_F(MouseEditorTest, AnAbortedDragChangesNothing) {
     TAlbumObject& o = Add(okRectangle, 50, 50, 30, 20);
-    const WindowPoint corner{double(Px(o.OuterLeft + o.OuterWidth) - 1), double(Px(o.OuterTop + o.OuterHeight) - 1)};
-    const std::vector<std::function<void()>> starts = {
-        [&] { editor.tbSquareClick(0); editor.FormMouseDown(MouseButton::Left, {}, At(100, 80)); },
-        [&] { editor.FormMouseDown(MouseButton::Left, {}, At(60, 55)); },
-        [&] {
-            Click(60, 55);
-            editor.FormMouseMove({}, corner);
-            editor.FormMouseDown(MouseButton::Left, {}, corner);
-        },
-        [&] { editor.FormMouseDown(MouseButton::Left, {}, At(30, 30)); },
-    };
+    const std::vector<DragStart> starts = DragStarts(o);
     for (size_t i = 0; i < starts.size(); ++i) {
-        starts[i]();
+        starts[i].start();
         editor.FormMouseMove({}, At(130, 100));
         ASSERT_TRUE(editor.DragActive()) << i;
+        ASSERT_EQ(tools.Mouse(), starts[i].state) << i;
         editor.AbortDrag();
         EXPECT_FALSE(editor.DragActive());
-        EXPECT_FALSE(editor.FrameShown || editor.BandShown) << i;
+        EXPECT_EQ(tools.Mouse(), MouseState::Idle) << i;
+        EXPECT_FALSE(editor.FrameOutline() || editor.BandOutline()) << i;
         EXPECT_EQ(Album.PageObjects.size(), 1u) << i;
-        EXPECT_EQ(tools.ToolMode, -1);
+        EXPECT_EQ(tools.Mode(), tmNone);
         editor.FormMouseMove({}, At(140, 110));
         editor.FormMouseUp(MouseButton::Left, {}, At(140, 110));
         EXPECT_EQ(Album.PageObjects.size(), 1u) << i;
@@ -477,6 +494,28 @@ TEST_F(MouseEditorTest, AnAbortedDragChangesNothing) {
         EXPECT_DOUBLE_EQ(o.OuterWidth, 30) << i;
     }
     EXPECT_FALSE(CurrentHistory().CanUndo());
+}
+
+// A drag ends only with the release of its button: another press in the
+// middle of it (the left button again, plain or with Shift, or the right
+// one) neither starts a band or a menu nor disturbs the drag.
+TEST_F(MouseEditorTest, APressInTheMiddleOfADragStartsNothing) {
+    TAlbumObject& o = Add(okRectangle, 50, 50, 30, 20);
+    const std::vector<DragStart> starts = DragStarts(o);
+    for (size_t i = 0; i < starts.size(); ++i) {
+        starts[i].start();
+        editor.FormMouseMove({}, At(130, 100));
+        const RealRect box = editor.DragBox();
+        editor.FormMouseDown(MouseButton::Left, {}, At(30, 30));
+        editor.FormMouseDown(MouseButton::Left, {true, false}, At(150, 30));
+        editor.FormMouseDown(MouseButton::Right, {}, At(30, 30));
+        EXPECT_EQ(tools.Mouse(), starts[i].state) << i;
+        EXPECT_TRUE(EqualRealRect(editor.DragBox(), box)) << i;
+        editor.AbortDrag();
+        editor.FormMouseUp(MouseButton::Left, {}, At(130, 100));
+        EXPECT_EQ(window.Popup, -1) << i;
+        EXPECT_EQ(Album.PageObjects.size(), 1u) << i;
+    }
 }
 
 TEST_F(MouseEditorTest, ClicksSelectWholeGroupsAndShiftClicksToggleThem) {
@@ -501,7 +540,9 @@ TEST_F(MouseEditorTest, RightClickChoosesTheMenuByTheClassesSelected) {
     TAlbumObject& text = Add(okTextObject, 80, 40);
     Click(50, 45);
     editor.FormMouseDown(MouseButton::Right, {}, At(85, 45));
+    EXPECT_EQ(tools.Mouse(), MouseState::MenuPending);
     editor.FormMouseUp(MouseButton::Right, {}, At(85, 45));
+    EXPECT_EQ(tools.Mouse(), MouseState::Idle);
     EXPECT_TRUE(text.Selected);
     EXPECT_EQ(Album.SelectedCount, 2);
     EXPECT_EQ(window.Popup, PopCombo);
@@ -511,9 +552,11 @@ TEST_F(MouseEditorTest, RightClickChoosesTheMenuByTheClassesSelected) {
     // With a tool armed the right button only disarms it.
     window.Popup = -1;
     editor.tbSquareClick(1);
+    EXPECT_EQ(tools.Mouse(), MouseState::ToolArmed);
     editor.FormMouseDown(MouseButton::Right, {}, At(150, 100));
+    EXPECT_EQ(tools.Mouse(), MouseState::Idle);
     editor.FormMouseUp(MouseButton::Right, {}, At(150, 100));
-    EXPECT_EQ(tools.ToolMode, -1);
+    EXPECT_EQ(tools.Mode(), tmNone);
     EXPECT_EQ(window.Popup, -1);
 }
 
@@ -524,7 +567,7 @@ TEST_F(MouseEditorTest, PastePlacesTheClipboardCornerAtTheClick) {
     b.SetSelected(true);
     ObjectClipboard.CopySelectedObjects();
     editor.mmPasteClick();
-    EXPECT_EQ(tools.ToolMode, 103);
+    EXPECT_EQ(tools.Mode(), tmPaste);
     Click(100, 60);
     ASSERT_EQ(Album.ObjectCount, 4);
     // The smallest left (a's) and the smallest top (b's) go to the click.
@@ -534,7 +577,7 @@ TEST_F(MouseEditorTest, PastePlacesTheClipboardCornerAtTheClick) {
     EXPECT_DOUBLE_EQ(Album.PageObjects[3]->OuterTop, 60);
     EXPECT_FALSE(a.Selected);
     EXPECT_EQ(Album.SelectedCount, 2);
-    EXPECT_EQ(tools.ToolMode, -1);
+    EXPECT_EQ(tools.Mode(), tmNone);
     EXPECT_TRUE(CurrentHistory().CanUndo());
     // Copies that would leave the content area are skipped.
     editor.mmPasteClick();
@@ -590,7 +633,7 @@ TEST_F(MouseEditorTest, PasteWithAnEmptyClipboardKeepsTheTool) {
     ObjectClipboard = TObjectClipboard{};
     editor.tbSquareClick(2);
     editor.mmPasteClick();
-    EXPECT_EQ(tools.ToolMode, 2);
+    EXPECT_EQ(tools.Mode(), 2);
 }
 
 }  // namespace

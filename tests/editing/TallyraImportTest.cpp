@@ -196,10 +196,10 @@ TEST_F(TallyraImportTest, AClickPlacesTheFinishedMountAsOneUndoStep) {
     Tallyra.UseImage = true;
 
     editor.ArmImport();
-    EXPECT_EQ(tools.ToolMode, 104);
+    EXPECT_EQ(tools.Mode(), tmImport);
     EXPECT_EQ(window.Cursor, 11);
     Click(40.04, 30.06);
-    EXPECT_EQ(tools.ToolMode, -1);
+    EXPECT_EQ(tools.Mode(), tmNone);
     EXPECT_EQ(window.Cursor, 0);
     ASSERT_EQ(Album.ObjectCount, 2);
     const TAlbumObject& mount = *Album.PageObjects.back();
@@ -234,7 +234,7 @@ TEST_F(TallyraImportTest, AMountThatWouldStickOutIsDroppedAndTheToolEnds) {
     editor.ArmImport();
     Click(160, 50);  // the content area ends at 170
     EXPECT_EQ(Album.ObjectCount, 0);
-    EXPECT_EQ(tools.ToolMode, -1);
+    EXPECT_EQ(tools.Mode(), tmNone);
     EXPECT_FALSE(CurrentHistory().CanUndo());
     EXPECT_FALSE(window.Modified);
 
@@ -244,7 +244,7 @@ TEST_F(TallyraImportTest, AMountThatWouldStickOutIsDroppedAndTheToolEnds) {
     Click(55, 55);
     EXPECT_EQ(Album.ObjectCount, 1);
     EXPECT_TRUE(mount.Selected);
-    EXPECT_EQ(tools.ToolMode, -1);
+    EXPECT_EQ(tools.Mode(), tmNone);
 }
 
 TEST_F(TallyraImportTest, TabsInsideATextStayOnItsOneLine) {
