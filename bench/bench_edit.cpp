@@ -17,7 +17,7 @@
 #include "core/UserPort.h"
 #include "document/AlbumState.h"
 #include "editing/PageCommands.h"
-#include "editing/UndoStore.h"
+#include "editing/EditorSession.h"
 #include "render/ViewMapping.h"
 
 #include <QApplication>
@@ -200,7 +200,7 @@ void BM_DragMove(benchmark::State& state) {
     for (auto _ : state) MoveTo(middle, step++);
     Send(QEvent::MouseButtonRelease, middle);
     QApplication::processEvents();
-    Undo.RestoreUndo();
+    window->Session()->Undo();
     statusBar->show();
     QApplication::processEvents();
 }
@@ -308,7 +308,7 @@ int main(int argc, char** argv) {
                     t["BM_Drop/" + z], share, full, full, allowed);
         PrintRatio("  the drop / what it is allowed", t["BM_Drop/" + z] / allowed, 1);
     }
-    Undo.Clear();
+    window->Session()->History.Clear();
     window->SaveSettingsOnExit = false;
     Album.AlbumModified = false;
     window.reset();

@@ -6,7 +6,6 @@
 #include "core/UserPort.h"
 #include "document/PageList.h"
 #include "editing/PageCommands.h"
-#include "editing/UndoStore.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -112,13 +111,14 @@ BENCHMARK(BM_InsertBefore)->Unit(benchmark::kMicrosecond)->Iterations(Edits);
 BENCHMARK(BM_Delete)->Unit(benchmark::kMicrosecond)->Iterations(Edits);
 BENCHMARK(BM_ReverseOrder)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
-// Page files that neither the page list nor the undo snapshot names.
+// Page files that the page list does not name (without a window no edit
+// history keeps any).
 int StrayPageFiles() {
     std::set<std::string> named(Album.PageNames.begin(), Album.PageNames.end());
     int stray = 0;
     for (const auto& entry : fs::directory_iterator(Album.WorkDir + "/DATA")) {
         const std::string stem = entry.path().stem().string();
-        if (!named.count(stem) && !Undo.RefersToPage(stem)) ++stray;
+        if (!named.count(stem)) ++stray;
     }
     return stray;
 }

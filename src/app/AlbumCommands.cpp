@@ -12,7 +12,6 @@
 #include "document/ImagePackage.h"
 #include "document/PageStore.h"
 #include "editing/EditorWindow.h"
-#include "editing/UndoStore.h"
 
 #include <filesystem>
 
@@ -63,8 +62,6 @@ void MRU1Click(const std::string& path) {
 bool OpenAlbum(const std::string& path) {
     const std::string folder = Album.AlbumFolder, name = Album.AlbumName, password = Album.AlbumPassword;
     const std::optional<FileVersion> version = AlbumDisk.SavedVersion;
-    // The snapshot names pages of the album being left.
-    Undo.Clear();
     SetAlbumPath(path);
     bool pagesReplaced = false;
     if (LoadAlbumFile(pagesReplaced)) return true;

@@ -7,7 +7,6 @@
 #include "document/AlbumHooks.h"
 #include "document/AlbumState.h"
 #include "document/ImagePackage.h"
-#include "editing/UndoStore.h"
 
 namespace {
 
@@ -52,7 +51,6 @@ void Revert1Click() {
     if (!FileExists(AlbumFilePath())) return;
     if (!ConfirmYesNo("Are you sure you want to revert to last saved copy of this file")) return;
     DropPendingPackage();
-    Undo.Clear();  // the snapshot names pages of the copy being left
     const bool loaded = LoadAlbumFile();
     Album.AlbumModified = false;
     if (!loaded) AlbumWindow().StartNewAlbum();

@@ -33,6 +33,7 @@ TArrangeCommands::TArrangeCommands(QWidget& window, const TMainMenus& menus,
         connect(action, &QAction::triggered, this, handler);
     };
     on(menus.mmUndo, [] { mmUndoClick(); });
+    on(menus.mmRedo, [] { mmRedoClick(); });
     on(menus.mmCopy, [] { mmCopyClick(0); });
     on(menus.mmCut, [] { mmCopyClick(1); });
     for (QAction* item : menus.AlignItems)
@@ -90,6 +91,7 @@ TArrangeCommands::~TArrangeCommands() = default;
 void TArrangeCommands::AddToolBarButtons(QAction* paste) {
     TToolBarPanel& bar = *widgets.ToolBar;
     bar.AddCommandButton(menus.mmUndo, EditGlyph(EditGlyphKind::Undo), "tbUndo", true);
+    bar.AddCommandButton(menus.mmRedo, EditGlyph(EditGlyphKind::Redo), "tbRedo", false);
     bar.AddCommandButton(menus.mmCut, EditGlyph(EditGlyphKind::Cut), "tbCut", true);
     bar.AddCommandButton(menus.mmCopy, EditGlyph(EditGlyphKind::Copy), "tbCopy", false);
     bar.AddCommandButton(paste, EditGlyph(EditGlyphKind::Paste), "tbPaste", false);

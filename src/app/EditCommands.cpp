@@ -15,7 +15,7 @@
 #include "editing/ObjectClipboard.h"
 #include "editing/PageGeometry.h"
 #include "editing/SelectionCommands.h"
-#include "editing/UndoStore.h"
+#include "editing/ClipboardCommands.h"
 
 #include <QAction>
 #include <algorithm>
@@ -112,19 +112,19 @@ void TEditCommands::BuildMenus(const TMainMenus& menus) {
         UndoKey->setShortcut(insert);
         UndoKey->setShortcutContext(Qt::WindowShortcut);
         w.Client->addAction(UndoKey);
-        connect(UndoKey, &QAction::triggered, this, [] { Undo.RestoreUndo(); });
+        connect(UndoKey, &QAction::triggered, this, [] { mmUndoClick(); });
     }
 
     on(mmPaste, [this] { Editor.mmPasteClick(); });
-    on(mmDelete, [this] { MP1DeleteClick(pageView); });
-    on(mmSelectAll, [this] { mmSelectAllClick(pageView); });
-    on(mmSelectNone, [this] { mmSelectNoneClick(pageView); });
-    on(mmInverse, [this] { mmInverseClick(pageView); });
-    on(mmSendBack, [this] { STOB4Click(pageView); });
-    on(mmBringFront, [this] { BTOF4Click(pageView); });
-    on(mmGroup, [this] { mmGroupClick(pageView); });
-    on(mmUngroup, [this] { mmUngroupClick(pageView); });
-    on(mmUngroupAll, [this] { mmUngroupAllClick(pageView); });
+    on(mmDelete, [this] { MP1DeleteClick(); });
+    on(mmSelectAll, [this] { mmSelectAllClick(); });
+    on(mmSelectNone, [this] { mmSelectNoneClick(); });
+    on(mmInverse, [this] { mmInverseClick(); });
+    on(mmSendBack, [this] { STOB4Click(); });
+    on(mmBringFront, [this] { BTOF4Click(); });
+    on(mmGroup, [this] { mmGroupClick(); });
+    on(mmUngroup, [this] { mmUngroupClick(); });
+    on(mmUngroupAll, [this] { mmUngroupAllClick(); });
     on(mmLocks, [this] { mmLocksClick(); });
 }
 
@@ -144,7 +144,7 @@ void TEditCommands::ConnectPopups(const TMainMenus& menus) {
 
 void TEditCommands::mmLocksClick() {
     if (const auto choice = TLocks::Ask(Editing.KindLocks, Album.SelectedCount > 0, w.Client->window()))
-        ApplySelectionLocks(pageView, *choice);
+        ApplySelectionLocks(*choice);
 }
 
 WindowPoint TEditCommands::EditorPoint(const QMouseEvent* event) {

@@ -62,7 +62,9 @@ void TMainMenus::Build(QMenuBar* bar) {
 
     EditMenu = bar->addMenu("&Edit");
     QMenu* edit = EditMenu;
-    mmUndo = Item(edit, "&Undo", "Undo|Takes back the last change of the page.", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mmUndo = Item(edit, "&Undo", "Undo|Takes back the last change.", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mmRedo = Item(edit, "&Redo", "Redo|Does the change taken back last again.",
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     edit->addSeparator();
     mmCut = Item(edit, "Cu&t", "Cut|Copies the selected objects and removes them from the page.",
                  QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -213,7 +215,7 @@ void TMainMenus::Build(QMenuBar* bar) {
         {Revert1, "Revert1"},       {mmNext, "mmNext"},           {mmPrevious, "mmPrevious"},
         {mmFirst, "mmFirst"},       {mmLast, "mmLast"},           {ZoomerPage, "ZoomerPage"},
         {ZoomerWidth, "ZoomerWidth"}, {miViewToolBar, "miViewToolBar"}, {miViewToolBox, "miViewToolBox"},
-        {miViewRulers, "miViewRulers"}, {mmUndo, "mmUndo"},      {mmCopy, "mmCopy"}, {mmCut, "mmCut"},
+        {miViewRulers, "miViewRulers"}, {mmUndo, "mmUndo"}, {mmRedo, "mmRedo"},      {mmCopy, "mmCopy"}, {mmCut, "mmCut"},
         {mmSameW, "mmSameW"},       {mmSameH, "mmSameH"},         {PageAlign1->menuAction(), "PageAlign1"},
         {ObjectAlign1->menuAction(), "ObjectAlign1"}, {mmAligner, "mmAligner"},
         {mmTrunc, "mmTrunc"},       {mmGoto, "mmGoto"},           {mmChangePos, "mmChangePos"},

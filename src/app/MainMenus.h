@@ -26,6 +26,7 @@ struct TMainMenus {
     QAction* mmExit = nullptr;
 
     QAction* mmUndo = nullptr;
+    QAction* mmRedo = nullptr;
     QAction* mmCut = nullptr;
     QAction* mmCopy = nullptr;
 

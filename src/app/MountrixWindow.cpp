@@ -41,7 +41,6 @@
 #include "editing/PageCommands.h"
 #include "editing/PageCopy.h"
 #include "editing/MenuState.h"
-#include "editing/UndoStore.h"
 #include "platform_ui/QtStandardDialogs.h"
 #include "render/PictureCache.h"
 #include "render/ViewMapping.h"
@@ -239,7 +238,10 @@ void TMountrix::FormCreate(const StartOptions& options) {
     // Pages recovered from the last run stay the open album; the album
     // named on the command line can be opened once they are saved.
     const bool recovered = RecoverLeftoverPages();
-    if (recovered) SetAMod(true);
+    if (recovered) {
+        editorSession.History.ForgetSavedStep();
+        SetAMod(true);
+    }
     const bool firstPageWritten = recovered || SavePage();
     if (!recovered && firstPageWritten) OpenCommandLineAlbum(options.Parameters);
     if (Album.FatalError || !firstPageWritten) {
@@ -310,6 +312,8 @@ bool TMountrix::EndRun() {
     }
     // After a page failure the unsaved pages stay for the next start.
     EndSession();
+    // Pages only the history still kept go with it.
+    if (!Album.FatalError) editorSession.History.Clear();
     SetAMod(false);
     PaintSuspended = true;
     return true;
@@ -358,6 +362,21 @@ void TMountrix::UpdateMenuChecks(const char* group) {
     // The clipboard group follows every change of the selection, and so
     // does the count of selected objects in the help line.
     if (std::string_view(group) == "CCP") viewport->UpdatePageHelp();
+    if (std::string_view(group) == "UNDO") ShowStepNames();
+}
+
+// Undo and Redo name the step they would take back or do again, in the
+// menu, on the buttons' tips and in the status bar's help.
+void TMountrix::ShowStepNames() {
+    const TEditHistory& history = editorSession.History;
+    const auto name = [](QAction* item, const std::string& caption, const char* help) {
+        const QString text = QString::fromStdString(caption);
+        item->setText("&" + text);
+        item->setToolTip(text);
+        item->setStatusTip(text + " - " + help);
+    };
+    name(menus.mmUndo, history.UndoCaption(), "takes back the last change.");
+    name(menus.mmRedo, history.RedoCaption(), "does the change taken back last again.");
 }
 
 void TMountrix::DeselectAll() {
@@ -374,7 +393,6 @@ void TMountrix::DeselectAll() {
 
 void TMountrix::ShowNewPage() {
     BusyCursor busy;
-    Undo.PageShown();
     editCommands->Editor.PageChanged();
     UpdateTheCaption();
     pageView.SpoilBackDrop();
@@ -386,9 +404,9 @@ void TMountrix::ShowNewPage() {
 }
 
 // A new, empty album of one page in the work directory; its properties stay.
-// The undo snapshot of the album left behind goes.
+// The edit history of the album left behind goes.
 void TMountrix::StartNewAlbum() {
-    Undo.Clear();
+    ForgetEdits();
     ShowPackageCommand(false);
     SetAMod(false);
     PaintSuspended = true;
@@ -417,6 +435,16 @@ void TMountrix::StartNewAlbum() {
 }
 
 void TMountrix::PageLayoutChanged() { viewport->FormResize(); }
+
+void TMountrix::AlbumSaved() {
+    editorSession.History.MarkSaved();
+    UpdateMenuChecks("UNDO");
+}
+
+void TMountrix::ForgetEdits() {
+    editorSession.History.Clear();
+    UpdateMenuChecks("UNDO");
+}
 
 void TMountrix::UpdateBoxSize(double x, double y, double width, double height) {
     viewport->UpdateBoxSize(x, y, width, height);

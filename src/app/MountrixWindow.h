@@ -5,6 +5,7 @@
 #include "config/SettingsFile.h"
 #include "document/AlbumHooks.h"
 #include "document/WorkArea.h"
+#include "editing/EditorSession.h"
 #include "editing/EditorWindow.h"
 #include "editing/PageCommands.h"
 #include "render/PageView.h"
@@ -52,12 +53,14 @@ public:
 
     TPageViewport& Viewport() { return *viewport; }
     TPageView& PageView() override { return pageView; }
+    TEditorSession* Session() override { return &editorSession; }
     TEditCommands& EditCommands() { return *editCommands; }
     const TMainMenus& Menus() const { return menus; }
     const AlbumSettings& AlbumDefaults() const { return albumSettings; }
     TArrangeCommands& Arrange() { return *arrange; }
 
     void UpdateTheCaption();
+    void ShowStepNames();
     void SetAMod(bool modified) override;
     void UpdateMenuChecks(const char* group);
     void RestoreDefaultSettings1Click();
@@ -91,6 +94,8 @@ private:
     void ShowPackageCommand(bool visible) override;
     void AddToFileList(const std::string& path) override;
     void UpdateClipboardMenus() override { UpdateMenuChecks("CCP"); }
+    void AlbumSaved() override;
+    void ForgetEdits() override;
     // EditorWindow
     void UpdateMenuChecks(const std::string& group) override { UpdateMenuChecks(group.c_str()); }
     void UpdateBoxSize(double x, double y, double width, double height) override;
@@ -113,6 +118,7 @@ private:
     std::unique_ptr<QtStandardDialogs> standardDialogs;
     TMainMenus menus;
     TPageView pageView;
+    TEditorSession editorSession;  // the edit history of the open album
     std::unique_ptr<ViewWidgets> widgets;
     std::unique_ptr<TPageViewport> viewport;
     TEditCommands* editCommands = nullptr;  // a child of the client area

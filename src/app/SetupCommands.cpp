@@ -11,6 +11,7 @@
 #include "dialogs/PageSetup.h"
 #include "dialogs/Prefs.h"
 #include "document/AlbumState.h"
+#include "editing/EditScope.h"
 #include "editing/EditorWindow.h"
 #include "editing/EditingState.h"
 #include "editing/PageSetupEdit.h"
@@ -122,15 +123,13 @@ void TSetupCommands::mmPageSetupClick(int tag) {
 }
 
 void TSetupCommands::mmPrefClick(int tag) {
-    TPrefsSession session;
     {
+        // The album's properties typed in the dialog are one step.
+        TEditScope scope("Album Properties");
+        TPrefsSession session;
         TPrefs dialog(&window);
         dialog.InitStuff(tag);
         if (dialog.exec() != QDialog::Accepted) session.Cancel();
     }
-    session.MarkAlbumIfChanged();
     window.Arrange().RefreshGridLabels();
-    if (Album.SelectedCount == 1)
-        if (const TAlbumObject* r = SelectedReference())
-            CurrentEditorWindow().UpdateBoxSize(r->OuterLeft, r->OuterTop, r->OuterWidth, r->OuterHeight);
 }

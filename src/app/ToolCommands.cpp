@@ -8,6 +8,7 @@
 #include "document/AlbumHooks.h"
 #include "document/ImagePackage.h"
 #include "document/PageStore.h"
+#include "editing/EditScope.h"
 
 #include <QAction>
 #include <QMenu>
@@ -42,12 +43,14 @@ void TToolCommands::ShowPackageCommand(bool visible) { mmRemoveI->setVisible(vis
 void TToolCommands::mmLinksClick() {
     AlbumWindow().DeselectAll();
     if (!SavePage()) return;
+    // The links repaired on every page are one step.
+    TEditScope scope("Adjust Image Links", TEditScope::Reach::AllPages);
     {
         TLinks dialog(window);
         dialog.exec();
     }
     // The page's links may have changed under it.
-    AlbumWindow().ShowNewPage();
+    scope.ShowNewPage();
 }
 
 void TToolCommands::mmSearchClick() {

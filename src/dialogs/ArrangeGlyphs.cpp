@@ -180,6 +180,10 @@ QIcon EditGlyph(EditGlyphKind kind) {
             p.drawRect(QRectF(8.5, 8.5, 9, 10));
             p.fillRect(QRectF(6, 2, 5, 3), Ink);
             break;
+        case EditGlyphKind::Redo:  // the undo arrow, mirrored
+            p.translate(20, 0);
+            p.scale(-1, 1);
+            [[fallthrough]];
         case EditGlyphKind::Undo: {
             p.setPen(QPen(Box.darker(130), 2));
             p.drawArc(QRectF(4, 5, 13, 12), 90 * 16, -240 * 16);

@@ -8,5 +8,5 @@
 QIcon AlignGlyph(int tag);
 QIcon NudgeGlyph(int tag);
 
-enum class EditGlyphKind { Cut, Copy, Paste, Undo, Palette, Properties, Positions, Picture };
+enum class EditGlyphKind { Cut, Copy, Paste, Undo, Redo, Palette, Properties, Positions, Picture };
 QIcon EditGlyph(EditGlyphKind kind);

@@ -169,6 +169,7 @@ bool LoadAlbumFile(bool& pagesReplaced) {
         Album.AlbumPassword.clear();
         return false;
     }
+    AlbumWindow().ForgetEdits();
     pagesReplaced = true;
     if ((failure = UnpackPages(source, layout))) {
         InfoMessage(*failure);
@@ -200,6 +201,7 @@ bool SaveAlbumFile() {
     Album.AlbumModified = false;
     AlbumDisk.SavedVersion = FileVersionOf(path);
     RecordSession();
+    AlbumWindow().AlbumSaved();
     AlbumWindow().RefreshCaption();
     AlbumWindow().AddToFileList(path);
     return true;

@@ -22,6 +22,11 @@ public:
     virtual void UpdateClipboardMenus() {}
     // Replaces a half-read album by a new, empty one.
     virtual void StartNewAlbum() {}
+    // The album file was just written: the edits so far are saved.
+    virtual void AlbumSaved() {}
+    // Another album, or the saved copy again, replaces the open one: the
+    // edits made to it can no longer be taken back.
+    virtual void ForgetEdits() {}
 };
 
 // Installs the hooks; nullptr restores the ones that do nothing.

@@ -5,12 +5,11 @@
 #include "core/Rounding.h"
 #include "core/UserPort.h"
 #include "document/AlbumState.h"
-#include "editing/ArrangeBatch.h"
+#include "editing/EditScope.h"
 #include "editing/ContentArea.h"
 #include "editing/PageGeometry.h"
 #include "editing/EditingState.h"
 #include "editing/Groups.h"
-#include "editing/UndoStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +59,7 @@ void MarkGroup(int g) {
 }
 
 // Moves every member of group g by (dx, dy) and marks them handled.
-void MoveGroup(TArrangeBatch& batch, int g, double dx, double dy) {
+void MoveGroup(TEditScope& batch, int g, double dx, double dy) {
     for (auto& o : Album.PageObjects) {
         if (o->GroupId != g) continue;
         batch.MoveBy(*o, dx, dy);
@@ -68,11 +67,11 @@ void MoveGroup(TArrangeBatch& batch, int g, double dx, double dy) {
     }
 }
 
-void MoveGroupAlong(TArrangeBatch& batch, const Axis& axis, int g, double delta) {
+void MoveGroupAlong(TEditScope& batch, const Axis& axis, int g, double delta) {
     MoveGroup(batch, g, axis.down ? 0 : delta, axis.down ? delta : 0);
 }
 
-void MoveAlong(TArrangeBatch& batch, const Axis& axis, TAlbumObject& o, double pos) {
+void MoveAlong(TEditScope& batch, const Axis& axis, TAlbumObject& o, double pos) {
     if (axis.down)
         batch.Relocate(o, std::nullopt, pos);
     else
@@ -81,7 +80,7 @@ void MoveAlong(TArrangeBatch& batch, const Axis& axis, TAlbumObject& o, double p
 
 // Left, Top, Right and Bottom Edge of the page: the selection moves as one
 // block, unless its outer edge already lies beyond the content edge.
-void PageEdge(TArrangeBatch& batch, const Axis& axis, bool farEdge) {
+void PageEdge(TEditScope& batch, const Axis& axis, bool farEdge) {
     double shift = 0;
     if (!farEdge) {
         double a = 10000;
@@ -98,7 +97,7 @@ void PageEdge(TArrangeBatch& batch, const Axis& axis, bool farEdge) {
 }
 
 // Page Center: every unit on its own, so several units end up stacked.
-void PageCentre(TArrangeBatch& batch, const Axis& axis) {
+void PageCentre(TEditScope& batch, const Axis& axis) {
     ForSelected([&](TAlbumObject& o) {
         if (batch.Relocated(o)) return;
         if (o.GroupId < 0) {
@@ -112,7 +111,7 @@ void PageCentre(TArrangeBatch& batch, const Axis& axis) {
 
 // Each edge back to the grid line at or before it, counted from the content
 // origin; groups are not kept together.
-void SnapToGrid(TArrangeBatch& batch, const Axis& axis) {
+void SnapToGrid(TEditScope& batch, const Axis& axis) {
     const double g = Settings.GridSpacing;
     if (!(g > NoGridSpacing)) return;
     ForSelected([&](TAlbumObject& o) {
@@ -125,7 +124,7 @@ void SnapToGrid(TArrangeBatch& batch, const Axis& axis) {
 }
 
 // Equal gaps between the units, the outermost staying where they are.
-void Distribute(TArrangeBatch& batch, const Axis& axis, int units) {
+void Distribute(TEditScope& batch, const Axis& axis, int units) {
     ShuffleObjects(axis.down ? 'V' : 'H');
     ClearFlags();
     if (units < 2) return;
@@ -183,7 +182,7 @@ double ReferenceFarEdge(TAlbumObject& reference, const Axis& axis) {
 // Grouped spacing: every unit at the gap beyond the reference, all on the
 // same edge; units that do not fit stay.
 // Returns false when the gap was refused and the command ends unfinished.
-bool Spacing(TArrangeBatch& batch, const Axis& axis, TAlbumObject& reference, bool tiled) {
+bool Spacing(TEditScope& batch, const Axis& axis, TAlbumObject& reference, bool tiled) {
     ShuffleObjects(axis.down ? 'V' : 'H');
     ClearFlags();
     const auto gap =
@@ -217,7 +216,7 @@ bool Spacing(TArrangeBatch& batch, const Axis& axis, TAlbumObject& reference, bo
 }
 
 // Left, Center, Right (Top, Center, Bottom) on the reference box.
-void ObjectAlign(TArrangeBatch& batch, TAlbumObject& reference, int tag) {
+void ObjectAlign(TEditScope& batch, TAlbumObject& reference, int tag) {
     ClearFlags();
     const Box ref = ReferenceBox(reference);
     if (reference.GroupId >= 0)
@@ -296,8 +295,7 @@ void ShuffleObjects(char direction) {
 void tbAlign2Click(int tag) {
     if (Album.SelectedCount == 0) return;
     const int units = GetTotalGroups();
-    Undo.SaveUndo(ukObjects);
-    TArrangeBatch batch;
+    TEditScope batch("Align");
     for (auto& o : Album.PageObjects)
         o->Dirty = o->Mark = false;
     TAlbumObject& reference = *SelectedReference();
@@ -353,5 +351,4 @@ void tbAlign2Click(int tag) {
     default:
         break;
     }
-    batch.Finish();
 }

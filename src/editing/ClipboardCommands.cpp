@@ -1,21 +1,25 @@
 #include "editing/ClipboardCommands.h"
 
 #include "document/AlbumState.h"
+#include "editing/EditScope.h"
+#include "editing/EditorSession.h"
 #include "editing/EditorWindow.h"
 #include "editing/ObjectClipboard.h"
 #include "editing/SelectionCommands.h"
-#include "editing/UndoStore.h"
 
 void mmCopyClick(int tag) {
     if (Album.SelectedCount == 0) return;
+    // A copy changes nothing on the page; its scope brings Paste's items up
+    // to date.
+    TEditScope scope(tag == 1 ? "Cut" : "Copy");
     ObjectClipboard.CopySelectedObjects();
-    EditorWindow& window = CurrentEditorWindow();
-    if (tag == 1)
-        MP1DeleteClick(window.PageView());
-    else
-        window.UpdateMenuChecks("CCP");
+    if (tag == 1) MP1DeleteClick();
 }
 
 void mmUndoClick() {
-    Undo.RestoreUndo();
+    if (TEditorSession* session = CurrentEditorWindow().Session()) session->Undo();
+}
+
+void mmRedoClick() {
+    if (TEditorSession* session = CurrentEditorWindow().Session()) session->Redo();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 // Copy (Tag 0) or Cut (Tag 1) of the selected objects to the program's
-// object clipboard; Cut then deletes them, which takes the undo step.
+// object clipboard; Cut then deletes them, one step of the edit history.
 void mmCopyClick(int tag);
 
-// Takes back the last change that took an undo snapshot.
+// Takes back the last step of the edit history, or does the step taken
+// back last again.
 void mmUndoClick();
+void mmRedoClick();

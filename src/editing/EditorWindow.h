@@ -3,6 +3,7 @@
 #include <string>
 
 class TAlbumObject;
+class TEditorSession;
 class TPageView;
 
 // What editing commands need of the window that shows the page. The editing
@@ -28,6 +29,9 @@ public:
     // The page view whose buffer editing commands redraw into; headless,
     // one that shows nothing.
     virtual TPageView& PageView();
+    // The session whose history records the edits; without one (the
+    // command-line tool) edits are made but not recorded.
+    virtual TEditorSession* Session() { return nullptr; }
     // Redraws the rulers at once (their origin follows BaseZeroAlign).
     virtual void ForceRulers() {}
     // Deselects every object of the current page (and erases its handles).

@@ -1,10 +1,10 @@
 // Placing a stamp imported from Tallyra at the next click.
 
 #include "document/AlbumState.h"
+#include "editing/EditScope.h"
 #include "editing/EditorWindow.h"
 #include "editing/MouseEditor.h"
 #include "editing/TallyraImport.h"
-#include "render/PageView.h"
 
 namespace {
 
@@ -25,15 +25,6 @@ void TMouseEditor::PlaceImport(double x, double y) {
     EndTool();
     auto mount = MakeTallyraMount(Tallyra, x, y);
     TAlbumObject* placed = mount.get();
-    if (!CommitNew(std::move(mount), true)) return;
-    ActiveObject = placed;
-    EditorWindow& window = CurrentEditorWindow();
-    if (Album.SelectedCount == 1)
-        window.UpdateBoxSize(placed->OuterLeft, placed->OuterTop, placed->OuterWidth, placed->OuterHeight);
-    else
-        window.UpdateBoxSize(0, 0, 0, 0);
-    view.EndDrawing();
-    window.DrawThumb();
-    window.SetAMod(true);
-    window.UpdateMenuChecks("CCP");
+    TEditScope scope("Import Stamp");
+    if (CommitNew(std::move(mount))) ActiveObject = placed;
 }

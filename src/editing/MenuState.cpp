@@ -5,7 +5,8 @@
 #include "document/AlbumState.h"
 #include "editing/ObjectClipboard.h"
 #include "editing/PageCopy.h"
-#include "editing/UndoStore.h"
+#include "editing/EditorSession.h"
+#include "editing/EditorWindow.h"
 
 namespace {
 
@@ -28,7 +29,10 @@ MenuInputs CurrentMenuInputs() {
     in.CurrentPage = Album.CurrentPage;
     in.ObjectClipboardHeld = ObjectClipboard.ObjectClipboardHeld;
     in.PageCopyHeld = PageCopy.PageCopyHeld;
-    in.UndoAvailable = Undo.UndoAvailable;
+    if (const TEditorSession* session = CurrentEditorWindow().Session()) {
+        in.UndoAvailable = session->History.CanUndo();
+        in.RedoAvailable = session->History.CanRedo();
+    }
     in.AlbumModified = Album.AlbumModified;
     in.ToolBarVisible = Settings.ShowToolBar;
     in.ToolBoxVisible = Settings.ShowToolBox;
@@ -40,6 +44,7 @@ std::vector<MenuItemState> MenuStates(std::string_view group, const MenuInputs& 
     std::vector<MenuItemState> out;
     if (group == "UNDO") {
         Enable(out, {"tbUndo", "mmUndo"}, in.UndoAvailable);
+        Enable(out, {"tbRedo", "mmRedo"}, in.RedoAvailable);
     } else if (group == "VISI") {
         Check(out, "miViewToolBar", in.ToolBarVisible);
         Check(out, "miViewToolBox", in.ToolBoxVisible);

@@ -13,6 +13,7 @@ struct MenuInputs {
     bool ObjectClipboardHeld = false;
     bool PageCopyHeld = false;
     bool UndoAvailable = false;
+    bool RedoAvailable = false;
     bool AlbumModified = false;
     bool ToolBarVisible = true;
     bool ToolBoxVisible = true;

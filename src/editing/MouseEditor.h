@@ -93,7 +93,7 @@ private:
     void PlacePresized(std::unique_ptr<TAlbumObject> object, bool additive);
     void AddObjectSet(TAlbumObject* first);
     void PlaceImport(double x, double y);
-    bool CommitNew(std::unique_ptr<TAlbumObject> object, bool undoPoint);
+    bool CommitNew(std::unique_ptr<TAlbumObject> object);
     void Hover(WindowPoint p);
     void Drag(WindowPoint p);
     RealRect MoveStep(double sx, double sy, RealPoint& point) const;

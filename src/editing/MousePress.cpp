@@ -8,6 +8,7 @@
 #include "core/Rounding.h"
 #include "document/AlbumState.h"
 #include "editing/ContentArea.h"
+#include "editing/EditScope.h"
 #include "editing/EditingState.h"
 #include "editing/Groups.h"
 #include "editing/MouseEditorParts.h"
@@ -51,7 +52,6 @@ void TMouseEditor::LeftDown(KeyState keys, WindowPoint p) {
         SizingHandle = 0;
         Window().SetPageCursor(crDefault);
     }
-    view.ClearRDL();
     const platform::Point pixel = PagePixelAt(p);
     const int hit = FrontObjectAt({pixel.x, pixel.y, pixel.x, pixel.y});
     if (hit >= 0) {
@@ -70,11 +70,8 @@ void TMouseEditor::LeftDown(KeyState keys, WindowPoint p) {
 }
 
 void TMouseEditor::DeselectAllOnPage() {
-    view.ClearRDL();
+    TEditScope scope("Select");
     DeselectOthers(view, nullptr);
-    view.RedrawList(true);
-    Window().UpdateBoxSize(0, 0, 0, 0);
-    Window().UpdateMenuChecks("CCP");
 }
 
 void TMouseEditor::StartResizing() {
@@ -98,39 +95,26 @@ void TMouseEditor::StartResizing() {
 // tool.
 void TMouseEditor::ClickObject(int index, bool additive) {
     TAlbumObject& hit = *Album.PageObjects[static_cast<size_t>(index)];
-    auto showSelection = [&] {
-        if (Album.SelectedCount == 1) {
-            ActiveObject = &hit;
-            Window().UpdateBoxSize(hit.OuterLeft, hit.OuterTop, hit.OuterWidth, hit.OuterHeight);
-        } else {
-            Window().UpdateBoxSize(0, 0, 0, 0);
-        }
-    };
     const bool wasSelected = hit.Selected;
-    if (!wasSelected && !additive) {
-        DeselectOthers(view, &hit);
-        SelectUnit(view, hit);
-        Editing.ReferenceObject = &hit;
-        showSelection();
-        view.RedrawList(true);
-    } else if (!wasSelected) {
-        SelectUnit(view, hit);
-        showSelection();
-        view.RedrawList(true);
-        Window().UpdateMenuChecks("CCP");
-    } else if (additive) {
-        DeselectUnit(view, hit);
-        Window().UpdateBoxSize(0, 0, 0, 0);
-        Window().UpdateMenuChecks("CCP");
-        view.RedrawList(true);
+    {
+        TEditScope scope("Select");
+        if (!wasSelected && !additive) {
+            DeselectOthers(view, &hit);
+            SelectUnit(view, hit);
+            Editing.ReferenceObject = &hit;
+        } else if (!wasSelected) {
+            SelectUnit(view, hit);
+        } else if (additive) {
+            DeselectUnit(view, hit);
+        }
     }
+    if (!wasSelected && Album.SelectedCount == 1) ActiveObject = &hit;
     EndTool();
     if (additive) return;
     // A plain click on one of several selected units takes that unit alone
     // when the button comes up without a move.
     ClickedUnit = wasSelected && GetTotalGroups() > 1 ? &hit : nullptr;
     StartMoving();
-    if (!wasSelected) Window().UpdateMenuChecks("CCP");
 }
 
 void TMouseEditor::StartMoving() {

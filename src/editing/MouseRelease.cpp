@@ -13,9 +13,7 @@
 #include "editing/PageGeometry.h"
 #include "editing/Selection.h"
 #include "editing/Sizing.h"
-#include "editing/UndoStore.h"
-#include "render/ObjectDrawing.h"
-#include "render/PageView.h"
+#include "editing/EditScope.h"
 
 #include <algorithm>
 #include <set>
@@ -70,25 +68,12 @@ void TMouseEditor::ReleaseResize() {
     auto resized = TAlbumObject::Create(o->Kind);
     o->AssignTo(*resized);
     if (!ResizeTo(*resized, DragRect)) return;
-    Undo.SaveUndo(ukObjects);
-    view.ClearRDL();
-    view.BeginDrawing();
-    Erase(*o, view.PageBuffer(), ActiveObjectOldRect);
-    view.AddDrawing(ActiveObjectOldRect);
-    Window().SetAMod(true);
+    TEditScope scope("Resize");
     resized->AssignTo(*o);
     o->UpdatePixelRect();
-    // The object and whatever lay under its old place are drawn again, in
-    // drawing order.
-    view.SetRedrawFlag(o->ListIndex);
-    AssignIntersect(view, ActiveObjectOldRect, o->ListIndex);
-    view.RedrawList(false);
-    Window().UpdateBoxSize(o->OuterLeft, o->OuterTop, o->OuterWidth, o->OuterHeight);
-    Window().DrawThumb();
 }
 
 void TMouseEditor::ReleasePlacing(bool additive) {
-    Window().SetAMod(true);
     SetState(MouseState::Idle);
     TAlbumObject* o = ActiveObjectOnPage() ? ActiveObject : nullptr;
     const double width = Round2(DragRect.Right - DragRect.Left), height = Round2(DragRect.Bottom - DragRect.Top);
@@ -109,17 +94,16 @@ void TMouseEditor::ReleasePlacing(bool additive) {
         if (!additive) EndTool();
         return;
     }
-    o->SetSelected(true);
-    if (Album.SelectedCount == 1) Editing.ReferenceObject = o;
-    view.BeginDrawing();
-    Draw(*o, view.PageBuffer());
-    o->PaintHandles(view.PageBuffer());
-    view.AddDrawing(o->PixelRect);
-    Window().UpdateBoxSize(o->OuterLeft, o->OuterTop, o->OuterWidth, o->OuterHeight);
-    view.EndDrawing();
+    // The object waited undrawn at the end of the list; it joins the page
+    // now, as one step.
+    auto placed = std::move(Album.PageObjects.back());
+    Album.PageObjects.pop_back();
+    --Album.ObjectCount;
+    {
+        TEditScope scope("Place");
+        CommitNew(std::move(placed));
+    }
     if (!additive) EndTool();
-    Window().UpdateMenuChecks("CCP");
-    Window().DrawThumb();
 }
 
 // A new line lies along the tool's direction with the standard thickness.
@@ -137,7 +121,7 @@ void TMouseEditor::SetLineDirection(TAlbumObject& line) {
 // any of its members (as a click on one member takes the group).
 void TMouseEditor::ReleaseBand(bool additive) {
     SetState(MouseState::Idle);
-    view.ClearRDL();
+    TEditScope scope("Select");
     ObjectList& objects = Album.PageObjects;
     std::set<int> groupsHit;
     std::vector<bool> hit(objects.size(), false);
@@ -156,8 +140,6 @@ void TMouseEditor::ReleaseBand(bool additive) {
         else if (!taken && o.Selected && !additive)
             DeselectUnit(view, o);
     }
-    view.RedrawList(true);
-    Window().UpdateMenuChecks("CCP");
     if (TAlbumObject* single = SingleSelected()) ActiveObject = single;
     ShowSelectionBox();
 }
@@ -169,24 +151,13 @@ void TMouseEditor::ReleaseMove() {
         return;
     }
     ClickedUnit = nullptr;
-    Window().SetAMod(true);
     const double dx = DragRect.Left - DragStartRect.Left, dy = DragRect.Top - DragStartRect.Top;
-    view.ClearRDL();
-    view.BeginDrawing();
-    Undo.SaveUndo(ukObjects);
-    for (auto& o : Album.PageObjects) {
-        if (!o->Selected || o->MoveLock) continue;
-        for (auto& other : Album.PageObjects)
-            if (other != o && other->PixelRect.Intersects(o->PixelRect)) view.SetRedrawFlag(other->ListIndex);
-        Erase(*o, view.PageBuffer(), o->PixelRect);
-        view.AddDrawing(o->PixelRect);
-        o->SetOuterLeft(o->OuterLeft + dx);
-        o->SetOuterTop(o->OuterTop + dy);
-        view.SetRedrawFlag(o->ListIndex);
+    {
+        TEditScope scope("Move");
+        for (auto& o : Album.PageObjects)
+            if (o->Selected && !o->MoveLock) scope.MoveBy(*o, dx, dy);
     }
-    view.RedrawList(false);
     ShowSelectionBox();
-    Window().DrawThumb();
 }
 
 void TMouseEditor::TakeClickedUnitAlone() {
@@ -194,27 +165,26 @@ void TMouseEditor::TakeClickedUnitAlone() {
     if (!clicked || !std::any_of(Album.PageObjects.begin(), Album.PageObjects.end(),
                                  [clicked](const auto& o) { return o.get() == clicked; }))
         return;
-    view.ClearRDL();
-    DeselectOthers(view, clicked);
-    SelectUnit(view, *clicked);
-    Editing.ReferenceObject = clicked;
-    view.RedrawList(true);
+    {
+        TEditScope scope("Select");
+        DeselectOthers(view, clicked);
+        SelectUnit(view, *clicked);
+        Editing.ReferenceObject = clicked;
+    }
     if (Album.SelectedCount == 1) ActiveObject = clicked;
     ShowSelectionBox();
-    Window().UpdateMenuChecks("CCP");
 }
 
 void TMouseEditor::RightRelease(WindowPoint p) {
     const bool menu = tools.press == MouseState::MenuPending;
     if (menu) SetState(MouseState::Idle);
-    view.ClearRDL();
     const platform::Point pixel = PagePixelAt(p);
     const int hit = FrontObjectAt({pixel.x, pixel.y, pixel.x, pixel.y});
     if (hit >= 0) {
         TAlbumObject& o = *Album.PageObjects[static_cast<size_t>(hit)];
         if (!o.Selected) {
+            TEditScope scope("Select");
             SelectUnit(view, o);
-            view.RedrawList(true);
         }
         if (menu) {
             bool shapes = false, texts = false, horizontal = false, vertical = false;
@@ -230,7 +200,6 @@ void TMouseEditor::RightRelease(WindowPoint p) {
             const int popup = classes >= 2 ? PopCombo : (horizontal || vertical) ? PopLines : shapes ? PopShape : PopText;
             Window().ShowPopup(popup, p.X, p.Y);
         }
-        Window().UpdateMenuChecks("CCP");
     } else if (menu) {
         Window().ShowPopup(PopPage, p.X, p.Y);
     }

@@ -4,12 +4,10 @@
 #include "core/Rounding.h"
 #include "core/UserPort.h"
 #include "document/AlbumState.h"
-#include "editing/ArrangeBatch.h"
+#include "editing/EditScope.h"
 #include "editing/ContentArea.h"
 #include "editing/PageGeometry.h"
 #include "editing/EditorWindow.h"
-#include "editing/UndoStore.h"
-#include "render/PageView.h"
 
 namespace {
 
@@ -36,16 +34,14 @@ void Nud1Click(int tag) {
     }
     const double dx = StepX(tag) * Settings.NudgeAmount;
     const double dy = StepY(tag) * Settings.NudgeAmount;
-    CurrentEditorWindow().PageView().ClearRDL();
     // Positions are compared as they would be stored, in hundredths.
     for (const auto& o : Album.PageObjects) {
         if (!o->Selected) continue;
         const double left = Round2(o->OuterLeft + dx), top = Round2(o->OuterTop + dy);
         if (!ObjectFits(left, top, o->OuterWidth, o->OuterHeight)) return;
     }
-    Undo.SaveUndo(ukObjects);
-    TArrangeBatch batch;
+    TEditScope batch("Nudge");
+    batch.JoinRun("Nudge");
     for (auto& o : Album.PageObjects)
         if (o->Selected) batch.MoveBy(*o, dx, dy);
-    batch.Finish();
 }

@@ -7,18 +7,18 @@
 #include "document/PageStore.h"
 #include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
-#include "editing/UndoStore.h"
+#include "editing/EditScope.h"
+#include "editing/EditorSession.h"
 
 #include <optional>
 #include <string>
 
 namespace {
 
-// Reads the page at CurrentPage and shows it.
-void ShowCurrentPage() {
-    if (!LoadPage()) return;
+// Reads the page at CurrentPage; an edit scope shows it.
+bool LoadCurrentPage() {
     Editing.ReferenceObject = nullptr;
-    CurrentEditorWindow().ShowNewPage();
+    return LoadPage();
 }
 
 // Deselects and writes the page in memory: the first step of every command
@@ -40,7 +40,7 @@ void SwitchToPage(int page) {
     if (page < 0 || page >= Album.PageCount || page == Album.CurrentPage) return;
     if (!StoreCurrentPage()) return;
     Album.CurrentPage = page;
-    ShowCurrentPage();
+    if (LoadCurrentPage()) CurrentEditorWindow().ShowNewPage();
 }
 
 void tbNextPageClick() { SwitchToPage(Album.CurrentPage + 1); }
@@ -55,11 +55,9 @@ void mmGotoClick() {
 }
 
 void mmInsBeforeClick(int place) {
+    TEditScope scope("Insert Page");
     if (!StoreCurrentPage()) return;
-    // The snapshot comes first: the files of a page that only the previous
-    // snapshot still named go with it, and their name may be the new one.
-    Undo.SaveUndo(ukPageList);
-    const std::string name = NewPageName();
+    const std::string name = UnusedPageName();
     // The new page's files are written before the list names it, so a full
     // disk leaves the album as it was.
     if (!WriteBlankPage(name)) {
@@ -67,24 +65,21 @@ void mmInsBeforeClick(int place) {
                     " - the album is unchanged.");
         return;
     }
-    EditorWindow& window = CurrentEditorWindow();
     FreePageObjects();
     InsertPageName(name, place);
-    window.SetAMod(true);
-    window.ShowNewPage();
 }
 
 void mmDeletePageClick() {
-    Undo.SaveUndo(ukPageList);
+    TEditScope scope("Delete Page");
     if (Album.PageCount <= 1) {
         mmPageClearClick();
         return;
     }
-    // The page goes without being written: its files stay as they were at
-    // the snapshot, which is what Undo brings back.
+    // The page is written first: its files, which the history keeps, are
+    // what Undo brings back.
+    if (!StoreCurrentPage()) return;
     RemoveCurrentPageName();
-    ShowCurrentPage();
-    CurrentEditorWindow().SetAMod(true);
+    LoadCurrentPage();
 }
 
 void FreePageObjects() {
@@ -94,11 +89,10 @@ void FreePageObjects() {
 }
 
 void mmPageClearClick() {
-    EditorWindow& window = CurrentEditorWindow();
-    window.SetAMod(true);
+    TEditScope scope("Erase Page");
     FreePageObjects();
-    window.UpdateBoxSize(0, 0, 0, 0);
-    window.ShowNewPage();
+    // The page's borders and titles are made again for the empty page.
+    scope.ShowNewPage();
 }
 
 void mmTruncClick() {
@@ -111,11 +105,10 @@ void mmTruncClick() {
         return;
     }
     if (!ConfirmYesNo("Ready to delete page(s) " + std::to_string(*n) + " to " + count + " - Are you sure?")) return;
+    TEditScope scope("Truncate Album");
     if (!StoreCurrentPage()) return;
-    Undo.SaveUndo(ukPageList);
     TruncatePageNames(*n - 1);
-    ShowCurrentPage();
-    CurrentEditorWindow().SetAMod(true);
+    LoadCurrentPage();
 }
 
 bool BeginReorganize() {
@@ -124,8 +117,7 @@ bool BeginReorganize() {
 }
 
 void ApplyPageOrder(const std::vector<int>& order) {
-    Undo.SaveUndo(ukPageList);
+    TEditScope scope("Reorganize Pages");
     ReorderPageNames(order);
-    ShowCurrentPage();
-    CurrentEditorWindow().SetAMod(true);
+    LoadCurrentPage();
 }

@@ -1,7 +1,7 @@
 #include "editing/PageCopy.h"
 
 #include "editing/PageCommands.h"
-#include "editing/EditorWindow.h"
+#include "editing/EditScope.h"
 
 TPageCopy PageCopy;
 
@@ -23,29 +23,28 @@ void TPageCopy::Clear() {
 }
 
 void mmPageCopyClick() {
+    // A copy changes nothing; its scope brings the paste items up to date.
+    TEditScope scope("Copy Page");
     PageCopy.Objects.clear();
     PageCopy.PageDesc = Album.PageDesc;
     AppendCopies(Album.PageObjects, PageCopy.Objects);
     PageCopy.PageCopyHeld = true;
-    CurrentEditorWindow().UpdateMenuChecks("CCP");
 }
 
 void mmPagePasteClick() {
     if (!PageCopy.PageCopyHeld) return;
-    EditorWindow& window = CurrentEditorWindow();
-    window.SetAMod(true);
+    TEditScope scope("Paste Page");
     FreePageObjects();
     Album.PageDesc = PageCopy.PageDesc;
     AppendCopies(PageCopy.Objects, Album.PageObjects);
     Album.RenumberObjects();
     Album.ObjectCount = static_cast<int>(Album.PageObjects.size());
-    window.ShowNewPage();
+    scope.ShowNewPage();
 }
 
 void mmPPasteClick() {
     if (!PageCopy.PageCopyHeld) return;
-    EditorWindow& window = CurrentEditorWindow();
-    window.SetAMod(true);
+    TEditScope scope("Paste Page Titles");
     Album.PageDesc.Titles = PageCopy.PageDesc.Titles;
-    window.ShowNewPage();
+    scope.ShowNewPage();
 }

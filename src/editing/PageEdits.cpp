@@ -4,7 +4,6 @@
 #include "document/AlbumState.h"
 #include "document/TextObjectMeasure.h"
 #include "editing/ContentArea.h"
-#include "editing/EditorWindow.h"
 #include "platform/TextPrimitives.h"
 #include "render/ObjectDrawing.h"
 #include "render/PageView.h"
@@ -28,13 +27,6 @@ void AssignIntersect(TPageView& view, const platform::Rect& rect, int index) {
         if (object->ListIndex == index || view.RedrawFlag(object->ListIndex)) continue;
         if (object->PixelRect.Intersects(rect)) object->SetDirty(true);
     }
-}
-
-void RelocateInPlace(TPageView& view, TAlbumObject& object) {
-    AssignIntersect(view, object.PixelRect, object.ListIndex);
-    Erase(object, view.PageBuffer(), object.PixelRect);
-    CurrentEditorWindow().SetAMod(true);
-    view.AddDrawing(object.PixelRect);
 }
 
 void FitTextObjectBox(TAlbumObject& object) {

@@ -18,11 +18,6 @@ void MoveInsideContent(TAlbumObject& object);
 // again.
 void AssignIntersect(TPageView& view, const platform::Rect& rect, int index);
 
-// The first half of moving or changing an object in place: what lies under
-// it is marked, its old rectangle is whitened and added to the dirty
-// rectangle, and the album is marked modified.
-void RelocateInPlace(TPageView& view, TAlbumObject& object);
-
 // Gives a text object the box of its text in its own font: 1.1 times the
 // measured width and height.
 void FitTextObjectBox(TAlbumObject& object);

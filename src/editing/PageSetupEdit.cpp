@@ -4,9 +4,8 @@
 #include "core/Rounding.h"
 #include "core/UserPort.h"
 #include "document/AlbumState.h"
+#include "editing/EditScope.h"
 #include "editing/EditorWindow.h"
-#include "editing/UndoStore.h"
-#include "render/PageView.h"
 
 #include <algorithm>
 #include <array>
@@ -106,16 +105,9 @@ bool ApplyPageSetup(str_pagedesc edited) {
         return false;
     }
     RoundPageDesc(edited);
-    Undo.SaveUndo(ukObjects);
-    EditorWindow& window = CurrentEditorWindow();
-    window.SetAMod(true);
+    // The scope lays the page out anew with its borders and titles.
+    TEditScope scope("Page Setup");
     Album.PageDesc = edited;
-    Album.UpdatePageMetrics();
-    TPageView& view = window.PageView();
-    view.SpoilBackDrop();
-    view.MakeBorders();
-    view.MakeTitles();
-    window.PageLayoutChanged();
     return true;
 }
 

@@ -3,6 +3,6 @@
 #include <string>
 
 // The picture of every selected shape: `path` attached, or removed when it
-// is empty. The changed shapes are redrawn; like the picture itself this
-// takes no undo point and leaves the album's modified mark alone.
+// is empty: one step of the edit history (the album holds the picture
+// paths).
 void SetPictureOfSelectedShapes(const std::string& path);

@@ -5,6 +5,7 @@
 #include "core/UserPort.h"
 #include "document/AlbumState.h"
 #include "editing/ContentArea.h"
+#include "editing/EditScope.h"
 #include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
 #include "editing/Groups.h"
@@ -12,7 +13,6 @@
 #include "editing/ObjectClipboard.h"
 #include "editing/PageEdits.h"
 #include "editing/PageGeometry.h"
-#include "editing/UndoStore.h"
 #include "render/ObjectDrawing.h"
 #include "render/PageView.h"
 
@@ -60,8 +60,6 @@ std::map<int, int> FreshGroupIds(const ObjectList& pasted) {
     return fresh;
 }
 
-void ShowBox(const TAlbumObject& o) { Window().UpdateBoxSize(o.OuterLeft, o.OuterTop, o.OuterWidth, o.OuterHeight); }
-
 }  // namespace
 
 void TMouseEditor::tbSquareClick(int tag) {
@@ -102,11 +100,9 @@ void TMouseEditor::PlaceAt(WindowPoint p, bool additive) {
     const int mode = tools.mode;
     if (mode == tmPaste) {
         EndTool();
-        Undo.SaveUndo(ukObjects);
         const RealPoint at = PastePoint(p, px, py);
+        TEditScope scope("Paste");
         PasteObjects(at.Y, at.X);
-        Window().UpdateMenuChecks("CCP");
-        Window().SetAMod(true);
         return;
     }
     if (mode == tmImport) {
@@ -115,7 +111,6 @@ void TMouseEditor::PlaceAt(WindowPoint p, bool additive) {
     }
     if (mode < okRectangle || mode > okLine) return;
     auto object = TAlbumObject::Create(mode);
-    Window().SetAMod(true);
     if (mode == okLine) {
         object->SetBorderStyle(Settings.LineStyle);
         object->SetBorderColor(Settings.LineColor);
@@ -157,15 +152,10 @@ void TMouseEditor::PlaceTextObject(std::unique_ptr<TAlbumObject> object, bool ad
         o.SetOuterTop(DragStartRect.Top);
         FitTextObjectBox(o);
         TAlbumObject* placed = object.get();
-        if (CommitNew(std::move(object), true)) {
-            ActiveObject = placed;
-            ShowBox(*placed);
-            view.EndDrawing();
-            Window().DrawThumb();
-        }
+        TEditScope scope("Place");
+        if (CommitNew(std::move(object))) ActiveObject = placed;
     }
     if (!additive) EndTool();
-    Window().UpdateMenuChecks("CCP");
 }
 
 void TMouseEditor::PlacePresized(std::unique_ptr<TAlbumObject> object, bool additive) {
@@ -175,18 +165,14 @@ void TMouseEditor::PlacePresized(std::unique_ptr<TAlbumObject> object, bool addi
     SetState(MouseState::Idle);
     ActiveObject = nullptr;
     TAlbumObject* placed = object.get();
-    if (CommitNew(std::move(object), true)) {
-        ActiveObject = placed;
-        if (ObjectSetMode) AddObjectSet(placed);
-        if (Album.SelectedCount == 1)
-            ShowBox(*Album.PageObjects.back());
-        else
-            Window().UpdateBoxSize(0, 0, 0, 0);
-        view.EndDrawing();
-        Window().DrawThumb();
+    {
+        TEditScope scope(ObjectSetMode ? "Place Object Set" : "Place");
+        if (CommitNew(std::move(object))) {
+            ActiveObject = placed;
+            if (ObjectSetMode) AddObjectSet(placed);
+        }
     }
     if (!additive) EndTool();
-    Window().UpdateMenuChecks("CCP");
 }
 
 // Copies of the first object in a row to the right or a column downwards,
@@ -207,29 +193,22 @@ void TMouseEditor::AddObjectSet(TAlbumObject* first) {
         copy->SetOuterLeft(left);
         copy->SetOuterTop(top);
         TAlbumObject* next = copy.get();
-        if (!CommitNew(std::move(copy), false)) return;
+        if (!CommitNew(std::move(copy))) return;
         prev = next;
     }
 }
 
-// Adds a new object when its outer box fits the content area: drawn,
-// selected and its handles painted inside the open drawing batch (the
-// caller flushes it). An object that does not fit is dropped silently.
-bool TMouseEditor::CommitNew(std::unique_ptr<TAlbumObject> object, bool undoPoint) {
+// Adds a new object, selected, when its outer box fits the content area
+// (the caller's edit scope draws it). An object that does not fit is
+// dropped silently.
+bool TMouseEditor::CommitNew(std::unique_ptr<TAlbumObject> object) {
     if (!OuterBoxFits(*object)) return false;
-    if (undoPoint) {
-        Undo.SaveUndo(ukObjects);
-        view.BeginDrawing();
-    }
     TAlbumObject& o = *object;
     o.SetListIndex(static_cast<int>(Album.PageObjects.size()));
     Album.PageObjects.push_back(std::move(object));
     ++Album.ObjectCount;
-    Draw(o, view.PageBuffer());
-    view.AddDrawing(o.PixelRect);
     o.SetSelected(true);
     if (Album.SelectedCount == 1) Editing.ReferenceObject = &o;
-    o.PaintHandles(view.PageBuffer());
     return true;
 }
 
@@ -237,7 +216,6 @@ void TMouseEditor::PasteObjects(double y, double x) {
     ClearFlags();
     const TObjectClipboard& clip = ObjectClipboard;
     if (!clip.ObjectClipboardHeld || clip.ClipboardObjects.empty()) return;
-    view.BeginDrawing();
     TAlbumObject* last = nullptr;
     const std::map<int, int> groupIds = FreshGroupIds(clip.ClipboardObjects);
     for (const auto& source : clip.ClipboardObjects) {
@@ -248,27 +226,13 @@ void TMouseEditor::PasteObjects(double y, double x) {
         source->AssignTo(*copy);
         TAlbumObject& o = *copy;
         if (o.GroupId >= 0) o.SetGroupId(groupIds.at(o.GroupId));
-        o.Mark = true;
         o.SetListIndex(static_cast<int>(Album.PageObjects.size()));
         Album.PageObjects.push_back(std::move(copy));
         ++Album.ObjectCount;
         o.SetOuterLeft(left);
         o.SetOuterTop(top);
-        Draw(o, view.PageBuffer());
-        view.AddDrawing(o.PixelRect);
         o.SetSelected(true);
         last = &o;
     }
-    if (Album.SelectedCount == 1 && last) {
-        Editing.ReferenceObject = last;
-        ShowBox(*last);
-    }
-    for (auto& o : Album.PageObjects) {
-        if (!o->Mark) continue;
-        o->Mark = false;
-        o->PaintHandles(view.PageBuffer());
-    }
-    view.EndDrawing();
-    Window().DrawThumb();
-    Window().UpdateMenuChecks("CCP");
+    if (Album.SelectedCount == 1 && last) Editing.ReferenceObject = last;
 }

@@ -8,8 +8,7 @@
 #include "editing/EditorWindow.h"
 #include "editing/PageEdits.h"
 #include "editing/PropertyEdit.h"
-#include "editing/UndoStore.h"
-#include "render/PageView.h"
+#include "editing/EditScope.h"
 
 #include <algorithm>
 #include <set>
@@ -125,9 +124,8 @@ void TPositioning::Reset() {
 
 // Every selection unit gets the working object's chosen outer edges; a
 // group moves as a block, once.
-void TPositioning::MoveUnits(bool draw) {
+void TPositioning::MoveUnits() {
     const Box target = OuterOf(*working);
-    TPageView& view = CurrentEditorWindow().PageView();
     std::set<int> movedGroups;
     for (auto& object : Album.PageObjects) {
         if (!object->Selected) continue;
@@ -137,10 +135,6 @@ void TPositioning::MoveUnits(bool draw) {
         if (ApplyH) dx = LeftEdge ? target.Left - unit.Left : target.Right - unit.Right;
         if (ApplyV) dy = TopEdge ? target.Top - unit.Top : target.Bottom - unit.Bottom;
         auto move = [&](TAlbumObject& o) {
-            if (draw) {
-                view.SetRedrawFlag(o.ListIndex);
-                RelocateInPlace(view, o);
-            }
             o.SetOuterLeft(o.OuterLeft + dx);
             o.SetOuterTop(o.OuterTop + dy);
         };
@@ -174,7 +168,7 @@ bool TPositioning::Trial() {
     };
     std::vector<Place> kept;
     for (const auto& o : Album.PageObjects) kept.push_back({o->FrameLeft, o->FrameTop, o->OuterLeft, o->OuterTop});
-    MoveUnits(false);
+    MoveUnits();
     const bool fits = MoveByOffsets(true);
     for (std::size_t i = 0; i < kept.size(); ++i) {
         TAlbumObject& o = *Album.PageObjects[i];
@@ -189,19 +183,8 @@ bool TPositioning::Trial() {
 
 void TPositioning::Apply() {
     if (!working) return;
-    EditorWindow& window = CurrentEditorWindow();
-    TPageView& view = window.PageView();
-    view.ClearRDL();
-    view.BeginDrawing();
-    Undo.SaveUndo(ukObjects);
-    MoveUnits(true);
+    TEditScope scope("Position");
+    MoveUnits();
     MoveByOffsets(false);
     for (auto& object : Album.PageObjects) object->Mark = false;
-    view.EndDrawing();
-    view.RedrawList(false);
-    window.DrawThumb();
-    if (Album.SelectedCount == 1 && SelectedReference()) {
-        const TAlbumObject& r = *SelectedReference();
-        window.UpdateBoxSize(r.OuterLeft, r.OuterTop, r.OuterWidth, r.OuterHeight);
-    }
 }

@@ -59,7 +59,7 @@ public:
     void Apply();
 
 private:
-    void MoveUnits(bool draw);
+    void MoveUnits();
     bool MoveByOffsets(bool check);
 
     std::unique_ptr<TAlbumObject> working;

@@ -69,13 +69,7 @@ long PropertiesRoomLeft(const AlbumFormat::AlbumProperties& properties) {
     return static_cast<long>(AlbumFormat::MaxProperties) - static_cast<long>(stored.size());
 }
 
-TPrefsSession::TPrefsSession()
-    : saved(Settings), savedProperties(CurrentAlbumProperties()), savedPassword(Album.AlbumPassword) {}
-
-void TPrefsSession::MarkAlbumIfChanged() const {
-    if (CurrentAlbumProperties() != savedProperties || Album.AlbumPassword != savedPassword)
-        CurrentEditorWindow().SetAMod(true);
-}
+TPrefsSession::TPrefsSession() : saved(Settings) {}
 
 void TPrefsSession::Cancel() {
     const bool rulersMoved = Settings.BaseZeroAlign != saved.BaseZeroAlign;

@@ -52,14 +52,10 @@ class TPrefsSession {
 public:
     TPrefsSession();
     // Settings as at the opening; a changed ruler origin is redrawn. The
-    // album's properties keep what was typed.
+    // album's properties keep what was typed (an edit of the album, whether
+    // the dialog ended with OK or Cancel).
     void Cancel();
-    // Album properties typed (whether the dialog ended with OK or Cancel)
-    // are a change to the album.
-    void MarkAlbumIfChanged() const;
 
 private:
     str_ini saved;
-    AlbumFormat::AlbumProperties savedProperties;
-    std::string savedPassword;
 };

@@ -6,8 +6,7 @@
 #include "editing/EditorWindow.h"
 #include "editing/Groups.h"
 #include "editing/PageEdits.h"
-#include "editing/UndoStore.h"
-#include "render/PageView.h"
+#include "editing/EditScope.h"
 
 #include <algorithm>
 #include <set>
@@ -100,14 +99,13 @@ void ApplyOuterSize(TAlbumObject& o, const TAlbumObject& s) {
 }
 
 // Moves every member of the group by the shift the typed position asks for.
-void MoveGroup(TPageView& view, int group, const TAlbumObject& scratch) {
+void MoveGroup(int group, const TAlbumObject& scratch) {
     const auto [dx, dy] = GroupShift(group, scratch);
     for (auto& member : Album.PageObjects) {
         if (member->GroupId != group) continue;
         member->SetOuterLeft(member->OuterLeft + dx);
         member->SetOuterTop(member->OuterTop + dy);
         member->Mark = true;
-        view.SetRedrawFlag(member->ListIndex);
     }
 }
 
@@ -133,14 +131,7 @@ void ApplyFlaggedStyle(TAlbumObject& o, const TAlbumObject& s, bool withPicture)
 void ApplyProperties(const TAlbumObject& scratch) {
     ClearFlags();
     if (!AnyFieldChanged()) return;
-    EditorWindow& window = CurrentEditorWindow();
-    TPageView& view = window.PageView();
-    view.ClearRDL();
-    Undo.SaveUndo(ukObjects);
-    view.BeginDrawing();
-    for (auto& object : Album.PageObjects)
-        if (object->Selected) RelocateInPlace(view, *object);
-
+    TEditScope scope("Properties");
     for (auto& object : Album.PageObjects) {
         if (!object->Selected) continue;
         TAlbumObject& o = *object;
@@ -161,13 +152,9 @@ void ApplyProperties(const TAlbumObject& scratch) {
         } else if (!o.Mark) {
             ApplyFrameSize(o, scratch);
             ApplyOuterSize(o, scratch);
-            MoveGroup(view, o.GroupId, scratch);
+            MoveGroup(o.GroupId, scratch);
         }
         o.Layout();
         o.UpdatePixelRect();
-        view.SetRedrawFlag(o.ListIndex);
     }
-    view.EndDrawing();
-    view.RedrawList(false);
-    window.DrawThumb();
 }

@@ -6,13 +6,12 @@
 #include "document/AlbumState.h"
 #include "document/ObjectKind.h"
 #include "document/PageStore.h"
-#include "editing/ArrangeBatch.h"
+#include "editing/EditScope.h"
 #include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
 #include "editing/Groups.h"
 #include "editing/MountRows.h"
 #include "editing/StampListImport.h"
-#include "editing/UndoStore.h"
 
 #include <algorithm>
 
@@ -155,21 +154,17 @@ template <typename Move> void ApplyPlan(const std::vector<PlannedRow>& rows, Mov
 }
 
 void ArrangeOnThisPage(const std::vector<PlannedRow>& rows) {
-    Undo.SaveUndo(ukObjects);
-    TArrangeBatch batch;
-    ApplyPlan(rows, [&batch](TAlbumObject& object, double left, double top, int) {
-        batch.Relocate(object, left, top);
+    TEditScope scope("Arrange in Rows");
+    ApplyPlan(rows, [&scope](TAlbumObject& object, double left, double top, int) {
+        scope.Relocate(object, left, top);
     });
-    batch.Finish();
-    CurrentEditorWindow().SetAMod(true);
 }
 
 // The rows of later pages leave this page for new pages after it.
 void ArrangeOverPages(const std::vector<PlannedRow>& rows) {
-    EditorWindow& window = CurrentEditorWindow();
-    window.DeselectAll();
+    TEditScope scope("Arrange in Rows");
+    CurrentEditorWindow().DeselectAll();
     if (!SavePage()) return;
-    Undo.SaveUndo(ukPageList);
     Editing.ReferenceObject = nullptr;
     const int page = Album.CurrentPage;
     std::vector<ObjectList> later(static_cast<std::size_t>(rows.back().Page));
@@ -186,13 +181,11 @@ void ArrangeOverPages(const std::vector<PlannedRow>& rows) {
         --Album.ObjectCount;
     });
     Album.RenumberObjects();
-    if (!SavePage()) return Undo.RestoreUndo();
+    if (!SavePage()) return scope.Abandon();
     for (const ObjectList& objects : later)
-        if (!InsertPageAfter(objects)) return Undo.RestoreUndo();
+        if (!InsertPageAfter(objects)) return scope.Abandon();
     Album.CurrentPage = page;
-    if (!LoadPage()) return;
-    window.SetAMod(true);
-    window.ShowNewPage();
+    if (LoadPage()) scope.ShowNewPage();
 }
 
 } // namespace

@@ -1,35 +1,25 @@
 #include "editing/SelectionCommands.h"
 
 #include "document/AlbumState.h"
+#include "editing/EditScope.h"
 #include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
 #include "editing/Groups.h"
 #include "editing/Selection.h"
-#include "editing/UndoStore.h"
-#include "render/ObjectDrawing.h"
 #include "render/PageView.h"
 
 #include <algorithm>
 
 namespace {
 
-EditorWindow& Window() { return CurrentEditorWindow(); }
-
-void RedrawSelectionChange(TPageView& view) {
-    Window().UpdateMenuChecks("CCP");
-    view.RedrawList(true);
-}
-
 // Moves the one selected object to the front or back of the drawing order.
-void Restack(TPageView& view, bool toBack) {
+void Restack(bool toBack) {
     TAlbumObject* object = SingleSelected();
     if (!object) return;
     ObjectList& objects = Album.PageObjects;
     const auto at = std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o.get() == object; });
     if (toBack ? at == objects.begin() : at == objects.end() - 1) return;
-    view.ClearRDL();
-    object->SetDirty(true);
-    Window().SetAMod(true);
+    TEditScope scope(toBack ? "Send to Back" : "Bring to Front");
     auto owned = std::move(*at);
     objects.erase(at);
     if (toBack)
@@ -37,39 +27,18 @@ void Restack(TPageView& view, bool toBack) {
     else
         objects.push_back(std::move(owned));
     Album.RenumberObjects();
-    view.RedrawList(true);
 }
 
-// Gives the selected objects a group number (-1 ungroups) and repaints
-// their handles, whose fill shows grouping. Returns whether any changed.
-bool RegroupSelection(TPageView& view, int groupId, bool onlyGrouped) {
-    bool changed = false;
-    view.BeginDrawing();
-    for (auto& object : Album.PageObjects) {
-        if (!object->Selected || (onlyGrouped && object->GroupId < 0)) continue;
-        object->SetGroupId(groupId);
-        Window().SetAMod(true);
-        object->PaintHandles(view.PageBuffer());
-        view.AddDrawing(object->PixelRect);
-        changed = true;
-    }
-    view.EndDrawing();
-    return changed;
+// Gives the selected objects a group number (-1 ungroups).
+void RegroupSelection(int groupId, bool onlyGrouped) {
+    for (auto& object : Album.PageObjects)
+        if (object->Selected && (!onlyGrouped || object->GroupId >= 0)) object->SetGroupId(groupId);
 }
 
-// Takes the objects that `doomed` names off the page, with an erase of each
-// and a redraw of what they uncover.
+// Takes the objects that `doomed` names off the page.
 template <typename Doomed>
-int RemoveObjects(TPageView& view, Doomed doomed) {
+void RemoveObjects(Doomed doomed) {
     ObjectList& objects = Album.PageObjects;
-    for (auto& object : objects) {
-        if (!doomed(*object)) continue;
-        view.AddDrawing(object->PixelRect);
-        Erase(*object, view.PageBuffer(), object->PixelRect);
-        for (auto& other : objects)
-            if (!doomed(*other) && other->PixelRect.Intersects(object->PixelRect)) other->SetDirty(true);
-    }
-    int removed = 0;
     for (auto it = objects.begin(); it != objects.end();) {
         if (!doomed(**it)) {
             ++it;
@@ -79,46 +48,35 @@ int RemoveObjects(TPageView& view, Doomed doomed) {
         (*it)->SetSelected(false);
         it = objects.erase(it);
         --Album.ObjectCount;
-        ++removed;
     }
     Album.RenumberObjects();
-    return removed;
 }
 
 }  // namespace
 
-void mmSelectAllClick(TPageView& view) {
-    view.ClearRDL();
+void mmSelectAllClick() {
+    TEditScope scope("Select All");
     for (auto& object : Album.PageObjects) {
         if (IsDecoration(object->Kind) || object->Selected || !NotLocked(*object)) continue;
         object->SetSelected(true);
         if (Album.SelectedCount == 1) Editing.ReferenceObject = object.get();
-        view.SetRedrawFlag(object->ListIndex);
     }
-    RedrawSelectionChange(view);
 }
 
-void mmSelectNoneClick(TPageView& view) {
-    view.ClearRDL();
-    for (auto& object : Album.PageObjects) {
-        if (IsDecoration(object->Kind) || !object->Selected) continue;
-        object->SetSelected(false);
-        object->EraseHandles(view.PageBuffer());
-        view.SetRedrawFlag(object->ListIndex);
-    }
-    RedrawSelectionChange(view);
+void mmSelectNoneClick() {
+    TEditScope scope("Select None");
+    for (auto& object : Album.PageObjects)
+        if (!IsDecoration(object->Kind)) object->SetSelected(false);
 }
 
-void mmInverseClick(TPageView& view) {
-    view.ClearRDL();
+void mmInverseClick() {
+    TEditScope scope("Inverse");
     TAlbumObject* reference = nullptr;
     for (auto& object : Album.PageObjects) {
         if (IsDecoration(object->Kind) || !NotLocked(*object)) continue;
         const bool select = !object->Selected;
         object->SetSelected(select);
         if (select && !reference) reference = object.get();
-        if (!select) object->EraseHandles(view.PageBuffer());
-        view.SetRedrawFlag(object->ListIndex);
     }
     // Locked objects keep their selection; one of them serves as reference
     // when nothing was newly selected.
@@ -126,75 +84,47 @@ void mmInverseClick(TPageView& view) {
         for (auto& object : Album.PageObjects)
             if (object->Selected && !reference) reference = object.get();
     Editing.ReferenceObject = reference;
-    RedrawSelectionChange(view);
 }
 
-void STOB4Click(TPageView& view) { Restack(view, true); }
-void BTOF4Click(TPageView& view) { Restack(view, false); }
+void STOB4Click() { Restack(true); }
+void BTOF4Click() { Restack(false); }
 
-void mmGroupClick(TPageView& view) {
+void mmGroupClick() {
     if (Album.SelectedCount <= 1) return;
-    RegroupSelection(view, NewGroupId(), false);
-    Window().UpdateMenuChecks("CCP");
+    TEditScope scope("Group");
+    RegroupSelection(NewGroupId(), false);
 }
 
-void mmUngroupClick(TPageView& view) {
-    RegroupSelection(view, -1, true);
-    Window().UpdateMenuChecks("CCP");
+void mmUngroupClick() {
+    TEditScope scope("Un-group");
+    RegroupSelection(-1, true);
 }
 
-void mmUngroupAllClick(TPageView& view) {
-    RegroupSelection(view, -1, true);
-    for (auto& object : Album.PageObjects) {
-        if (object->GroupId < 0) continue;
-        object->SetGroupId(-1);
-        Window().SetAMod(true);
-    }
-    Window().UpdateMenuChecks("CCP");
+void mmUngroupAllClick() {
+    TEditScope scope("Un-group All");
+    for (auto& object : Album.PageObjects) object->SetGroupId(-1);
 }
 
-void ApplySelectionLocks(TPageView& view, const LockChoice& choice) {
+void ApplySelectionLocks(const LockChoice& choice) {
     Editing.KindLocks = choice.KindLocks;
-    bool changed = false;
+    // The locks are stored with the objects: a change of them is an edit.
+    TEditScope scope("Selection Locks");
     for (auto& object : Album.PageObjects) {
         const bool selectLock = choice.LockSelected && object->Selected;
-        const bool moveLock = selectLock && choice.LockMovement;
-        changed = changed || object->SelectLock != selectLock || object->MoveLock != moveLock;
         object->SelectLock = selectLock;
-        object->MoveLock = moveLock;
+        object->MoveLock = selectLock && choice.LockMovement;
     }
-    // The locks are stored with the objects, so the album has changed.
-    if (changed) Window().SetAMod(true);
-    mmSelectNoneClick(view);
+    mmSelectNoneClick();
 }
 
-void MP1DeleteClick(TPageView& view) {
+void MP1DeleteClick() {
     if (Album.SelectedCount == 0) return;
-    view.ClearRDL();
-    view.BeginDrawing();
-    Undo.SaveUndo(ukObjects);
-    Window().SetAMod(true);
-    RemoveObjects(view, [](const TAlbumObject& o) { return o.Selected; });
-    view.EndDrawing();
-    view.RedrawList(false);
-    Window().DrawThumb();
-    Window().UpdateMenuChecks("CCP");
-    Window().UpdateBoxSize(0, 0, 0, 0);
+    TEditScope scope("Delete");
+    RemoveObjects([](const TAlbumObject& o) { return o.Selected; });
 }
 
-void DeleteObjectType(TPageView& view, const std::string& type) {
+void DeleteObjectType(const std::string& type) {
     if (type != "B") return;
-    view.ClearRDL();
-    view.BeginDrawing();
-    RemoveObjects(view, [](const TAlbumObject& o) {
-        return o.Kind == okPageBorderCorner || o.Kind == okPageBorderEdge;
-    });
-    for (auto& object : Album.PageObjects) {
-        if (!object->Dirty) continue;
-        Draw(*object, view.PageBuffer());
-        view.AddDrawing(object->PixelRect);
-    }
-    view.EndDrawing();
-    Window().DrawThumb();
-    Window().UpdateMenuChecks("CCP");
+    TEditScope scope("Delete Border");
+    RemoveObjects([](const TAlbumObject& o) { return o.Kind == okPageBorderCorner || o.Kind == okPageBorderEdge; });
 }

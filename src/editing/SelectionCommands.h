@@ -2,26 +2,24 @@
 
 #include <string>
 
-class TPageView;
-
 // The selection, drawing-order, group, lock and delete commands on the
-// current page. Each redraws only what it changed.
+// current page, each one edit (the selection alone is not recorded).
 
-void mmSelectAllClick(TPageView& view);
-void mmSelectNoneClick(TPageView& view);
-void mmInverseClick(TPageView& view);
+void mmSelectAllClick();
+void mmSelectNoneClick();
+void mmInverseClick();
 
 // Drawing order of the one selected object; nothing when it is already at
-// that end. No undo point.
-void STOB4Click(TPageView& view);  // send to back
-void BTOF4Click(TPageView& view);  // bring to front
+// that end.
+void STOB4Click();  // send to back
+void BTOF4Click();  // bring to front
 
 // Groups the selection (more than one object) under a new number; ungroups
 // the selected objects; Ungroup All also ungroups every other object of the
-// page. No undo point.
-void mmGroupClick(TPageView& view);
-void mmUngroupClick(TPageView& view);
-void mmUngroupAllClick(TPageView& view);
+// page.
+void mmGroupClick();
+void mmUngroupClick();
+void mmUngroupAllClick();
 
 // What the Selection Locks dialog decided: seven class letters ('Y'
 // locked) and whether the selection gets a selection lock (and a movement
@@ -31,10 +29,10 @@ struct LockChoice {
     bool LockSelected = false;
     bool LockMovement = false;
 };
-void ApplySelectionLocks(TPageView& view, const LockChoice& choice);
+void ApplySelectionLocks(const LockChoice& choice);
 
-// Deletes the selected objects (after an undo point); also the second half
+// Deletes the selected objects; also the second half
 // of Cut.
-void MP1DeleteClick(TPageView& view);
+void MP1DeleteClick();
 // "B" removes every page-border piece; other letters remove nothing.
-void DeleteObjectType(TPageView& view, const std::string& type);
+void DeleteObjectType(const std::string& type);

@@ -5,11 +5,10 @@
 #include "core/UserPort.h"
 #include "document/AlbumState.h"
 #include "document/TextObjectMeasure.h"
-#include "editing/ArrangeBatch.h"
+#include "editing/EditScope.h"
 #include "editing/ContentArea.h"
 #include "editing/PageGeometry.h"
 #include "editing/EditingState.h"
-#include "editing/UndoStore.h"
 #include "platform/TextPrimitives.h"
 #include "render/ShapePicture.h"
 
@@ -45,7 +44,7 @@ bool IsVerticalLine(const TAlbumObject& o) {
 }
 
 // Overwrites the object by its resized copy when the copy fits the page.
-void TakeCopyIfFits(TArrangeBatch& batch, TAlbumObject& object, TAlbumObject& copy) {
+void TakeCopyIfFits(TEditScope& batch, TAlbumObject& object, TAlbumObject& copy) {
     copy.Layout();
     copy.UpdatePixelRect();
     if (!OuterBoxFits(copy)) return;
@@ -54,7 +53,7 @@ void TakeCopyIfFits(TArrangeBatch& batch, TAlbumObject& object, TAlbumObject& co
     object.UpdatePixelRect();
 }
 
-void ResizeText(TArrangeBatch& batch, TAlbumObject& object, bool sameWidth, double w, double h) {
+void ResizeText(TEditScope& batch, TAlbumObject& object, bool sameWidth, double w, double h) {
     if (Sideways(object) == sameWidth) return;
     RealRect target{object.OuterLeft, object.OuterTop, object.OuterLeft + object.OuterWidth,
                     object.OuterTop + object.OuterHeight};
@@ -132,8 +131,7 @@ void ResizeObjects(bool sameWidth) {
             }
     }
     const double w = reference->OuterWidth, h = reference->OuterHeight;
-    TArrangeBatch batch;
-    Undo.SaveUndo(ukObjects);
+    TEditScope batch(sameWidth ? "Same Width" : "Same Height");
     for (auto& owned : Album.PageObjects) {
         TAlbumObject& object = *owned;
         if (!object.Selected) continue;
@@ -151,13 +149,11 @@ void ResizeObjects(bool sameWidth) {
             copy->SetOuterHeight(h);
         TakeCopyIfFits(batch, object, *copy);
     }
-    batch.Finish();
 }
 
 void AspectRateClick(int tag) {
     if (Album.SelectedCount == 0) return;
-    TArrangeBatch batch;
-    Undo.SaveUndo(ukObjects);
+    TEditScope batch("Picture Size");
     for (auto& owned : Album.PageObjects) {
         TAlbumObject& object = *owned;
         if (!object.Selected || object.ImagePath.empty()) continue;
@@ -193,5 +189,4 @@ void AspectRateClick(int tag) {
         object.Layout();
         object.UpdatePixelRect();
     }
-    batch.Finish();
 }

@@ -8,7 +8,8 @@
 #include "document/PageStore.h"
 #include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
-#include "editing/UndoStore.h"
+#include "editing/EditScope.h"
+#include "editing/EditorSession.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -61,7 +62,7 @@ std::optional<LaidOutList> LayOutFile(const std::string& path) {
 } // namespace
 
 bool InsertPageAfter(const ObjectList& objects) {
-    const std::string name = NewPageName();
+    const std::string name = UnusedPageName();
     if (!WritePageWith(name, objects)) {
         InfoMessage("Unable to write the new page's files in " + Album.PageFolder() + ".");
         return false;
@@ -94,30 +95,19 @@ void ImportStampList(const std::string& path) {
                                           : "Insert the pages after this one?";
     if (!ConfirmYesNo(LayoutSummary(*laid) + ". " + where)) return;
 
-    EditorWindow& window = CurrentEditorWindow();
-    window.DeselectAll();
+    // One step: Undo takes the whole import back.
+    TEditScope scope("Import Stamp List");
+    CurrentEditorWindow().DeselectAll();
     if (!SavePage()) return;
-    // One snapshot of the page list and of this page's objects: Undo takes
-    // the whole import back.
-    Undo.SaveUndo(ukPageList);
     Editing.ReferenceObject = nullptr;
     const int first = fillCurrent ? Album.CurrentPage : Album.CurrentPage + 1;
     std::size_t next = 0;
     if (fillCurrent) {
         AppendToPage(laid->Pages[next++]);
-        if (!SavePage()) {
-            Undo.RestoreUndo();
-            return;
-        }
+        if (!SavePage()) return scope.Abandon();
     }
-    for (; next < laid->Pages.size(); ++next) {
-        if (!InsertPageAfter(laid->Pages[next])) {
-            Undo.RestoreUndo();
-            return;
-        }
-    }
+    for (; next < laid->Pages.size(); ++next)
+        if (!InsertPageAfter(laid->Pages[next])) return scope.Abandon();
     Album.CurrentPage = first;
-    if (!LoadPage()) return;
-    window.SetAMod(true);
-    window.ShowNewPage();
+    if (LoadPage()) scope.ShowNewPage();
 }

@@ -9,7 +9,7 @@
 #include "document/AlbumReader.h"
 #include "document/PageList.h"
 #include "editing/PageCommands.h"
-#include "editing/UndoStore.h"
+#include "editing/EditorSession.h"
 
 #include <QAction>
 #include <QMenu>
@@ -27,10 +27,6 @@ protected:
         MainWindowTest::SetUp();
         fs::create_directories(work.file("albums"));
         Start();
-    }
-    void TearDown() override {
-        Undo.Clear();
-        MainWindowTest::TearDown();
     }
 
     // A saved album of `pages` empty pages, left open and unmodified.
@@ -64,7 +60,7 @@ TEST_F(NewAndOpenTest, NewWithUnsavedChangesAsksFirstAndCancelKeepsEverything) {
     EXPECT_EQ(Album.AlbumName, "Europe");
     EXPECT_EQ(Album.PageNames, names);
     EXPECT_TRUE(Album.AlbumModified);
-    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_TRUE(window->Session()->History.CanUndo());
     EXPECT_EQ(Caption(), caption);
 
     port.answers = {YesNoCancel::No};
@@ -72,7 +68,7 @@ TEST_F(NewAndOpenTest, NewWithUnsavedChangesAsksFirstAndCancelKeepsEverything) {
     EXPECT_EQ(Album.AlbumName, "Untitled");
     EXPECT_EQ(Album.PageNames, std::vector<std::string>{"T0000000"});
     EXPECT_FALSE(Album.AlbumModified);
-    EXPECT_FALSE(Undo.UndoAvailable);  // nothing of the old album to go back to
+    EXPECT_FALSE(window->Session()->History.CanUndo());  // nothing of the old album to go back to
     EXPECT_EQ(Caption(), "Mountrix - [Untitled:Page 1 of 1]");
     // The file kept its three pages: the deletion was not saved.
     AlbumSource source(work.file("albums/Europe.mxa"));

@@ -9,7 +9,7 @@
 #include "editing/Alignment.h"
 #include "editing/EditingState.h"
 #include "editing/ObjectClipboard.h"
-#include "editing/UndoStore.h"
+#include "editing/EditorSession.h"
 
 #include <QAction>
 #include <QMenu>
@@ -27,7 +27,6 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         ResetEditingState();
-        Undo.Clear();
         ObjectClipboard = TObjectClipboard{};
         fs::copy_file(DataPath("sample.mxa"), work.file("album.mxa"));
         fs::copy_file(DataPath("sample.mxi"), work.file("album.mxi"));
@@ -142,7 +141,7 @@ TEST_F(ArrangeCommandsTest, ThePaletteTogglesWithTheMenuAndRunsItsCommands) {
     EXPECT_DOUBLE_EQ(mounts[0]->OuterLeft, left0);
     EXPECT_DOUBLE_EQ(Round2(mounts[1]->OuterLeft + mounts[1]->OuterWidth),
                      Round2(mounts[0]->OuterLeft + mounts[0]->OuterWidth));
-    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_TRUE(window->Session()->History.CanUndo());
 
     palette.close();
     EXPECT_FALSE(m.mmAligner->isChecked());

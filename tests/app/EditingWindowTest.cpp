@@ -19,7 +19,7 @@
 #include "dialogs/TallyraDialog.h"
 #include "dialogs/TextObjectDialog.h"
 #include "editing/MenuState.h"
-#include "editing/UndoStore.h"
+#include "editing/EditorSession.h"
 #include "support/PlainBmp.h"
 #include "support/ScriptedClipboard.h"
 #include "render/ViewMapping.h"
@@ -188,7 +188,7 @@ TEST_F(EditingWindowTest, AKeyCommandDuringADragEndsItCleanly) {
         w.Menus().mmFirst->trigger();
         edit.mmSelectAll->trigger();
         edit.mmDelete->trigger();
-        Undo.Clear();
+        window->Session()->History.Clear();
         edit.Editor.tbSquareClick(0);
         DragOnPage(50, 50, 80, 70);
     };

@@ -9,7 +9,7 @@
 #include "dialogs/PageSetup.h"
 #include "dialogs/Prefs.h"
 #include "editing/PageSetupEdit.h"
-#include "editing/UndoStore.h"
+#include "editing/EditorSession.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -104,9 +104,9 @@ TEST_F(SetupCommandsTest, OkRebuildsThePageAndUndoTakesItBack) {
     EXPECT_TRUE(std::any_of(Album.PageObjects.begin(), Album.PageObjects.end(),
                             [](const auto& o) { return o->Kind == okPageTitle; }));
     EXPECT_TRUE(Album.AlbumModified);
-    ASSERT_TRUE(Undo.UndoAvailable);
+    ASSERT_TRUE(window->Session()->History.CanUndo());
 
-    Undo.RestoreUndo();
+    window->Session()->Undo();
     EXPECT_DOUBLE_EQ(Album.PageDesc.LeftMargin, 25.4);
     EXPECT_EQ(Border(), before);
     EXPECT_TRUE(std::none_of(Album.PageObjects.begin(), Album.PageObjects.end(),

@@ -88,7 +88,7 @@ TEST_F(PositionDialogTest, TheCommandPlacesAMountByTypedCoordinates) {
     MP1PositionClick();
     EXPECT_DOUBLE_EQ(o.FrameLeft, 35.4);
     EXPECT_DOUBLE_EQ(o.FrameTop, 22);
-    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_TRUE(CurrentHistory().CanUndo());
 }
 
 TEST(FontPreviewInputTest, EachModeKeepsItsOwnPreviewSize) {

@@ -108,7 +108,7 @@ TEST_F(PropertyDialogsTest, MixedClassesAreRefusedWithoutADialog) {
     Add(okTextObject, 20, 80, 40, 10);
     MP1PropClick(0);
     EXPECT_EQ(port.messages, std::vector<std::string>{MixedClassesMessage});
-    EXPECT_FALSE(Undo.UndoAvailable);
+    EXPECT_FALSE(CurrentHistory().CanUndo());
 }
 
 TEST_F(PropertyDialogsTest, ThreeShapesTakeOneBorderColourFromTheCommand) {
@@ -125,7 +125,7 @@ TEST_F(PropertyDialogsTest, ThreeShapesTakeOneBorderColourFromTheCommand) {
         EXPECT_EQ(o->FillColor, RGB(static_cast<unsigned>(o->FrameLeft), 0, 0));
         EXPECT_DOUBLE_EQ(o->FrameWidth, 40);
     }
-    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_TRUE(CurrentHistory().CanUndo());
 }
 
 TEST_F(PropertyDialogsTest, TheTextPageChangesOneBlockOfEveryShape) {
@@ -257,7 +257,7 @@ TEST_F(PropertyDialogsTest, PictureCommandsChooseForEveryShapeAndRemove) {
     EXPECT_EQ(shape.ImagePath, picture);
     EXPECT_TRUE(line.ImagePath.empty());
     EXPECT_EQ(Settings.LoadPath, work.path());
-    EXPECT_FALSE(Undo.UndoAvailable);
+    EXPECT_FALSE(CurrentHistory().CanUndo());
     DefineImageClick(1);
     EXPECT_TRUE(shape.ImagePath.empty());
 }

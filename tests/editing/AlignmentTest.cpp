@@ -1,6 +1,7 @@
 #include "editing/Alignment.h"
 
 #include "ArrangeFixture.h"
+#include "editing/ClipboardCommands.h"
 #include "render/PageView.h"
 
 namespace {
@@ -76,7 +77,7 @@ TEST_F(ArrangeTest, DistributeMakesTheGapsEqualBetweenTheOuterUnits) {
     tbAlign2Click(atDistributeH);
     // (120 - 20 - 40) / 2 = 30 mm; the list is now in left-to-right order.
     EXPECT_EQ(Lefts(), (Positions{20, 60, 110}));
-    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_TRUE(CurrentHistory().CanUndo());
 
     // Two units have nothing between them to space.
     Album.PageObjects.back()->SetSelected(false);
@@ -173,7 +174,7 @@ TEST_F(ArrangeTest, ObjectAlignmentSkipsWhatWouldLeaveTheContentArea) {
 TEST_F(ArrangeTest, NothingSelectedTakesNoUndoStep) {
     Add(30, 30, 10, 10, false);
     tbAlign2Click(atPageLeft);
-    EXPECT_FALSE(Undo.UndoAvailable);
+    EXPECT_FALSE(CurrentHistory().CanUndo());
     EXPECT_EQ(window.modified, 0);
 }
 
@@ -202,7 +203,7 @@ TEST_F(ArrangeTest, OneAlignmentIsOneUndoStepRedrawnPieceByPiece) {
     EXPECT_LT(dirty.Bottom, 1000);
     EXPECT_GT(window.modified, 0);
 
-    Undo.RestoreUndo();
+    mmUndoClick();
     EXPECT_EQ(Lefts(), (Positions{30, 50, 150}));
     EXPECT_EQ(Album.SelectedCount, 2);
     window.view = nullptr;

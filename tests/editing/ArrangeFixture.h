@@ -3,12 +3,12 @@
 #include "AlbumTestSupport.h"
 #include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
-#include "editing/UndoStore.h"
+#include "SessionWindow.h"
 
 #include <vector>
 
 // Records what editing commands ask of the window.
-struct ArrangeRecordingWindow : EditorWindow {
+struct ArrangeRecordingWindow : SessionWindow {
     std::vector<std::string> menuGroups;
     std::vector<std::string> scrolls; // "dx,dy,reach"
     int modified = 0;
@@ -33,7 +33,6 @@ protected:
         for (str_text& block : Settings.ObjectText)
             block.Text.clear();
         ResetEditingState();
-        Undo.Clear();
         SetEditorWindow(&window);
         Album.ContentLeft = Album.ContentTop = 20;
         Album.ContentWidth = 170;
@@ -41,7 +40,6 @@ protected:
     }
     void TearDown() override {
         SetEditorWindow(nullptr);
-        Undo.Clear();
         AlbumTest::TearDown();
     }
 

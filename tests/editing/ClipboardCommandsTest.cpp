@@ -37,7 +37,7 @@ TEST_F(ClipboardCommandsTest, PastedCopiesKeepTheirOffsetsFromTheCorner) {
     EXPECT_DOUBLE_EQ(ObjectClipboard.ClipboardLeft, 30);
     EXPECT_DOUBLE_EQ(ObjectClipboard.ClipboardTop, 40);
     EXPECT_EQ(window.menuGroups.back(), "CCP");
-    EXPECT_FALSE(Undo.UndoAvailable); // a copy changes nothing
+    EXPECT_FALSE(CurrentHistory().CanUndo()); // a copy changes nothing
 
     ToolState tools;
     TMouseEditor editor(view, tools);
@@ -56,7 +56,7 @@ TEST_F(ClipboardCommandsTest, CutThenUndoBringsTheSelectionBackOnce) {
     mmCopyClick(1);
     EXPECT_EQ(Album.PageObjects.size(), 1u);
     EXPECT_EQ(ObjectClipboard.ClipboardObjects.size(), 2u);
-    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_TRUE(CurrentHistory().CanUndo());
 
     mmUndoClick();
     ASSERT_EQ(Album.PageObjects.size(), 3u);
@@ -65,7 +65,7 @@ TEST_F(ClipboardCommandsTest, CutThenUndoBringsTheSelectionBackOnce) {
     EXPECT_TRUE(Album.PageObjects[1]->Selected);
     EXPECT_TRUE(Album.PageObjects[2]->Selected);
     EXPECT_EQ(Album.SelectedCount, 2);
-    EXPECT_FALSE(Undo.UndoAvailable);
+    EXPECT_FALSE(CurrentHistory().CanUndo());
 
     // A second undo does nothing.
     Album.PageObjects[0]->SetOuterLeft(35);
@@ -73,18 +73,20 @@ TEST_F(ClipboardCommandsTest, CutThenUndoBringsTheSelectionBackOnce) {
     EXPECT_EQ(Lefts(), (std::vector<double>{35, 60, 90}));
 }
 
-TEST_F(ClipboardCommandsTest, UndoAfterBringToFrontGoesBackToTheLastSnapshot) {
+TEST_F(ClipboardCommandsTest, EachUndoTakesBackOneCommand) {
     TAlbumObject& a = Add(30, 30);
     Add(60, 30, 10, 10, false);
-    tbAlign2Click(atPageTop); // the snapshot: a at the back, at 30
+    tbAlign2Click(atPageTop);
     EXPECT_DOUBLE_EQ(a.OuterTop, 20);
-    BTOF4Click(view); // no snapshot of its own
+    BTOF4Click();
     EXPECT_EQ(Album.PageObjects.back().get(), &a);
 
-    mmUndoClick();
-    EXPECT_EQ(Tops(), (std::vector<double>{30, 30}));
+    mmUndoClick();  // the drawing order only
+    EXPECT_EQ(Tops(), (std::vector<double>{20, 30}));
     EXPECT_EQ(Lefts(), (std::vector<double>{30, 60}));
     EXPECT_TRUE(Album.PageObjects[0]->Selected);
+    mmUndoClick();
+    EXPECT_EQ(Tops(), (std::vector<double>{30, 30}));
 }
 
 } // namespace

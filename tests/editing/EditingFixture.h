@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DocumentFixture.h"
+#include "SessionWindow.h"
 #include "editing/EditingState.h"
-#include "editing/UndoStore.h"
 #include "support/ScriptedUserPort.h"
 
 // A page of 210 x 297 mm with 10 mm margins (content 10..200 x 10..287) and
@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         DocumentTest::SetUp();
         ResetEditingState();
-        Undo.Clear();
+        SetEditorWindow(&sessionWindow);
         Album.PageDesc.Width = 210;
         Album.PageDesc.Height = 297;
         Album.PageDesc.Orientation = "P";
@@ -21,10 +21,6 @@ protected:
         Album.PageDesc.Border.Width = 0;
         Album.UpdatePageMetrics();
         Settings.BaseZeroAlign = false;
-    }
-    void TearDown() override {
-        Undo.Clear();
-        DocumentTest::TearDown();
     }
 
     // A selected shape or line with the given frame; the first selected
@@ -51,5 +47,11 @@ protected:
         return line;
     }
 
+    void TearDown() override {
+        SetEditorWindow(nullptr);
+        DocumentTest::TearDown();
+    }
+
     ScriptedUserPort port;
+    SessionWindow sessionWindow;
 };

@@ -4,7 +4,7 @@
 #include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
 #include "editing/MouseEditor.h"
-#include "editing/UndoStore.h"
+#include "SessionWindow.h"
 #include "render/PageView.h"
 #include "support/ScriptedUserPort.h"
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 // What the editor asked of the window, for the tests to read.
-class RecordingWindow : public EditorWindow {
+class RecordingWindow : public SessionWindow {
 public:
     void UpdateBoxSize(double x, double y, double w, double h) override { Box = {x, y, x + w, y + h}; }
     void SetAMod(bool modified) override { Modified = modified; }
@@ -35,7 +35,6 @@ protected:
     void SetUp() override {
         DocumentTest::SetUp();
         ResetEditingState();
-        Undo.Clear();
         ScreenMapping& m = ScreenMap;
         m.SetScreenDPI(254);
         m.SetZoom(1);
@@ -52,7 +51,6 @@ protected:
     }
     void TearDown() override {
         SetEditorWindow(nullptr);
-        Undo.Clear();
         DocumentTest::TearDown();
     }
 

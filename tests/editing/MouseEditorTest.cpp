@@ -46,7 +46,7 @@ TEST_F(MouseEditorTest, ToolClickOnAnObjectSelectsItAndPlacesNothing) {
     EXPECT_EQ(Editing.ReferenceObject, &mount);
     EXPECT_EQ(tools.Mode(), tmNone);
     EXPECT_DOUBLE_EQ(mount.OuterLeft, 50);  // no movement, no undo point
-    EXPECT_FALSE(Undo.UndoAvailable);
+    EXPECT_FALSE(CurrentHistory().CanUndo());
 }
 
 TEST_F(MouseEditorTest, EmptyCornerOfAFigureIsEmptySpace) {
@@ -76,7 +76,7 @@ TEST_F(MouseEditorTest, MovesGoByWholeGridStepsAndCarryTheRest) {
     EXPECT_DOUBLE_EQ(mount.OuterLeft, 55);
     EXPECT_DOUBLE_EQ(mount.OuterTop, 50);
     EXPECT_FALSE(editor.FrameOutline());
-    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_TRUE(CurrentHistory().CanUndo());
     EXPECT_TRUE(window.Modified);
 }
 
@@ -84,7 +84,7 @@ TEST_F(MouseEditorTest, PressAndReleaseInPlaceChangesNothing) {
     TAlbumObject& mount = Add(okRectangle, 50, 50);
     Click(60, 55);
     EXPECT_DOUBLE_EQ(mount.OuterLeft, 50);
-    EXPECT_FALSE(Undo.UndoAvailable);
+    EXPECT_FALSE(CurrentHistory().CanUndo());
     EXPECT_FALSE(window.Modified);
 }
 
@@ -151,7 +151,7 @@ TEST_F(MouseEditorTest, ResizeByTheCornerHandleSetsTheNewBox) {
     EXPECT_DOUBLE_EQ(o.OuterWidth, 40);
     EXPECT_DOUBLE_EQ(o.OuterHeight, 25);
     EXPECT_DOUBLE_EQ(o.OuterLeft, 50);
-    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_TRUE(CurrentHistory().CanUndo());
 }
 
 TEST_F(MouseEditorTest, PresizedShapeThatWouldCrossTheEdgeIsNotCreated) {
@@ -161,13 +161,13 @@ TEST_F(MouseEditorTest, PresizedShapeThatWouldCrossTheEdgeIsNotCreated) {
     editor.tbSquareClick(0);
     Click(150, 50);
     EXPECT_EQ(Album.ObjectCount, 0);
-    EXPECT_FALSE(Undo.UndoAvailable);
+    EXPECT_FALSE(CurrentHistory().CanUndo());
     editor.tbSquareClick(0);
     Click(140, 50);
     ASSERT_EQ(Album.ObjectCount, 1);
     EXPECT_TRUE(Album.PageObjects[0]->Selected);
     EXPECT_DOUBLE_EQ(Album.PageObjects[0]->FrameWidth, 30);
-    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_TRUE(CurrentHistory().CanUndo());
     EXPECT_EQ(tools.Mode(), tmNone);
 }
 
@@ -229,7 +229,7 @@ TEST_F(MouseEditorTest, DragPlacedObjectsBelowFiveMillimetresAreDropped) {
         if (c.kept) {
             EXPECT_DOUBLE_EQ(Album.PageObjects[0]->FrameWidth, c.width);
         }
-        EXPECT_FALSE(Undo.UndoAvailable);  // drag-placed objects take no undo point
+        EXPECT_EQ(CurrentHistory().CanUndo(), c.kept);  // a placed object is a step, a dropped one none
     }
 }
 
@@ -328,15 +328,15 @@ TEST_F(MouseEditorTest, TheTextDialogDecidesWhetherAndHowATextObjectIsPlaced) {
     EXPECT_EQ(Settings.TextObject.Style, "BNN");
     EXPECT_EQ(Settings.TextObject.Size, 20);
     EXPECT_TRUE(Settings.TextObject.Text.empty());
-    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_TRUE(CurrentHistory().CanUndo());
     EXPECT_EQ(tools.Mode(), tmNone);
 
-    Undo.Clear();
+    CurrentHistory().Clear();
     window.EditText = [](TAlbumObject&) { return false; };
     editor.tbSquareClick(5);
     Click(40, 80, {true, false});
     EXPECT_EQ(Album.ObjectCount, 1);
-    EXPECT_FALSE(Undo.UndoAvailable);
+    EXPECT_FALSE(CurrentHistory().CanUndo());
     EXPECT_EQ(tools.Mode(), okTextObject); // Shift keeps the tool for the next one
     EXPECT_NE(tools.Mouse(), MouseState::Placing);
 }
@@ -366,15 +366,15 @@ TEST_F(MouseEditorTest, ATextObjectResizedByItsHandleTakesAFontSize) {
     EXPECT_DOUBLE_EQ(text.OuterLeft, 40);
     EXPECT_LE(text.OuterWidth, 2 * width);
     EXPECT_GT(text.OuterWidth, 1.5 * width);
-    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_TRUE(CurrentHistory().CanUndo());
 
-    Undo.Clear();
+    CurrentHistory().Clear();
     const int size = text.TextBlob.Size;
     const double grown = text.OuterWidth;
     dragCornerTo(text.OuterLeft + 0.5, text.OuterTop + 0.5);
     EXPECT_EQ(text.TextBlob.Size, size);
     EXPECT_DOUBLE_EQ(text.OuterWidth, grown);
-    EXPECT_FALSE(Undo.UndoAvailable);
+    EXPECT_FALSE(CurrentHistory().CanUndo());
 }
 
 TEST_F(MouseEditorTest, ClickOutsideTheContentAreaDoesNothing) {
@@ -493,7 +493,7 @@ TEST_F(MouseEditorTest, AnAbortedDragChangesNothing) {
         EXPECT_DOUBLE_EQ(o.OuterLeft, 50) << i;
         EXPECT_DOUBLE_EQ(o.OuterWidth, 30) << i;
     }
-    EXPECT_FALSE(Undo.UndoAvailable);
+    EXPECT_FALSE(CurrentHistory().CanUndo());
 }
 
 // A drag ends only with the release of its button: another press in the
@@ -578,7 +578,7 @@ TEST_F(MouseEditorTest, PastePlacesTheClipboardCornerAtTheClick) {
     EXPECT_FALSE(a.Selected);
     EXPECT_EQ(Album.SelectedCount, 2);
     EXPECT_EQ(tools.Mode(), tmNone);
-    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_TRUE(CurrentHistory().CanUndo());
     // Copies that would leave the content area are skipped.
     editor.mmPasteClick();
     Click(140, 60);

@@ -14,12 +14,12 @@ TEST_F(ArrangeTest, NudgeMovesAllOrNothing) {
     Add(110, 100);
     Nud1Click(2);
     EXPECT_EQ(Tops(), (std::vector<double>{23, 60, 100}));
-    EXPECT_FALSE(Undo.UndoAvailable);
+    EXPECT_FALSE(CurrentHistory().CanUndo());
 
     Nud1Click(8);
     EXPECT_EQ(Lefts(), (std::vector<double>{55, 85, 115}));
     EXPECT_EQ(Tops(), (std::vector<double>{28, 65, 105}));
-    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_TRUE(CurrentHistory().CanUndo());
 
     // A nudge that lands exactly on the edge is allowed.
     a.SetOuterTop(20.3);

@@ -7,7 +7,8 @@
 #include "editing/EditorWindow.h"
 #include "editing/PageCopy.h"
 #include "editing/MenuState.h"
-#include "editing/UndoStore.h"
+#include "editing/ClipboardCommands.h"
+#include "SessionWindow.h"
 
 #include <filesystem>
 
@@ -15,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CountingWindow : EditorWindow {
+struct CountingWindow : SessionWindow {
     int shown = 0;
     int deselected = 0;
     void ShowNewPage() override { ++shown; }
@@ -30,13 +31,11 @@ protected:
     void SetUp() override {
         AlbumTest::SetUp();
         ResetEditingState();
-        Undo.Clear();
         PageCopy.Clear();
         SetEditorWindow(&window);
     }
     void TearDown() override {
         SetEditorWindow(nullptr);
-        Undo.Clear();
         PageCopy.Clear();
         AlbumTest::TearDown();
     }
@@ -156,7 +155,7 @@ TEST_F(PageCommandsTest, DeletingTheOnlyPageErasesIt) {
     EXPECT_EQ(Album.PageDesc, desc);
     EXPECT_TRUE(Album.AlbumModified);
     // Undo brings the objects back.
-    Undo.RestoreUndo();
+    mmUndoClick();
     EXPECT_EQ(SnapshotCurrentPage(), written[0]);
 }
 
@@ -170,7 +169,7 @@ TEST_F(PageCommandsTest, UndoOfAPageListCommandBringsTheListBackAfterChangingPag
     const auto edited = SnapshotCurrentPage();
     const std::string editedName = Album.PageNames[static_cast<size_t>(Album.CurrentPage)];
 
-    Undo.RestoreUndo();
+    mmUndoClick();
     EXPECT_EQ(Album.PageNames, names);
     EXPECT_EQ(Album.CurrentPage, 1);
     ExpectCurrentPageLoaded();
@@ -237,7 +236,7 @@ TEST_F(PageCommandsTest, ReorganiseAppliesTheOrderAndShowsTheFirstPage) {
     EXPECT_EQ(Album.CurrentPage, 0);
     EXPECT_TRUE(Album.AlbumModified);
     ExpectCurrentPageLoaded();
-    Undo.RestoreUndo();
+    mmUndoClick();
     EXPECT_EQ(Order(), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(Album.CurrentPage, 2);
 }
@@ -279,21 +278,26 @@ TEST_F(PageCommandsTest, EraseEmptiesThePageAndKeepsItsDescriptor) {
     EXPECT_FALSE(Enabled("mmPageClear"));
 }
 
-TEST_F(PageCommandsTest, PageFilesLiveExactlyAsLongAsTheListOrTheSnapshotNamesThem) {
+TEST_F(PageCommandsTest, PageFilesLiveExactlyAsLongAsTheListOrTheHistoryNamesThem) {
     MakeAlbum(3, 1);
     const std::string deleted = Album.PageNames[1];
     mmDeletePageClick();
     EXPECT_TRUE(FilesOf(deleted));  // Undo may still bring it back
     ASSERT_TRUE(BeginReorganize());
-    ApplyPageOrder({1, 0});  // a new snapshot: the deleted page has gone for good
-    EXPECT_FALSE(FilesOf(deleted));
+    ApplyPageOrder({1, 0});
+    EXPECT_TRUE(FilesOf(deleted));
 
     mmInsBeforeClick(ipAtEnd);
     const std::string inserted = Album.PageNames.back();
-    EXPECT_EQ(inserted, deleted);  // the lowest free name again
+    EXPECT_NE(inserted, deleted);  // the history still names it
     EXPECT_TRUE(FilesOf(inserted));
-    Undo.RestoreUndo();  // takes the insert back
+    mmUndoClick();  // takes the insert back; Redo may bring it again
+    EXPECT_TRUE(FilesOf(inserted));
+    mmPageClearClick();  // a new step: the insert cannot come back
     EXPECT_FALSE(FilesOf(inserted));
+
+    CurrentHistory().Clear();  // another album
+    EXPECT_FALSE(FilesOf(deleted));
     for (const auto& name : Album.PageNames) EXPECT_TRUE(FilesOf(name)) << name;
     EXPECT_EQ(std::distance(fs::directory_iterator(work.path() + "/DATA"), fs::directory_iterator()),
               2 * Album.PageCount);

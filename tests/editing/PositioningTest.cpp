@@ -68,7 +68,7 @@ TEST_F(PositioningTest, EveryUnitTakesTheWorkingObjectsOuterEdge) {
     EXPECT_NEAR(g2.OuterLeft + g2.OuterWidth, 150, 1e-9) << "the group's box right edge";
     EXPECT_NEAR(g2.FrameLeft - g1.FrameLeft, 40, 1e-9) << "members keep their distance";
     EXPECT_NEAR(g2.FrameTop - g1.FrameTop, 40, 1e-9);
-    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_TRUE(CurrentHistory().CanUndo());
 }
 
 TEST_F(PositioningTest, AGroupReferenceShowsTheGroupBox) {
@@ -127,12 +127,12 @@ TEST_F(PositioningTest, TextThatIsNotANumberKeepsTheValue) {
     EXPECT_DOUBLE_EQ(p.Working()->FrameLeft, 40);
 }
 
-TEST_F(PositioningTest, OkWithoutChoicesStillTakesAnUndoStep) {
+TEST_F(PositioningTest, OkWithoutChoicesChangesNothingAndRecordsNothing) {
     TAlbumObject& a = Bordered(40, 40, 20, 20);
     p.InitStuff(a);
     p.Apply();
     EXPECT_DOUBLE_EQ(a.FrameLeft, 40);
-    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_FALSE(CurrentHistory().CanUndo());
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(PropertyEditTest, OnlyTheFlaggedFieldIsCopied) {
     SetChanged(cfBorderColor);
 
     ApplyProperties(*scratch);
-    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_TRUE(CurrentHistory().CanUndo());
     const ColorRef fills[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
     const double widths[] = {30, 40, 25};
     for (int i = 0; i < 3; ++i) {
@@ -73,7 +73,7 @@ TEST_F(PropertyEditTest, NoFlagMeansNoChangeAndNoUndo) {
     auto scratch = MakeScratch();
     scratch->SetFillColor(RGB(9, 9, 9));
     ApplyProperties(*scratch);
-    EXPECT_FALSE(Undo.UndoAvailable);
+    EXPECT_FALSE(CurrentHistory().CanUndo());
     EXPECT_EQ(Album.PageObjects[0]->FillColor, Settings.DefaultFillColor[0]);
 }
 

@@ -1,4 +1,5 @@
 #include "editing/SelectionCommands.h"
+#include "editing/ClipboardCommands.h"
 
 #include "EditorFixture.h"
 
@@ -22,13 +23,13 @@ TEST_F(SelectionCommandsTest, SelectAllLeavesLockedKindsAndObjectsAlone) {
     TAlbumObject& text = Add(okTextObject, 30, 90, 40, 5);
     At(1).SelectLock = true;
     Editing.KindLocks = "NNNNNYN";
-    mmSelectAllClick(view);
+    mmSelectAllClick();
     EXPECT_EQ(Album.SelectedCount, 5);
     EXPECT_FALSE(line.Selected);
     EXPECT_FALSE(At(1).Selected);
     EXPECT_TRUE(text.Selected);
     EXPECT_EQ(Editing.ReferenceObject, &At(0));
-    mmSelectNoneClick(view);
+    mmSelectNoneClick();
     EXPECT_EQ(Album.SelectedCount, 0);
 }
 
@@ -36,7 +37,7 @@ TEST_F(SelectionCommandsTest, InverseKeepsLockedObjectsAsTheyAre) {
     AddRow();
     Select({0, 3});
     At(3).SelectLock = true;
-    mmInverseClick(view);
+    mmInverseClick();
     EXPECT_FALSE(At(0).Selected);
     EXPECT_TRUE(At(1).Selected);
     EXPECT_TRUE(At(3).Selected);
@@ -48,18 +49,19 @@ TEST_F(SelectionCommandsTest, DrawingOrderMovesTheSelectedObjectToAnEnd) {
     AddRow();
     TAlbumObject* third = &At(2);
     Select({2});
-    BTOF4Click(view);
+    BTOF4Click();
     EXPECT_EQ(Album.PageObjects.back().get(), third);
     EXPECT_EQ(third->ListIndex, 4);
-    STOB4Click(view);
+    STOB4Click();
     EXPECT_EQ(Album.PageObjects.front().get(), third);
     EXPECT_EQ(At(4).ListIndex, 4);
     EXPECT_TRUE(window.Modified);
+    EXPECT_EQ(CurrentHistory().Steps(), 2u);
     // Already at the back: nothing, not even the modified mark.
     window.Modified = false;
-    STOB4Click(view);
+    STOB4Click();
     EXPECT_FALSE(window.Modified);
-    EXPECT_FALSE(Undo.UndoAvailable);
+    EXPECT_EQ(CurrentHistory().Steps(), 2u);
 }
 
 TEST_F(SelectionCommandsTest, GroupTakesTheSmallestFreeNumber) {
@@ -69,15 +71,15 @@ TEST_F(SelectionCommandsTest, GroupTakesTheSmallestFreeNumber) {
     At(2).SetGroupId(3);
     At(4).SetGroupId(0);
     Select({0, 3});
-    mmGroupClick(view);
+    mmGroupClick();
     EXPECT_EQ(At(0).GroupId, 2);
     EXPECT_EQ(At(3).GroupId, 2);
     EXPECT_EQ(At(4).GroupId, 0);  // the rest of the old group stays
     EXPECT_TRUE(window.Modified);
     // One object is no group.
-    mmSelectNoneClick(view);
+    mmSelectNoneClick();
     Select({1});
-    mmGroupClick(view);
+    mmGroupClick();
     EXPECT_EQ(At(1).GroupId, 1);
 }
 
@@ -87,11 +89,11 @@ TEST_F(SelectionCommandsTest, UngroupAllAlsoUngroupsUnselectedGroups) {
     At(1).SetGroupId(0);
     At(3).SetGroupId(4);
     Select({0, 2});
-    mmUngroupClick(view);
+    mmUngroupClick();
     EXPECT_EQ(At(0).GroupId, -1);
     EXPECT_EQ(At(1).GroupId, 0);
     At(0).SetGroupId(0);
-    mmUngroupAllClick(view);
+    mmUngroupAllClick();
     for (const auto& o : Album.PageObjects) EXPECT_EQ(o->GroupId, -1);
 }
 
@@ -99,7 +101,7 @@ TEST_F(SelectionCommandsTest, DeleteRenumbersTheRestAndCanBeUndone) {
     AddRow();
     Select({0, 2, 4});
     window.Box = {1, 1, 1, 1};
-    MP1DeleteClick(view);
+    MP1DeleteClick();
     ASSERT_EQ(Album.ObjectCount, 2);
     EXPECT_EQ(Album.SelectedCount, 0);
     EXPECT_EQ(At(0).ListIndex, 0);
@@ -107,7 +109,7 @@ TEST_F(SelectionCommandsTest, DeleteRenumbersTheRestAndCanBeUndone) {
     EXPECT_DOUBLE_EQ(At(1).FrameLeft, 90);
     EXPECT_DOUBLE_EQ(window.Box.Right, 0);  // the status box is empty
     EXPECT_TRUE(window.Modified);
-    Undo.RestoreUndo();
+    mmUndoClick();
     EXPECT_EQ(Album.ObjectCount, 5);
     EXPECT_EQ(Album.SelectedCount, 3);
 }
@@ -116,13 +118,13 @@ TEST_F(SelectionCommandsTest, LocksReplaceThePerObjectLocksAsAWhole) {
     AddRow();
     At(4).SelectLock = At(4).MoveLock = true;
     Select({0, 1});
-    ApplySelectionLocks(view, {"YNNNNNN", true, true});
+    ApplySelectionLocks({"YNNNNNN", true, true});
     EXPECT_EQ(Editing.KindLocks, "YNNNNNN");
     EXPECT_TRUE(At(0).SelectLock && At(0).MoveLock);
     EXPECT_TRUE(At(1).SelectLock);
     EXPECT_FALSE(At(4).SelectLock || At(4).MoveLock);
     EXPECT_EQ(Album.SelectedCount, 0);
-    ApplySelectionLocks(view, {"NNNNNNN", false, false});
+    ApplySelectionLocks({"NNNNNNN", false, false});
     for (const auto& o : Album.PageObjects) EXPECT_FALSE(o->SelectLock || o->MoveLock);
 }
 
@@ -131,9 +133,9 @@ TEST_F(SelectionCommandsTest, DeleteObjectTypeRemovesOnlyPageBorderPieces) {
     Add(okPageBorderCorner, 5, 5, 5, 5);
     Add(okPageBorderEdge, 10, 5, 100, 5);
     Add(okPageTitle, 30, 5, 50, 5);
-    DeleteObjectType(view, "T");
+    DeleteObjectType("T");
     EXPECT_EQ(Album.ObjectCount, 8);
-    DeleteObjectType(view, "B");
+    DeleteObjectType("B");
     EXPECT_EQ(Album.ObjectCount, 6);
     EXPECT_EQ(At(5).Kind, okPageTitle);
     EXPECT_EQ(At(5).ListIndex, 5);

@@ -1,4 +1,6 @@
 #include "EditingFixture.h"
+#include "editing/ClipboardCommands.h"
+#include "SessionWindow.h"
 #include "config/BuiltInPageDesc.h"
 #include "editing/EditorWindow.h"
 #include "editing/PageSetupEdit.h"
@@ -9,7 +11,7 @@
 
 namespace {
 
-struct RecordingWindow : EditorWindow {
+struct RecordingWindow : SessionWindow {
     int layouts = 0;
     int rulers = 0;
     bool modified = false;
@@ -83,7 +85,7 @@ TEST_F(PageSetupRules, AMarginThatWouldLeaveAnObjectOutsideIsRefusedWhole) {
     EXPECT_DOUBLE_EQ(Album.PageDesc.LeftMargin, 25.4);
     EXPECT_EQ(Album.PageDesc.Titles[1].Title.Text, "Great Britain");
     EXPECT_EQ(Decorations(), before);
-    EXPECT_FALSE(Undo.UndoAvailable);
+    EXPECT_FALSE(CurrentHistory().CanUndo());
     EXPECT_FALSE(window.modified);
 }
 
@@ -125,9 +127,9 @@ TEST_F(PageSetupRules, OkAppliesRoundedValuesAsOneUndoStep) {
     EXPECT_TRUE(window.modified);
     EXPECT_EQ(window.layouts, 1);
     EXPECT_NE(Decorations(), before) << "the border follows the new margin";
-    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_TRUE(CurrentHistory().CanUndo());
 
-    Undo.RestoreUndo();
+    mmUndoClick();
     EXPECT_EQ(Album.PageDesc, old);
     EXPECT_EQ(Album.PageObjects.size(), before.size() + 1);
 }

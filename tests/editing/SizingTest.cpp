@@ -47,7 +47,7 @@ TEST_F(SizingTest, SameWidthTakesTheReferenceWidthAlongEachObjectsOwnDirection) 
     EXPECT_DOUBLE_EQ(sideways.OuterWidth, sidewaysWidth);
     EXPECT_EQ(sideways.TextBlob.Size, sidewaysSize);
     EXPECT_DOUBLE_EQ(tooWide.OuterWidth, 10);
-    EXPECT_TRUE(Undo.UndoAvailable);
+    EXPECT_TRUE(CurrentHistory().CanUndo());
 
     ResizeObjects(false);
     EXPECT_DOUBLE_EQ(shape.OuterHeight, 20);

@@ -1,4 +1,5 @@
 #include "ArrangeFixture.h"
+#include "editing/ClipboardCommands.h"
 #include "core/TextFile.h"
 #include "document/PageStore.h"
 #include "editing/RowArrange.h"
@@ -154,7 +155,7 @@ TEST_F(StampLayoutTest, ArrangeInRowsRebalancesAfterAStampIsAddedToAFullRow) {
     EXPECT_NE(*firstRow.begin(), *secondRow.begin());
     EXPECT_GE(*firstRow.begin(), 0);
 
-    Undo.RestoreUndo();
+    mmUndoClick();
     EXPECT_EQ(Lefts(), (std::vector<double>{27.5, 67.5, 107.5, 147.5, 60}));
 }
 
@@ -217,7 +218,7 @@ TEST_F(StampLayoutTest, AnImportFillsTheEmptyPageInsertsTheRestAndIsUndoneAsOneS
     EXPECT_EQ(Album.CurrentPage, 0);
     EXPECT_EQ(Album.PageObjects.size(), 1u);
 
-    Undo.RestoreUndo();
+    mmUndoClick();
     EXPECT_EQ(Album.PageCount, 1);
     EXPECT_TRUE(Album.PageObjects.empty());
 

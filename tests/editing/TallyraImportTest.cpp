@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "editing/ClipboardCommands.h"
 #include "core/TextFile.h"
 #include "editing/TallyraImport.h"
 #include "support/PlainBmp.h"
@@ -221,7 +222,7 @@ TEST_F(TallyraImportTest, AClickPlacesTheFinishedMountAsOneUndoStep) {
     EXPECT_TRUE(window.Modified);
     EXPECT_EQ(Tallyra.CatalogNo, "12a");  // kept for the next import
 
-    Undo.RestoreUndo();
+    mmUndoClick();
     EXPECT_EQ(Album.ObjectCount, 1);
     EXPECT_EQ(Album.PageObjects.size(), 1u);
 }
@@ -234,7 +235,7 @@ TEST_F(TallyraImportTest, AMountThatWouldStickOutIsDroppedAndTheToolEnds) {
     Click(160, 50);  // the content area ends at 170
     EXPECT_EQ(Album.ObjectCount, 0);
     EXPECT_EQ(tools.Mode(), tmNone);
-    EXPECT_FALSE(Undo.UndoAvailable);
+    EXPECT_FALSE(CurrentHistory().CanUndo());
     EXPECT_FALSE(window.Modified);
 
     // Armed again, a click on an object selects it and places nothing.
