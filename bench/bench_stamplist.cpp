@@ -4,6 +4,7 @@
 
 #include "BenchRatios.h"
 #include "SampleAlbum.h"
+#include "document/PageStore.h"
 #include "editing/StampListImport.h"
 
 #include <QGuiApplication>
@@ -45,14 +46,17 @@ struct Fixture {
     Fixture() { SetAlbumPath(album); }
     ~Fixture() { fs::remove_all(work); }
 
-    bool LayOutAndSave() {
+    LaidOutList LayOut() {
         Album.PageDesc = BuiltInPageDesc();
         Album.UpdatePageMetrics();
         const StampList read =
             ReadStampList(list, Settings.DefaultWidth[0], Settings.DefaultHeight[0]);
-        LaidOutList laid =
-            LayOutStampList(read, CurrentContentBox(), MountChoices{{'A', 'B', 'N'}, false},
-                            Settings.OS_Horizontal, Settings.OS_Vertical);
+        return LayOutStampList(read, CurrentContentBox(), MountChoices{{'A', 'B', 'N'}, false},
+                               Settings.OS_Horizontal, Settings.OS_Vertical);
+    }
+
+    bool LayOutAndSave() {
+        LaidOutList laid = LayOut();
         if (!laid.Problems.empty() || laid.Stamps != Stamps) return false;
         pages = static_cast<int>(laid.Pages.size());
         return StoreListPages(laid) && SaveAlbumFile();
@@ -72,8 +76,22 @@ void BM_SaveLaidOutAlbum(benchmark::State& state) {
         if (!SaveAlbumFile()) state.SkipWithError("save failed");
 }
 
-BENCHMARK(BM_LayOutListAndSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveLaidOutAlbum)->Unit(benchmark::kMillisecond);
+// The text of the laid-out pages' object files, which every way of laying
+// out into page files has to make and the save of a laid-out album does not:
+// the floor of the first benchmark beyond the save.
+void BM_PageFileText(benchmark::State& state) {
+    const LaidOutList laid = fixture->LayOut();
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        for (const ObjectList& page : laid.Pages)
+            bytes += ObjectFileBytes(page).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
+BENCHMARK(BM_LayOutListAndSave)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_SaveLaidOutAlbum)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_PageFileText)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 } // namespace
 
@@ -91,6 +109,10 @@ int main(int argc, char** argv) {
     std::printf("\nA list of %d stamps on %d pages\n", Stamps, data.pages);
     PrintRatio("lay out and save / save the laid-out album",
                t["BM_LayOutListAndSave"] / t["BM_SaveLaidOutAlbum"], 2.0);
+    if (t["BM_SaveLaidOutAlbum"] > 0)
+        std::printf("%-48s %6.3f  (the page files' text alone, for comparison)\n",
+                    "page-file text of the list / save",
+                    t["BM_PageFileText"] / t["BM_SaveLaidOutAlbum"]);
     Album.PageObjects.clear();
     benchmark::Shutdown();
     return 0;
