@@ -106,13 +106,12 @@ TPosi::TPosi(TPositioning& positioning, QWidget* parent) : QDialog(parent), mode
         caption->setWhatsThis(value->whatsThis());
         rBox->addWidget(caption, i / 2, (i % 2) * 2);
         rBox->addWidget(value, i / 2, (i % 2) * 2 + 1);
+        value->setObjectName(QString("lblValue%1").arg(i + 1));
         lblValues[static_cast<size_t>(i)] = value;
     }
 
     btReset = new QPushButton("Reset", this);
     const OkCancelRow okCancel = MakeOkCancelRow(this, "O&K");
-    btOkay = okCancel.Ok;
-    btCancel = okCancel.Cancel;
     // Enter means OK wherever the focus is, Reset included.
     btReset->setAutoDefault(false);
     btReset->setWhatsThis("Back to the position at opening.");
@@ -131,7 +130,11 @@ TPosi::TPosi(TPositioning& positioning, QWidget* parent) : QDialog(parent), mode
     layout->addLayout(grid);
     layout->addLayout(buttons);
     SetTabOrder({rbInside, rbAll, cbAlign, rbLeft, rbRight, cbH, ebH, rbTop, rbBottom, cbV, ebV, cbOX, ebOX,
-                          cbOY, ebOY, btReset, btOkay, btCancel});
+                          cbOY, ebOY, btReset, okCancel.Ok, okCancel.Cancel});
+    NameControls({{rbInside, "rbInside"}, {rbAll, "rbAll"}, {cbAlign, "cbAlign"}, {rbLeft, "rbLeft"},
+                  {rbRight, "rbRight"}, {ebH, "ebH"}, {cbH, "cbH"}, {rbTop, "rbTop"}, {rbBottom, "rbBottom"},
+                  {ebV, "ebV"}, {cbV, "cbV"}, {ebOX, "ebOX"}, {cbOX, "cbOX"}, {ebOY, "ebOY"}, {cbOY, "cbOY"},
+                  {btReset, "btReset"}});
 
     // Three separate pairs of radio buttons.
     for (auto pair : {std::pair{rbInside, rbAll}, std::pair{rbLeft, rbRight}, std::pair{rbTop, rbBottom}}) {
@@ -170,7 +173,7 @@ TPosi::TPosi(TPositioning& positioning, QWidget* parent) : QDialog(parent), mode
         model.Reset();
         UpdatePosit(0, true);
     });
-    connect(btOkay, &QPushButton::clicked, this, &TPosi::btOkayClick);
+    connect(okCancel.Ok, &QPushButton::clicked, this, &TPosi::btOkayClick);
 }
 
 void TPosi::StoreChoices() {

@@ -29,6 +29,17 @@ public:
     // Called after "Align Coordinates" changed the origin of the rulers.
     std::function<void()> OnOriginChanged;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void btOkayClick();
+    void ebHChange(QLineEdit* edit);
+    void CheckClick(QCheckBox* box, QLineEdit* edit, bool refresh);
+    void StoreChoices();
+
     QRadioButton* rbInside;
     QRadioButton* rbAll;
     QCheckBox* cbAlign;
@@ -46,20 +57,6 @@ public:
     QCheckBox* cbOY;
     std::array<QLabel*, 4> lblValues;  // lblLeft, lblTop, lblWidth, lblHeight
     QPushButton* btReset;
-    QPushButton* btOkay;
-    QPushButton* btCancel;
-
-    void btOkayClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void ebHChange(QLineEdit* edit);
-    void CheckClick(QCheckBox* box, QLineEdit* edit, bool refresh);
-    void StoreChoices();
 
     TPositioning& model;
     bool Shown = false;

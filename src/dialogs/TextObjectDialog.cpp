@@ -84,8 +84,6 @@ TdlgTextObject::TdlgTextObject(QWidget* parent) : QDialog(parent) {
     colorLayout->addWidget(btDefine);
 
     const OkCancelRow buttons = MakeOkCancelRow(this, "O&K");
-    btOkay = buttons.Ok;
-    btCancel = buttons.Cancel;
     auto* lower = new QHBoxLayout;
     lower->addWidget(align);
     lower->addWidget(rotation);
@@ -97,9 +95,14 @@ TdlgTextObject::TdlgTextObject(QWidget* parent) : QDialog(parent) {
     layout->addLayout(lower);
     layout->addWidget(buttons.Box);
     SetTabOrder({Memo1, ebFontSize, cbBold, cbItalic, cbUnderline, btBrowse, rbLeft, rbCenter, rbRight, rb0,
-                          rb90, rb180, rb270, btDefine, btOkay, btCancel});
+                          rb90, rb180, rb270, btDefine, buttons.Ok, buttons.Cancel});
+    NameControls({{Memo1, "Memo1"}, {lblFontName, "lblFontName"}, {lblFontSample, "lblFontSample"},
+                  {ebFontSize, "ebFontSize"}, {cbBold, "cbBold"}, {cbItalic, "cbItalic"},
+                  {cbUnderline, "cbUnderline"}, {btBrowse, "btBrowse"}, {rbLeft, "rbLeft"},
+                  {rbCenter, "rbCenter"}, {rbRight, "rbRight"}, {rb0, "rb0"}, {rb90, "rb90"},
+                  {rb180, "rb180"}, {rb270, "rb270"}, {shpColor, "shpColor"}, {btDefine, "btDefine"}});
 
-    connect(btOkay, &QPushButton::clicked, this, &TdlgTextObject::btOkayClick);
+    connect(buttons.Ok, &QPushButton::clicked, this, &TdlgTextObject::btOkayClick);
     connect(btBrowse, &QPushButton::clicked, this, &TdlgTextObject::btBrowseClick);
     connect(btDefine, &QPushButton::clicked, this, &TdlgTextObject::btDefineClick);
     for (QCheckBox* cb : {cbBold, cbItalic, cbUnderline})

@@ -26,6 +26,19 @@ public:
     // Whether OK tries the record on the selected text objects first.
     bool TrySelection = true;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void btOkayClick();
+    void ShowSample();
+    void ShowColor();
+    void btBrowseClick();
+    void btDefineClick();
+    void Record(int field);
+    void OpenEnlargedEntry();
+
     QPlainTextEdit* Memo1;
     QLabel* lblFontName;
     QLabel* lblFontSample;
@@ -43,22 +56,6 @@ public:
     QRadioButton* rb270;
     QFrame* shpColor;
     QPushButton* btDefine;
-    QPushButton* btOkay;
-    QPushButton* btCancel;
-
-    void btOkayClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void ShowSample();
-    void ShowColor();
-    void btBrowseClick();
-    void btDefineClick();
-    void Record(int field);
-    void OpenEnlargedEntry();
 
     TAlbumObject* object = nullptr;
     str_textblob working;

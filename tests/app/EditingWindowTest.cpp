@@ -95,8 +95,8 @@ protected:
     // A text object placed at (x, y) mm through its dialog.
     TAlbumObject* PlaceText(double x, double y) {
         WhenShown<TdlgTextObject>([](TdlgTextObject& d) {
-            d.Memo1->setPlainText("Airmail");
-            d.btOkay->click();
+            Named<QPlainTextEdit>(d, "Memo1")->setPlainText("Airmail");
+            Named<QPushButton>(d, "btOkay")->click();
         });
         window->EditCommands().NewItems[5]->trigger();
         Click(x, y);
@@ -607,7 +607,7 @@ TEST_F(EditingWindowTest, ANewTextObjectGetsItsTextInTheDialog) {
     const TAlbumObject* text = PlaceText(60, 60);
     ASSERT_EQ(Placed().size(), 1u);
     EXPECT_EQ(text->TextBlob.Text, "<Airmail>\t");
-    WhenShown<TdlgTextObject>([](TdlgTextObject& d) { d.btCancel->click(); });
+    WhenShown<TdlgTextObject>([](TdlgTextObject& d) { Named<QPushButton>(d, "btCancel")->click(); });
     window->EditCommands().NewItems[5]->trigger();
     Click(60, 100);
     EXPECT_EQ(Placed().size(), 1u);

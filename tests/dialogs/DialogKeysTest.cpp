@@ -1,4 +1,5 @@
 #include "EditingFixture.h"
+#include "ModalScript.h"
 #include "config/BuiltInPageDesc.h"
 #include "dialogs/LineProp.h"
 #include "dialogs/PageSetup.h"
@@ -122,16 +123,16 @@ TEST_F(DialogKeysTest, PositioningOpensAgainWithEnterOnOk) {
     TPosi dialog(positioning);
     dialog.InitStuff(shape);
     dialog.show();
-    dialog.cbH->click();
-    EXPECT_EQ(dialog.focusWidget(), dialog.ebH);
+    Named<QCheckBox>(dialog, "cbH")->click();
+    EXPECT_EQ(dialog.focusWidget(), Named<QLineEdit>(dialog, "ebH"));
     dialog.reject();
 
     dialog.InitStuff(shape);  // the field that had the focus is disabled again
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    EXPECT_NE(dialog.focusWidget(), dialog.btReset);
-    dialog.btReset->setFocus();
-    QTest::keyClick(dialog.btReset, Qt::Key_Return);
+    EXPECT_NE(dialog.focusWidget(), Named<QPushButton>(dialog, "btReset"));
+    Named<QPushButton>(dialog, "btReset")->setFocus();
+    QTest::keyClick(Named<QPushButton>(dialog, "btReset"), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted) << "Enter is OK, also on Reset";
 }
 

@@ -112,11 +112,11 @@ TEST_F(NumberDialogsTest, GoodNumbersAreTakenAndBadOnesNamedAtOk) {
          [&] {
              auto d = std::make_unique<TPosi>(positioning);
              d->InitStuff(shape);
-             d->cbOX->click();
+             Named<QCheckBox>(*d, "cbOX")->click();
              return std::unique_ptr<QDialog>(std::move(d));
          },
-         [](QDialog& d) { return As<TPosi>(d).ebOX; }, [](QDialog& d) { return As<TPosi>(d).ebV; },
-         [](QDialog& d) { As<TPosi>(d).btOkayClick(); }, [&](QDialog&) { return positioning.OffsetX; },
+         [](QDialog& d) { return Named<QLineEdit>(d, "ebOX"); }, [](QDialog& d) { return Named<QLineEdit>(d, "ebV"); },
+         [](QDialog& d) { Named<QPushButton>(d, "btOkay")->click(); }, [&](QDialog&) { return positioning.OffsetX; },
          "Vertical Position is not a valid number."},
         {"page setup",
          [] {

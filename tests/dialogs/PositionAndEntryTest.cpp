@@ -25,10 +25,10 @@ TEST_F(PositionDialogTest, AnEmptyBoxAsksForAValueEvenWhenItIsNotUsed) {
     TPosi dialog(model);
     dialog.InitStuff(o);
     dialog.show();
-    dialog.ebOX->clear();
-    dialog.btOkayClick();
+    Named<QLineEdit>(dialog, "ebOX")->clear();
+    Named<QPushButton>(dialog, "btOkay")->click();
     EXPECT_EQ(port.messages, std::vector<std::string>{"You must enter a value here."});
-    EXPECT_EQ(dialog.focusWidget(), dialog.ebOX);
+    EXPECT_EQ(dialog.focusWidget(), Named<QLineEdit>(dialog, "ebOX"));
     EXPECT_TRUE(dialog.isVisible());
 }
 
@@ -39,18 +39,18 @@ TEST_F(PositionDialogTest, TypedValuesPreviewInTheLabelsAndAlignSwitchesTheOrigi
     dialog.OnOriginChanged = [&] { ++originChanges; };
     dialog.InitStuff(o);
     dialog.show();
-    EXPECT_FALSE(dialog.ebH->isEnabled());
-    dialog.cbH->click();
-    EXPECT_TRUE(dialog.ebH->isEnabled());
-    Type(dialog.ebH, "25.4");
-    EXPECT_EQ(dialog.lblValues[0]->text(), "25.4");
-    Type(dialog.ebH, "25,4");  // a comma is not a number here: the value stays
-    EXPECT_EQ(dialog.lblValues[0]->text(), "25.4");
-    dialog.cbAlign->click();
+    EXPECT_FALSE(Named<QLineEdit>(dialog, "ebH")->isEnabled());
+    Named<QCheckBox>(dialog, "cbH")->click();
+    EXPECT_TRUE(Named<QLineEdit>(dialog, "ebH")->isEnabled());
+    Type(Named<QLineEdit>(dialog, "ebH"), "25.4");
+    EXPECT_EQ(Named<QLabel>(dialog, "lblValue1")->text(), "25.4");
+    Type(Named<QLineEdit>(dialog, "ebH"), "25,4");  // a comma is not a number here: the value stays
+    EXPECT_EQ(Named<QLabel>(dialog, "lblValue1")->text(), "25.4");
+    Named<QCheckBox>(dialog, "cbAlign")->click();
     EXPECT_TRUE(Settings.BaseZeroAlign);
     EXPECT_EQ(originChanges, 1);
-    EXPECT_EQ(dialog.ebH->text(), "15.4") << "counted from the content edge at 10 mm";
-    EXPECT_EQ(dialog.lblValues[1]->text(), "40");
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebH")->text(), "15.4") << "counted from the content edge at 10 mm";
+    EXPECT_EQ(Named<QLabel>(dialog, "lblValue2")->text(), "40");
     dialog.reject();
     EXPECT_TRUE(Settings.BaseZeroAlign) << "Cancel keeps the origin";
 }
@@ -60,30 +60,30 @@ TEST_F(PositionDialogTest, OffsetsAndChoicesAreRememberedBetweenOpenings) {
     TPosi dialog(model);
     dialog.InitStuff(o);
     dialog.show();
-    dialog.rbRight->click();
-    dialog.cbOX->click();
-    Type(dialog.ebOX, "-3");
-    dialog.btOkayClick();
+    Named<QRadioButton>(dialog, "rbRight")->click();
+    Named<QCheckBox>(dialog, "cbOX")->click();
+    Type(Named<QLineEdit>(dialog, "ebOX"), "-3");
+    Named<QPushButton>(dialog, "btOkay")->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     model.Apply();
     EXPECT_DOUBLE_EQ(o.FrameLeft, 37);
 
     dialog.InitStuff(o);
-    EXPECT_EQ(dialog.ebOX->text(), "-3");
-    EXPECT_FALSE(dialog.cbOX->isChecked());
-    EXPECT_FALSE(dialog.ebOX->isEnabled());
-    EXPECT_TRUE(dialog.rbRight->isChecked());
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebOX")->text(), "-3");
+    EXPECT_FALSE(Named<QCheckBox>(dialog, "cbOX")->isChecked());
+    EXPECT_FALSE(Named<QLineEdit>(dialog, "ebOX")->isEnabled());
+    EXPECT_TRUE(Named<QRadioButton>(dialog, "rbRight")->isChecked());
 }
 
 TEST_F(PositionDialogTest, TheCommandPlacesAMountByTypedCoordinates) {
     TAlbumObject& o = Add(okRectangle, 60, 60, 30, 20);
     Settings.BaseZeroAlign = true;
     WhenShown<TPosi>([](TPosi& d) {
-        d.cbH->click();
-        Type(d.ebH, "25.4");
-        d.cbV->click();
-        Type(d.ebV, "12");
-        d.btOkay->click();
+        Named<QCheckBox>(d, "cbH")->click();
+        Type(Named<QLineEdit>(d, "ebH"), "25.4");
+        Named<QCheckBox>(d, "cbV")->click();
+        Type(Named<QLineEdit>(d, "ebV"), "12");
+        Named<QPushButton>(d, "btOkay")->click();
     });
     MP1PositionClick();
     EXPECT_DOUBLE_EQ(o.FrameLeft, 35.4);

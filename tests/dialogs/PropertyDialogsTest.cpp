@@ -231,8 +231,8 @@ TEST_F(PropertyDialogsTest, AFontDialogThatChangedOnlyTheSizeChangesOnlySizes) {
     FontChoice bigger{"Arial", 24, true, false, false, clBlack};
     dialogs.fonts.push_back(bigger);
     WhenShown<TdlgTextObject>([](TdlgTextObject& d) {
-        d.btBrowse->click();
-        d.btOkay->click();
+        Named<QPushButton>(d, "btBrowse")->click();
+        Named<QPushButton>(d, "btOkay")->click();
     });
     MP1PropClick(0);
     ASSERT_EQ(dialogs.fontPresets.size(), 1u);
@@ -275,8 +275,8 @@ TEST_F(PropertyDialogsTest, TextFontSizeIsBroughtIntoRange) {
         dialog.TrySelection = false;
         dialog.InitStuff(scratch.get());
         dialog.show();
-        dialog.ebFontSize->setText(c.typed);
-        dialog.btOkayClick();
+        Named<QLineEdit>(dialog, "ebFontSize")->setText(c.typed);
+        Named<QPushButton>(dialog, "btOkay")->click();
         EXPECT_EQ(scratch->TextBlob.Size, c.stored);
     }
 }
@@ -287,14 +287,14 @@ TEST_F(PropertyDialogsTest, TextDialogStoresTrimmedLinesAndRefusesAnEmptyText) {
     TdlgTextObject dialog;
     dialog.InitStuff(scratch.get());
     dialog.show();
-    EXPECT_EQ(dialog.Memo1->toPlainText(), "Hello");
-    dialog.Memo1->setPlainText(" \n \n");
-    dialog.btOkayClick();
+    EXPECT_EQ(Named<QPlainTextEdit>(dialog, "Memo1")->toPlainText(), "Hello");
+    Named<QPlainTextEdit>(dialog, "Memo1")->setPlainText(" \n \n");
+    Named<QPushButton>(dialog, "btOkay")->click();
     EXPECT_EQ(port.messages, std::vector<std::string>{"You can't create an empty text object!"});
     EXPECT_TRUE(dialog.isVisible());
 
-    dialog.Memo1->setPlainText("  SG 1  \nPenny Black\n\n\n   \n");
-    dialog.btOkayClick();
+    Named<QPlainTextEdit>(dialog, "Memo1")->setPlainText("  SG 1  \nPenny Black\n\n\n   \n");
+    Named<QPushButton>(dialog, "btOkay")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(scratch->TextBlob.Text, "<SG 1>\t<Penny Black>\t");
     EXPECT_TRUE(Changed(cfBlobText));
@@ -306,8 +306,8 @@ TEST_F(PropertyDialogsTest, AlignmentAloneFlagsOnlyTheAlignment) {
     TdlgTextObject dialog;
     dialog.InitStuff(scratch.get());
     dialog.show();
-    dialog.rbRight->click();
-    dialog.btOkayClick();
+    Named<QRadioButton>(dialog, "rbRight")->click();
+    Named<QPushButton>(dialog, "btOkay")->click();
     std::vector<int> flagged;
     for (int i = 0; i < 100; ++i)
         if (Changed(i)) flagged.push_back(i);
@@ -320,10 +320,10 @@ TEST_F(PropertyDialogsTest, TextObjectFontAndTextChangeFromTheCommand) {
     t.SetBlobText("<Old>\t");
     dialogs.fonts.push_back(FontChoice{"Liberation Sans", 24, false, true, false, RGB(0, 128, 0)});
     WhenShown<TdlgTextObject>([](TdlgTextObject& d) {
-        EXPECT_EQ(d.focusWidget(), d.Memo1);
-        d.Memo1->setPlainText("SG 1\nPenny Black");
-        d.btBrowse->click();
-        d.btOkay->click();
+        EXPECT_EQ(d.focusWidget(), Named<QPlainTextEdit>(d, "Memo1"));
+        Named<QPlainTextEdit>(d, "Memo1")->setPlainText("SG 1\nPenny Black");
+        Named<QPushButton>(d, "btBrowse")->click();
+        Named<QPushButton>(d, "btOkay")->click();
     });
     MP1PropClick(0);
     EXPECT_EQ(t.TextBlob.Text, "<SG 1>\t<Penny Black>\t");
