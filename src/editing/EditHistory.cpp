@@ -77,8 +77,10 @@ bool TEditHistory::KeepsPage(const std::string& page) const {
 }
 
 void TEditHistory::ReleasePages(const std::vector<std::string>& pages) const {
-    if (pages.empty()) return;
     std::unordered_set<std::string> named(Album.PageNames.begin(), Album.PageNames.end());
+    // Most steps name only pages of the album: nothing to look for then.
+    if (std::all_of(pages.begin(), pages.end(), [&](const std::string& page) { return named.count(page) > 0; }))
+        return;
     for (const TEditStep& step : steps)
         for (const std::string& page : step.PagesNamed()) named.insert(page);
     std::unordered_set<std::string> released;

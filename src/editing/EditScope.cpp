@@ -59,8 +59,8 @@ TEditScope::TEditScope(TEditorSession& session, ReplayTag)
 
 TEditScope::~TEditScope() {
     if (!outer) return;
-    --openScopes;
     Close();
+    --openScopes;
 }
 
 void TEditScope::Open() {

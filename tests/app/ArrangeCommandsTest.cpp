@@ -91,20 +91,19 @@ TEST_F(ArrangeCommandsTest, CopyAlignNudgeAndUndoFromTheMenusKeepTheItemsInStep)
     Tagged(m.MoveItems, 5)->trigger();
     EXPECT_DOUBLE_EQ(mounts[0]->OuterLeft, Album.ContentLeft + 2.5);
 
-    // Undo takes back the nudge only, once.
+    // Undo takes back the nudge only, then the alignment.
     m.mmUndo->trigger();
-    EXPECT_FALSE(Enabled("mmUndo"));
+    EXPECT_TRUE(Enabled("mmUndo"));
     ASSERT_EQ(Album.SelectedCount, 2);
     std::vector<double> lefts;
     for (const auto& o : Album.PageObjects)
         if (o->Selected) lefts.push_back(o->OuterLeft);
     EXPECT_DOUBLE_EQ(lefts[0], Album.ContentLeft);
     m.mmUndo->trigger();
-    for (const auto& o : Album.PageObjects)
-        if (o->Selected) {
-            EXPECT_DOUBLE_EQ(o->OuterLeft, Album.ContentLeft);
-            break;
-        }
+    EXPECT_DOUBLE_EQ(mounts[0]->OuterLeft, left0);
+    EXPECT_DOUBLE_EQ(mounts[1]->OuterLeft, left1);
+    EXPECT_FALSE(Enabled("mmUndo"));
+    EXPECT_TRUE(Enabled("mmRedo"));
 }
 
 TEST_F(ArrangeCommandsTest, AnAlignedPageIsSavedAndReadBack) {

@@ -618,7 +618,7 @@ TEST_F(EditingWindowTest, ANewTextObjectGetsItsTextInTheDialog) {
 // save it.
 TEST_F(EditingWindowTest, PictureCommandsMarkTheAlbumModified) {
     TMountrix& w = Open();
-    PlaceRectangle(50, 50);
+    PlaceRectangle(50, 50)->SetImagePath(DataPath("MISSING.BMP"));
     w.SetAMod(false);
     for (QAction* a : w.menuBar()->findChildren<QAction*>())
         if (a->text() == "&Remove") a->trigger();  // Object > Image > Remove

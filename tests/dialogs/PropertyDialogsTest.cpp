@@ -257,7 +257,7 @@ TEST_F(PropertyDialogsTest, PictureCommandsChooseForEveryShapeAndRemove) {
     EXPECT_EQ(shape.ImagePath, picture);
     EXPECT_TRUE(line.ImagePath.empty());
     EXPECT_EQ(Settings.LoadPath, work.path());
-    EXPECT_FALSE(CurrentHistory().CanUndo());
+    EXPECT_EQ(CurrentHistory().UndoCaption(), "Undo Picture");
     DefineImageClick(1);
     EXPECT_TRUE(shape.ImagePath.empty());
 }
