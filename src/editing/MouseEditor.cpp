@@ -81,7 +81,8 @@ bool ResizeTo(TAlbumObject& o, const RealRect& box) {
     const double width = Round2(box.Right - box.Left), height = Round2(box.Bottom - box.Top);
     o.SetOuterLeft(box.Left);
     o.SetOuterTop(box.Top);
-    if (o.Kind == okTextObject) {
+    const SizingRule sizing = KindTraitsOf(o.Kind).Sizing;
+    if (sizing == SizingRule::Text) {
         const int fontSize = ResizeTextObject(o, box);
         if (fontSize == 0) return false;
         str_textblob blob = o.TextBlob;
@@ -91,9 +92,9 @@ bool ResizeTo(TAlbumObject& o, const RealRect& box) {
     } else {
         o.SetOuterWidth(width);
         o.SetOuterHeight(height);
-        if (o.IsShape() && (Round2(o.OuterWidth) != width || Round2(o.OuterHeight) != height)) return false;
+        if (sizing == SizingRule::Frame && (Round2(o.OuterWidth) != width || Round2(o.OuterHeight) != height)) return false;
     }
-    if (o.Kind == okLine) {
+    if (sizing == SizingRule::Line) {
         if (o.SubKind == lsVertical || o.SubKind == lsVerticalOpposite)
             o.SetOuterWidth(LineThickness);
         else
@@ -223,7 +224,7 @@ void TMouseEditor::StartResizing() {
     TAlbumObject& o = *ActiveObject;
     Tools.Resizing = true;
     // The outer box may shrink until the frame inside it reaches its floor.
-    const double floor = o.Kind == okTextObject ? 0.1 : 5;
+    const double floor = KindTraitsOf(o.Kind).SmallestFrame;
     ResizeFloorX = Round2(floor + o.OuterWidth - o.FrameWidth);
     ResizeFloorY = Round2(floor + o.OuterHeight - o.FrameHeight);
     DragStartRect = OuterBox(o);
