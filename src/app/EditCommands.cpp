@@ -81,10 +81,9 @@ void TEditCommands::BuildMenus(const TMainMenus& menus) {
 
     QMenu* object = menus.ObjectMenu;
     QMenu* create = object->addMenu("&New");
-    static const char* const captions[8] = {"&Rectangle", "&Diamond", "&Triangle", "&Inverted Triangle",
-                                            "&Circle", "Te&xt Object", "&Line", "&Vertical Line"};
-    for (int tag = 0; tag < 8; ++tag) {
-        QAction* item = Item(create, captions[tag], QString("New|Arms the tool that places it."),
+    for (const KindTool& tool : KindTools()) {
+        const int tag = tool.Tag;
+        QAction* item = Item(create, tool.MenuCaption, QString("New|Arms the tool that places it."),
                              QKeySequence(Qt::Key_F3 + tag));
         NewItems[static_cast<size_t>(tag)] = item;
         on(item, [this, tag] { Editor.tbSquareClick(tag); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/KindEntries.h"
 #include "editing/MouseEditor.h"
 
 #include <QObject>
@@ -44,7 +45,7 @@ public:
     QAction* mmSendBack = nullptr;
     QAction* mmBringFront = nullptr;
     // Object menu: New (Tag 0 to 7), groups and locks.
-    std::array<QAction*, 8> NewItems{};  // mmRectangle .. mmLine, VerticalLine1
+    std::array<QAction*, KindToolCount> NewItems{};  // mmRectangle .. mmLine, VerticalLine1
     QAction* mmGroup = nullptr;
     QAction* mmUngroup = nullptr;
     QAction* mmUngroupAll = nullptr;

@@ -47,11 +47,13 @@ TPrintCommands::~TPrintCommands() {
 
 void TPrintCommands::tbPrintClick() {
     platform::PrintService* service = platform::CurrentPrintService();
-    if (!service || !ConfirmPrint(*service, ReadyToPrintMessage)) return;
+    if (!service) return;
+    const auto job = ConfirmPrint(*service, ReadyToPrintMessage);
+    if (!job) return;
     AlbumWindow().DeselectAll();
     // The job loads page after page; the window shows none of them.
     PaintSuspended = true;
-    TPRD::Run(service->SystemPrinter(), window);
+    TPRD::Run(service->SystemPrinter(), *job, window);
     PaintSuspended = false;
     AlbumWindow().ShowNewPage();
 }

@@ -1,15 +1,12 @@
 #include "app/PropertyCommands.h"
 
+#include "app/KindEntries.h"
 #include "app/PopupMenus.h"
-#include "app/StatusTexts.h"
 #include "app/ToolBarPanel.h"
 #include "core/UserPort.h"
 #include "dialogs/Aligner.h"
 #include "dialogs/ArrangeGlyphs.h"
-#include "dialogs/LineProp.h"
 #include "dialogs/PositionDialog.h"
-#include "dialogs/ShapeProps.h"
-#include "dialogs/TextObjectDialog.h"
 #include "config/Settings.h"
 #include "document/AlbumState.h"
 #include "editing/EditingState.h"
@@ -36,38 +33,6 @@ QPointer<TPosi> positionDialog;
 
 QWidget* Owner() { return dialogOwner ? dialogOwner.data() : QApplication::activeWindow(); }
 
-// A property dialog for several objects says how many its changes reach.
-void ShowObjectCount(QDialog& dialog) {
-    if (Album.SelectedCount > 1)
-        dialog.setWindowTitle(dialog.windowTitle() + " - " + QString::fromStdString(ObjectCountText(Album.SelectedCount)));
-}
-
-bool RunShapeDialog(TAlbumObject& scratch, int tag) {
-    TShapeProps dialog(Owner());
-    dialog.InitStuff(&scratch, tag == 1 ? 1 : 0);
-    ShowObjectCount(dialog);
-    dialog.SetSizesEnabled(!GroupsExist());
-    return dialog.exec() == QDialog::Accepted;
-}
-
-bool RunTextDialog(TAlbumObject& scratch) {
-    TdlgTextObject dialog(Owner());
-    dialog.InitStuff(&scratch);
-    ShowObjectCount(dialog);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-bool RunLineDialog(TAlbumObject& scratch, bool vertical) {
-    TLineProp dialog(Owner());
-    dialog.InitStuff(&scratch);
-    ShowObjectCount(dialog);
-    // A line's thickness stays 5 mm; a group keeps its members' sizes.
-    const bool grouped = GroupsExist();
-    dialog.SetWidthEnabled(!grouped && !vertical);
-    dialog.SetHeightEnabled(!grouped && vertical);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 void ShowReferenceBox() {
     if (Album.SelectedCount != 1) return;
     if (const TAlbumObject* r = SelectedReference())
@@ -86,15 +51,7 @@ void MP1PropClick(int tag) {
     }
     auto scratch = MakeScratch();
     if (!scratch) return;
-    bool ok = false;
-    switch (selection) {
-    case SelectionClass::Shapes: ok = RunShapeDialog(*scratch, tag); break;
-    case SelectionClass::TextObjects: ok = RunTextDialog(*scratch); break;
-    case SelectionClass::HorizontalLines: ok = RunLineDialog(*scratch, false); break;
-    case SelectionClass::VerticalLines: ok = RunLineDialog(*scratch, true); break;
-    default: break;
-    }
-    if (ok) ApplyProperties(*scratch);
+    if (EditProperties(*scratch, tag, Owner())) ApplyProperties(*scratch);
     ShowReferenceBox();
 }
 

@@ -1,7 +1,7 @@
 #include "app/StatusTexts.h"
 
+#include "app/KindEntries.h"
 #include "config/Settings.h"
-#include "document/ObjectKind.h"
 
 #include <charconv>
 #include <string>
@@ -18,17 +18,13 @@ std::string Decimals(double v, int digits) {
 
 std::string OneDecimal(double v) { return Decimals(v, 1); }
 
-// Placement help of the shape tools: the article and noun, and the
-// presize setting that makes a click enough.
-std::string ShapeHelp(int mode) {
-    static const char* const nouns[] = {"a rectangle", "a diamond", "a triangle", "an inverted triangle", "a circle"};
-    const bool click = Settings.PresizeShape[ShapeClassOf(mode)];
-    return std::string(click ? "Click to place " : "Click and drag to place ") + nouns[mode] + ".";
-}
-
-std::string MultipleHelp(int mode) {
-    static const char* const names[] = {"Rectangle", "Diamond", "Triangle", "Triangle", "Circle"};
-    return std::string("Multiple ") + names[mode] + " Mode";
+// Placement help of a tool: a click is enough for a text object, and for
+// a shape whose class is presized.
+std::string PlacementHelp(const KindTool& tool) {
+    const KindTraits& kind = KindTraitsOf(tool.Kind);
+    const bool click = kind.Placement == PlacementRule::Click ||
+                       (kind.Placement == PlacementRule::Presizable && Settings.PresizeShape[kind.ShapeClass]);
+    return std::string(click ? "Click to place " : "Click and drag to place ") + tool.Noun + ".";
 }
 
 }  // namespace
@@ -59,11 +55,11 @@ std::optional<std::string> PageHelpText(const ToolState& s, int selectedCount) {
         if (selectedCount > 1) return ObjectCountText(selectedCount) + " selected";
         return "";
     }
-    if (IsShape(mode)) return s.ShiftHeld() ? MultipleHelp(mode) : ShapeHelp(mode);
+    if (const KindTool* tool = ToolFor(mode, s.VerticalLine())) {
+        if (s.ShiftHeld() && *tool->MultipleName) return std::string("Multiple ") + tool->MultipleName + " Mode";
+        return PlacementHelp(*tool);
+    }
     switch (mode) {
-    case okTextObject: return "Click to place a text object.";
-    case okLine:
-        return s.VerticalLine() ? "Click and drag to place a vertical line." : "Click and drag to place a horizontal line.";
     case tmPaste: return "Click to place objects at cursor.";
     case tmImport: return "Click to place Tallyra object.";
     default: return "";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/KindEntries.h"
+
 #include <QObject>
 #include <array>
 #include <functional>
@@ -15,7 +17,7 @@ class TToolBox : public QObject {
 public:
     explicit TToolBox(QWidget* panel);
 
-    std::array<QToolButton*, 8> Tools{};  // TBO1 .. TBO6, TB07, TB08
+    std::array<QToolButton*, KindToolCount> Tools{};  // TBO1 .. TBO6, TB07, TB08
     QToolButton* tbHSet = nullptr;
     QToolButton* tbVSet = nullptr;
 

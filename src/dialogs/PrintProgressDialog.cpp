@@ -32,13 +32,13 @@ TPRD::TPRD(QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void TPRD::Run(platform::Printer& printer, QWidget* parent) {
+void TPRD::Run(platform::Printer& printer, const PrintJobValues& job, QWidget* parent) {
     TPRD window(parent);
     window.lblMsg->clear();
     window.show();
     // While the job runs only this window's Cancel (or Esc) is taken.
     platform::WalkEventGuard guard(&window, [&window] { window.reject(); });
-    PrintPages(printer, window);
+    PrintPages(printer, window, job);
 }
 
 void TPRD::JobStarted() {

@@ -16,7 +16,7 @@ public:
     explicit TPRD(QWidget* parent = nullptr);
 
     // Creates the window, runs the job on `printer` and releases it.
-    static void Run(platform::Printer& printer, QWidget* parent);
+    static void Run(platform::Printer& printer, const PrintJobValues& job, QWidget* parent);
 
     void JobStarted() override;
     void ShowMessage(const std::string& text) override;

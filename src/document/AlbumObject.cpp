@@ -7,7 +7,6 @@
 #include "document/AlbumState.h"
 
 bool TextTooWide = false;
-platform::Canvas* PrinterCanvas = nullptr;
 
 TAlbumObject::TAlbumObject(int kind) : Kind(kind) {
     AboveGap = Settings.AboveGap;
@@ -122,7 +121,7 @@ void TAlbumObject::SetOuterTop(double y) {
 // A shape's frame never becomes narrower or lower than 5 mm this way.
 void TAlbumObject::SetOuterWidth(double w) {
     const double outer = Round2(w);
-    if (Kind > okCircle) {
+    if (!IsShape()) {
         OuterWidth = FrameWidth = outer;
     } else if (const double frame = outer - 2 * SideInset; frame >= 5) {
         OuterWidth = outer;
@@ -133,7 +132,7 @@ void TAlbumObject::SetOuterWidth(double w) {
 
 void TAlbumObject::SetOuterHeight(double h) {
     const double outer = Round2(h);
-    if (Kind > okCircle) {
+    if (!IsShape()) {
         OuterHeight = FrameHeight = outer;
     } else if (const double frame = outer - TopInset - BottomInset - AboveHeight - BelowHeight; frame >= 5) {
         OuterHeight = outer;

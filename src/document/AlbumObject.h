@@ -22,10 +22,6 @@ void LookAtPicturesAfresh();
 // shape property dialog clears it, around the layout of its scratch copy.
 extern bool TextTooWide;
 
-// The canvas on which texts are measured while drawing for the printer
-// (DeviceRendering); the print job sets it for its duration.
-extern platform::Canvas* PrinterCanvas;
-
 // Every object on an album page: the stamp mounts (shapes), text objects,
 // lines and the pieces of the page decoration. A shape is a frame (where
 // the picture sits) inside a border band, with up to two text blocks
@@ -143,8 +139,11 @@ public:
     void LoadImage(const std::string& path);
 
     // Recomputes the insets, text heights, outer box and picture rectangle
-    // from the frame.
+    // from the frame; texts are measured on a scratch canvas at 300 dpi.
     void Layout();
+    // The same with the texts measured on the printer's canvas at its
+    // resolution, unchecked against their room (while DeviceRendering).
+    void LayoutForPrinter(platform::Canvas& printerCanvas);
     void UpdatePixelRect();
 
     // The eight sizing handles of a selected object, in buffer pixels.
@@ -158,7 +157,8 @@ private:
     void Relayout();
     void ForgetPicture();
     void LayoutBorderInsets();
-    void LayoutTextHeights();
+    void LayoutMeasuredOn(platform::Canvas* printerCanvas);
+    void LayoutTextHeights(platform::Canvas* printerCanvas);
     void LayoutPicture();
 };
 

@@ -80,7 +80,15 @@ double MeasureBlock(platform::Canvas& canvas, const str_text& text, bool width) 
 }
 
 void TAlbumObject::Layout() {
-    if (Kind >= okPageBorderCorner || FrameWidth == 0 || FrameHeight == 0) return;
+    LayoutMeasuredOn(nullptr);
+}
+
+void TAlbumObject::LayoutForPrinter(platform::Canvas& printerCanvas) {
+    LayoutMeasuredOn(&printerCanvas);
+}
+
+void TAlbumObject::LayoutMeasuredOn(platform::Canvas* printerCanvas) {
+    if (IsDecoration(Kind) || FrameWidth == 0 || FrameHeight == 0) return;
     FrameLeft = Round2(FrameLeft);
     FrameTop = Round2(FrameTop);
     OuterTop = Round2(FrameTop);
@@ -90,7 +98,7 @@ void TAlbumObject::Layout() {
     PictureSideInset = PictureTopInset = PictureBottomInset = 0;
     AboveHeight = BelowHeight = InsideHeight = OverHeight = 0;
     PictureLeft = PictureTop = PictureWidth = PictureHeight = 0;
-    if (Kind == okTextObject || Kind == okLine) return;
+    if (!IsShape()) return;
 
     LayoutBorderInsets();
     const Insets picture = BandInsets(Kind, InsideSpace, FrameWidth, FrameHeight);
@@ -99,7 +107,7 @@ void TAlbumObject::Layout() {
     PictureBottomInset = picture.bottom;
     OuterWidth = 2 * SideInset + FrameWidth;
 
-    LayoutTextHeights();
+    LayoutTextHeights(printerCanvas);
     OuterTop = Round2(FrameTop - TopInset - AboveHeight);
     OuterLeft = Round2(FrameLeft - SideInset);
     OuterHeight = Round2(FrameHeight + TopInset + BottomInset + AboveHeight + BelowHeight);
@@ -117,13 +125,13 @@ void TAlbumObject::LayoutBorderInsets() {
     BottomInset = band.bottom;
 }
 
-void TAlbumObject::LayoutTextHeights() {
+void TAlbumObject::LayoutTextHeights(platform::Canvas* printerCanvas) {
     if (std::all_of(TextBlocks.begin(), TextBlocks.end(), [](const str_text& t) { return t.Text.empty(); }))
         return;
     // On screen texts are measured on a small scratch canvas at 300 dpi and
     // checked against their room; for the printer on its own canvas, unchecked.
-    const bool printing = DeviceRendering && PrinterCanvas;
-    platform::Canvas& canvas = printing ? *PrinterCanvas : MeasuringCanvas();
+    const bool printing = DeviceRendering && printerCanvas;
+    platform::Canvas& canvas = printing ? *printerCanvas : MeasuringCanvas();
     auto measure = [&canvas, printing](const str_text& text, double room) {
         const double height = MeasureBlock(canvas, text, false);
         if (!printing && height != 0 && Round2(MeasureBlock(canvas, text, true)) > room) TextTooWide = true;

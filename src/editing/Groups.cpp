@@ -72,11 +72,7 @@ double GroupHeight(int g) {
 
 bool NotLocked(const TAlbumObject& object) {
     if (object.SelectLock) return false;
-    // The letters run rectangles .. circles, lines, text objects.
-    int letter = -1;
-    if (object.Kind >= okRectangle && object.Kind <= okCircle) letter = object.Kind;
-    else if (object.Kind == okLine) letter = 5;
-    else if (object.Kind == okTextObject) letter = 6;
+    const int letter = KindTraitsOf(object.Kind).LockLetter;
     return letter < 0 || letter >= static_cast<int>(Editing.KindLocks.size()) || Editing.KindLocks[letter] != 'Y';
 }
 

@@ -7,6 +7,7 @@
 #include "config/Settings.h"
 #include "core/Rounding.h"
 #include "document/AlbumState.h"
+#include "document/ObjectKind.h"
 #include "editing/ContentArea.h"
 #include "editing/EditScope.h"
 #include "editing/EditingState.h"
@@ -78,7 +79,7 @@ void TMouseEditor::StartResizing() {
     TAlbumObject& o = *ActiveObject;
     SetState(MouseState::Resizing);
     // The outer box may shrink until the frame inside it reaches its floor.
-    const double floor = o.Kind == okTextObject ? 0.1 : 5;
+    const double floor = KindTraitsOf(o.Kind).SmallestFrame;
     ResizeFloorX = Round2(floor + o.OuterWidth - o.FrameWidth);
     ResizeFloorY = Round2(floor + o.OuterHeight - o.FrameHeight);
     DragStartRect = OuterBox(o);

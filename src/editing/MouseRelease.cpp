@@ -6,6 +6,7 @@
 #include "config/Settings.h"
 #include "core/Rounding.h"
 #include "document/AlbumState.h"
+#include "document/ObjectKind.h"
 #include "editing/ContentArea.h"
 #include "editing/EditingState.h"
 #include "editing/Groups.h"
@@ -32,7 +33,8 @@ bool ResizeTo(TAlbumObject& o, const RealRect& box) {
     const double width = Round2(box.Right - box.Left), height = Round2(box.Bottom - box.Top);
     o.SetOuterLeft(box.Left);
     o.SetOuterTop(box.Top);
-    if (o.Kind == okTextObject) {
+    const SizingRule sizing = KindTraitsOf(o.Kind).Sizing;
+    if (sizing == SizingRule::Text) {
         const int fontSize = ResizeTextObject(o, box);
         if (fontSize == 0) return false;
         str_textblob blob = o.TextBlob;
@@ -42,9 +44,9 @@ bool ResizeTo(TAlbumObject& o, const RealRect& box) {
     } else {
         o.SetOuterWidth(width);
         o.SetOuterHeight(height);
-        if (o.IsShape() && (Round2(o.OuterWidth) != width || Round2(o.OuterHeight) != height)) return false;
+        if (sizing == SizingRule::Frame && (Round2(o.OuterWidth) != width || Round2(o.OuterHeight) != height)) return false;
     }
-    if (o.Kind == okLine) {
+    if (sizing == SizingRule::Line) {
         if (o.SubKind == lsVertical || o.SubKind == lsVerticalOpposite)
             o.SetOuterWidth(LineThickness);
         else

@@ -109,7 +109,8 @@ void TMouseEditor::PlaceAt(WindowPoint p, bool additive) {
         PlaceImport(px, py);
         return;
     }
-    if (mode < okRectangle || mode > okLine) return;
+    const KindTraits& kind = KindTraitsOf(mode);
+    if (kind.Placement == PlacementRule::None) return;
     auto object = TAlbumObject::Create(mode);
     if (mode == okLine) {
         object->SetBorderStyle(Settings.LineStyle);
@@ -119,13 +120,13 @@ void TMouseEditor::PlaceAt(WindowPoint p, bool additive) {
     DragStartRect = DragRect = {px, py, px, py};
     DragPoint = {px, py};
     ActiveObject = object.get();
-    if (mode == okTextObject) {
+    if (kind.Placement == PlacementRule::Click) {
         PlaceTextObject(std::move(object), additive);
         return;
     }
     object->SetFrameLeft(px);
     object->SetFrameTop(py);
-    if (IsShape(mode) && Settings.PresizeShape[ShapeClassOf(mode)]) {
+    if (kind.Placement == PlacementRule::Presizable && Settings.PresizeShape[kind.ShapeClass]) {
         PlacePresized(std::move(object), additive);
         return;
     }

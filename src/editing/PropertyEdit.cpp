@@ -12,10 +12,13 @@
 #include <set>
 
 SelectionClass ClassOf(const TAlbumObject& object) {
-    if (IsShape(object.Kind)) return SelectionClass::Shapes;
-    if (object.Kind == okTextObject) return SelectionClass::TextObjects;
-    if (object.Kind == okLine)
+    switch (KindTraitsOf(object.Kind).Properties) {
+    case PropertySheet::Shape: return SelectionClass::Shapes;
+    case PropertySheet::TextObject: return SelectionClass::TextObjects;
+    case PropertySheet::Line:
         return object.SubKind >= 2 ? SelectionClass::VerticalLines : SelectionClass::HorizontalLines;
+    case PropertySheet::None: break;
+    }
     return SelectionClass::None;
 }
 

@@ -135,13 +135,13 @@ void ResizeObjects(bool sameWidth) {
     for (auto& owned : Album.PageObjects) {
         TAlbumObject& object = *owned;
         if (!object.Selected) continue;
-        if (object.Kind == okTextObject) {
+        const SizingRule sizing = KindTraitsOf(object.Kind).Sizing;
+        if (sizing == SizingRule::Text) {
             ResizeText(batch, object, sameWidth, w, h);
             continue;
         }
-        const bool line = object.Kind == okLine;
-        if (!line && !object.IsShape()) continue;
-        if (line && !(sameWidth ? IsHorizontalLine(object) : IsVerticalLine(object))) continue;
+        if (sizing == SizingRule::None) continue;
+        if (sizing == SizingRule::Line && !(sameWidth ? IsHorizontalLine(object) : IsVerticalLine(object))) continue;
         auto copy = CopyOf(object);
         if (sameWidth)
             copy->SetOuterWidth(w);

@@ -6,8 +6,9 @@
 
 // A line object: one full-length line per inked pattern pixel, from the
 // edge of its box that SubKind names.
-void DrawLine(const TAlbumObject& object, platform::Canvas& canvas, const VisiblePart& part) {
-    const int style = PreviewDrawing ? Settings.LineStyle : object.BorderRec.Style;
+void DrawLine(TAlbumObject& object, const RenderContext& context, const VisiblePart& part) {
+    platform::Canvas& canvas = context.Canvas;
+    const int style = context.Previewing() ? Settings.LineStyle : object.BorderRec.Style;
     std::string pattern = StyleAt(Settings.LineStyles, style).BorderPattern;
     if (pattern.empty()) pattern.assign(1, '1');
     if (pattern.find('1') == std::string::npos) pattern[0] = '1';
@@ -18,7 +19,7 @@ void DrawLine(const TAlbumObject& object, platform::Canvas& canvas, const Visibl
     const platform::Rect window = VisibleWindow();
     const platform::Rect box = object.PixelRect.Translated(-window.Left, -window.Top);
     const platform::Rect& dst = part.dst;
-    canvas.SetPenColor(PreviewDrawing ? Settings.LineColor : object.BorderRec.Color);
+    canvas.SetPenColor(context.Previewing() ? Settings.LineColor : object.BorderRec.Color);
     canvas.SetPenWidth(1);
     for (int k = 0; k < static_cast<int>(pattern.size()); ++k) {
         if (pattern[static_cast<size_t>(k)] != '1') continue;

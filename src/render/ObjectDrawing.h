@@ -1,19 +1,18 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "render/RenderContext.h"
 
 class TAlbumObject;
 
 // Drawing page objects into the editor's PageBuffer at the current zoom.
 
-// Set while a page preview draws: lines take the default line style and
-// colour, page corners are always the plain lines, and the centre titles
-// are centred on the page rather than between the margins.
-extern bool PreviewDrawing;
-
-// Draws the object (any kind) into `canvas`, a bitmap of the visible part of
-// the page in buffer pixels. Clears Dirty; sets Visible. Nothing is drawn
-// while the album has met a fatal error.
+// Draws the object (any kind) into the context's canvas, a bitmap of the
+// visible part of the page in buffer pixels, as its kind draws for the
+// context's target (screen or preview). Clears Dirty; sets Visible.
+// Nothing is drawn while the album has met a fatal error.
+void Draw(TAlbumObject& object, const RenderContext& context);
+// The same on the screen: into the editor's page buffer.
 void Draw(TAlbumObject& object, platform::Canvas& canvas);
 
 // The three steps of a shape after its fill, into the object bitmap (in

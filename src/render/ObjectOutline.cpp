@@ -1,6 +1,9 @@
+#include "render/ObjectOutline.h"
+
 #include "core/Rounding.h"
 #include "document/AlbumObject.h"
 #include "platform/EllipseRaster.h"
+#include "render/KindTable.h"
 #include "render/ObjectDrawing.h"
 #include "render/ShapeFigure.h"
 
@@ -11,7 +14,8 @@
 
 void DrawThumbnail(TAlbumObject& object, platform::Canvas& canvas, double thumbPixelsPerMM) {
     object.UpdatePixelRect();
-    if (!object.IsShape()) return;
+    const KindRendering* kind = RenderingOf(object.Kind);
+    if (!kind || !kind->Thumbnail) return;
     const int l = RoundUp(object.OuterLeft * thumbPixelsPerMM);
     const int t = RoundUp(object.OuterTop * thumbPixelsPerMM);
     const int right = RoundUp((object.OuterLeft + object.OuterWidth) * thumbPixelsPerMM);
@@ -21,33 +25,38 @@ void DrawThumbnail(TAlbumObject& object, platform::Canvas& canvas, double thumbP
     canvas.SetPenWidth(1);
     canvas.SetBrushStyle(platform::BrushStyle::Solid);
     canvas.SetBrushColor(object.FillColor);
-    if (object.Kind == okCircle)
-        canvas.Ellipse(l, t, right - 1, bottom - 1);
-    else
-        canvas.Polygon(ShapeFigure(object.Kind, l, t, right - 1, bottom - 1));
+    kind->Thumbnail(object, canvas, {l, t, right - 1, bottom - 1});
+}
+
+void ThumbnailFigure(const TAlbumObject& object, platform::Canvas& canvas,
+                     const platform::Rect& box) {
+    canvas.Polygon(ShapeFigure(object.Kind, box.Left, box.Top, box.Right, box.Bottom));
+}
+
+void ThumbnailEllipse(const TAlbumObject&, platform::Canvas& canvas, const platform::Rect& box) {
+    canvas.Ellipse(box.Left, box.Top, box.Right, box.Bottom);
 }
 
 bool HitTest(const TAlbumObject& object, platform::Point p, const platform::Rect& rect) {
-    switch (object.Kind) {
-    case okRectangle:
-    case okTextObject:
-    case okLine:
-        return rect.Contains(p);
-    case okDiamond:
-    case okTriangle:
-    case okInvertedTriangle: {
-        QPolygon figure;
-        for (const platform::Point& q :
-             ShapeFigure(object.Kind, rect.Left, rect.Top, rect.Right, rect.Bottom))
-            figure << QPoint(q.x, q.y);
-        return figure.containsPoint(QPoint(p.x, p.y), Qt::WindingFill);
-    }
-    case okCircle:
-        // The pixels the ellipse covers when drawn in the rectangle.
-        for (const platform::EllipseRow& row : platform::EllipseSpans(rect))
-            if (row.y == p.y) return p.x >= row.left && p.x < row.right;
-        return false;
-    default:
-        return false;
-    }
+    const KindRendering* kind = RenderingOf(object.Kind);
+    return kind && kind->Hit && kind->Hit(object, p, rect);
+}
+
+bool HitBox(const TAlbumObject&, platform::Point p, const platform::Rect& rect) {
+    return rect.Contains(p);
+}
+
+bool HitFigure(const TAlbumObject& object, platform::Point p, const platform::Rect& rect) {
+    QPolygon figure;
+    for (const platform::Point& q :
+         ShapeFigure(object.Kind, rect.Left, rect.Top, rect.Right, rect.Bottom))
+        figure << QPoint(q.x, q.y);
+    return figure.containsPoint(QPoint(p.x, p.y), Qt::WindingFill);
+}
+
+// The pixels the ellipse covers when drawn in the rectangle.
+bool HitEllipse(const TAlbumObject&, platform::Point p, const platform::Rect& rect) {
+    for (const platform::EllipseRow& row : platform::EllipseSpans(rect))
+        if (row.y == p.y) return p.x >= row.left && p.x < row.right;
+    return false;
 }

@@ -28,7 +28,8 @@ void Fill(platform::Canvas& c, const platform::Rect& r, ColorRef color) {
 
 } // namespace
 
-void DrawPageEdge(const TAlbumObject& object, platform::Canvas& canvas, const VisiblePart& part) {
+void DrawPageEdge(TAlbumObject& object, const RenderContext& context, const VisiblePart& part) {
+    platform::Canvas& canvas = context.Canvas;
     ObjectBitmap bitmap(canvas, part);
     platform::Canvas& c = bitmap.Canvas();
     Fill(c, bitmap.Part(), EdgeBackground);
@@ -40,12 +41,13 @@ void DrawPageEdge(const TAlbumObject& object, platform::Canvas& canvas, const Vi
     bitmap.PutBack(canvas);
 }
 
-void DrawPageCorner(const TAlbumObject& object, platform::Canvas& canvas, const VisiblePart& part) {
+void DrawPageCorner(TAlbumObject& object, const RenderContext& context, const VisiblePart& part) {
+    platform::Canvas& canvas = context.Canvas;
     ObjectBitmap bitmap(canvas, part);
     platform::Canvas& c = bitmap.Canvas();
     const str_border_style& style = PageBorderStyle();
     const bool plain = style.Corner == "R";
-    if (plain || ScreenMap.Zoom < 3.0 || PreviewDrawing) {
+    if (plain || ScreenMap.Zoom < 3.0 || context.Previewing()) {
         Fill(c, bitmap.Part(), plain ? EdgeBackground : OrnamentBackground);
         c.SetPenColor(Album.PageDesc.Border.Color);
         const std::string& pattern = style.BorderPattern;

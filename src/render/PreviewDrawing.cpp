@@ -8,26 +8,9 @@
 #include "render/BorderPatterns.h"
 #include "render/ObjectDrawing.h"
 #include "render/PreviewGrid.h"
+#include "render/PrintParts.h"
 
 namespace {
-
-class PreviewScope {
-public:
-    PreviewScope(platform::Canvas& c, int dx, int dy) : canvas(c), kept(c.ViewportOrigin()) {
-        PreviewDrawing = true;
-        canvas.SetViewportOrigin(kept.x + dx, kept.y + dy);
-    }
-    ~PreviewScope() {
-        canvas.SetViewportOrigin(kept.x, kept.y);
-        PreviewDrawing = false;
-    }
-    PreviewScope(const PreviewScope&) = delete;
-    PreviewScope& operator=(const PreviewScope&) = delete;
-
-private:
-    platform::Canvas& canvas;
-    platform::Point kept;
-};
 
 int Nearest(double v) {
     return static_cast<int>(RoundHalfEven(v));
@@ -36,9 +19,9 @@ int Nearest(double v) {
 } // namespace
 
 void DrawPreview(TAlbumObject& object, platform::Canvas& canvas, int dx, int dy) {
-    PreviewScope scope(canvas, dx, dy);
+    OriginAt origin(canvas, dx, dy);
     object.UpdatePixelRect();
-    Draw(object, canvas);
+    Draw(object, {RenderTarget::Preview, canvas});
 }
 
 PreviewFit FitPage(double pageW, double pageH, int cellW, int cellH, double dpi) {

@@ -17,8 +17,8 @@ namespace {
 // The first page of the job whose paper the printer cannot take is named
 // before anything prints, instead of coming out cropped; the user may
 // print anyway. The page in memory counts as it is, not as last saved.
-bool PaperAccepted(platform::Printer& printer) {
-    for (int page = PrintJob.FromPage; page <= PrintJob.ToPage; ++page) {
+bool PaperAccepted(platform::Printer& printer, const PrintJobValues& job) {
+    for (int page = job.FromPage; page <= job.ToPage; ++page) {
         str_pagedesc desc = Album.PageDesc;
         ObjectList objects;
         if (page - 1 != Album.CurrentPage && !ReadStoredPage(page - 1, desc, objects)) return false;
@@ -32,8 +32,8 @@ bool PaperAccepted(platform::Printer& printer) {
 
 } // namespace
 
-bool ConfirmPrint(platform::PrintService& service, const char* message) {
-    if (!ConfirmYesNo(message)) return false;
+std::optional<PrintJobValues> ConfirmPrint(platform::PrintService& service, const char* message) {
+    if (!ConfirmYesNo(message)) return std::nullopt;
     platform::Printer& printer = service.SystemPrinter();
     // The printer is named after the album, so the dialog offers that name
     // for a file to print to.
@@ -49,19 +49,21 @@ bool ConfirmPrint(platform::PrintService& service, const char* message) {
     setup.FromPage = setup.ToPage = Album.CurrentPage + 1;
     setup.Copies = 1;
     const auto choice = service.ShowPrintDialog(setup);
-    if (!choice) return false;
+    if (!choice) return std::nullopt;
     setUp();
 
+    PrintJobValues job;
     if (choice->PageRange) {
         if (choice->ToPage < choice->FromPage || choice->FromPage < 1 ||
             choice->ToPage > Album.PageCount)
-            return false;
-        PrintJob.FromPage = choice->FromPage;
-        PrintJob.ToPage = choice->ToPage;
+            return std::nullopt;
+        job.FromPage = choice->FromPage;
+        job.ToPage = choice->ToPage;
     } else {
-        PrintJob.FromPage = 1;
-        PrintJob.ToPage = Album.PageCount;
+        job.FromPage = 1;
+        job.ToPage = Album.PageCount;
     }
-    PrintJob.Copies = std::clamp(choice->Copies, 1, MaxCopies);
-    return PaperAccepted(printer);
+    job.Copies = std::clamp(choice->Copies, 1, MaxCopies);
+    if (!PaperAccepted(printer, job)) return std::nullopt;
+    return job;
 }

@@ -34,7 +34,8 @@ template <typename Line> void ForEachInkedPixel(const std::vector<BandRun>& runs
 
 } // namespace
 
-void PrintTextObject(const TAlbumObject& o, platform::Canvas& canvas) {
+void PrintTextObject(TAlbumObject& o, const RenderContext& context) {
+    platform::Canvas& canvas = context.Canvas;
     const str_textblob& blob = o.TextBlob;
     if (blob.Text.empty()) return;
     const platform::FontSpec kept = canvas.Font();
@@ -50,7 +51,8 @@ void PrintTextObject(const TAlbumObject& o, platform::Canvas& canvas) {
 }
 
 // Lines print in the default line colour, whatever their own colour.
-void PrintLine(const TAlbumObject& o, platform::Canvas& canvas) {
+void PrintLine(TAlbumObject& o, const RenderContext& context) {
+    platform::Canvas& canvas = context.Canvas;
     const bool vertical = o.SubKind == lsVertical || o.SubKind == lsVerticalOpposite;
     const int dots = vertical ? PrinterMap.DotsX() : PrinterMap.DotsY();
     const platform::Rect& r = o.PrintRect;
@@ -82,7 +84,8 @@ void PrintLine(const TAlbumObject& o, platform::Canvas& canvas) {
 }
 
 // No background: only the inked lines reach the paper.
-void PrintPageEdge(const TAlbumObject& o, platform::Canvas& canvas) {
+void PrintPageEdge(TAlbumObject& o, const RenderContext& context) {
+    platform::Canvas& canvas = context.Canvas;
     const bool across = o.SubKind == 1 || o.SubKind == 3;
     const int dots = BorderMultiplier() * (across ? PrinterMap.DotsY() : PrinterMap.DotsX());
     const platform::Rect& r = o.PrintRect;
@@ -95,7 +98,8 @@ void PrintPageEdge(const TAlbumObject& o, platform::Canvas& canvas) {
 
 // A plain corner continues the edge lines; an ornamental one is drawn in
 // black blocks at every size, one pixel short on the right and bottom.
-void PrintPageCorner(const TAlbumObject& o, platform::Canvas& canvas) {
+void PrintPageCorner(TAlbumObject& o, const RenderContext& context) {
+    platform::Canvas& canvas = context.Canvas;
     const str_border_style& style = PageBorderStyle();
     const int m = BorderMultiplier();
     const platform::Rect& r = o.PrintRect;
@@ -120,7 +124,8 @@ void PrintPageCorner(const TAlbumObject& o, platform::Canvas& canvas) {
 }
 
 // Titles print directly on the page, each line aligned in the title's box.
-void PrintTitle(const TAlbumObject& o, platform::Canvas& canvas) {
+void PrintTitle(TAlbumObject& o, const RenderContext& context) {
+    platform::Canvas& canvas = context.Canvas;
     const str_title& slot = TitleSlotOf(o);
     const int span = PrinterX(o.OuterWidth);
     canvas.SetBrushStyle(platform::BrushStyle::Clear);

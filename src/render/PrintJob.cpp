@@ -10,8 +10,6 @@
 
 #include <vector>
 
-PrintJobValues PrintJob;
-
 PrintProgress::~PrintProgress() = default;
 
 namespace {
@@ -27,19 +25,20 @@ bool SamePaper(const platform::PdfPageBox& a, const platform::PdfPageBox& b) {
 // another orientation were met.
 class PrintPass {
 public:
-    PrintPass(platform::Printer& p, PrintProgress& w) : printer(p), progress(w) {}
+    PrintPass(platform::Printer& p, PrintProgress& w, const PrintJobValues& j)
+        : printer(p), progress(w), job(j) {}
 
     // Runs the copies and pages; false when the job is to stop (cancelled,
     // or the page store or the printer failed). `printed` counts the
     // sheets of the open document: the first one begins it.
     bool Run(const char* orientation, int& printed) {
-        for (int copy = 1; copy <= PrintJob.Copies; ++copy)
-            for (int page = PrintJob.FromPage; page <= PrintJob.ToPage; ++page) {
+        for (int copy = 1; copy <= job.Copies; ++copy)
+            for (int page = job.FromPage; page <= job.ToPage; ++page) {
                 progress.ProcessMessages();
                 Album.CurrentPage = page - 1;
                 progress.ShowMessage("Copy # " + std::to_string(copy) + " Page " +
                                      std::to_string(page) + " of " +
-                                     std::to_string(PrintJob.ToPage));
+                                     std::to_string(job.ToPage));
                 if (progress.Cancelled() || !LoadPage()) return false;
                 const std::string& own = Album.PageDesc.Orientation;
                 if (own != orientation) {
@@ -65,6 +64,7 @@ public:
 private:
     platform::Printer& printer;
     PrintProgress& progress;
+    const PrintJobValues& job;
 };
 
 // Ends a document that has sheets; one without any never began.
@@ -79,7 +79,6 @@ void EndDocument(platform::Printer& printer, int printed) {
 
 void PrintCurrentPage(platform::Printer& printer) {
     platform::Canvas& canvas = printer.GetCanvas();
-    PrinterCanvas = &canvas;
     LookAtPicturesAfresh();
     // Each object is laid out again at the printer's resolution, without
     // rounding; a copy takes that, so the loaded page stays as it was read
@@ -88,17 +87,16 @@ void PrintCurrentPage(platform::Printer& printer) {
         TAlbumObject printed = *object;
         Print(printed, canvas);
     }
-    PrinterCanvas = nullptr;
 }
 
-void PrintPages(platform::Printer& printer, PrintProgress& progress) {
+void PrintPages(platform::Printer& printer, PrintProgress& progress, const PrintJobValues& job) {
     const int remembered = Album.CurrentPage;
     if (!SavePage()) return;
     progress.JobStarted();
 
     // A spooler takes the landscape pages in a second job; a file printer
     // keeps both passes in one document, as a second would replace it.
-    PrintPass pass(printer, progress);
+    PrintPass pass(printer, progress, job);
     int printed = 0;
     const bool goOn = pass.Run("P", printed);
     const bool oneDocument = printer.WritesFile();

@@ -13,7 +13,6 @@ struct PrintJobValues {
     int ToPage = 1;
     int Copies = 1;
 };
-extern PrintJobValues PrintJob;
 
 constexpr int MaxCopies = 10000;
 
@@ -32,13 +31,13 @@ public:
     virtual void JobFinished() = 0;
 };
 
-// Prints PrintJob's pages from the page store, portrait pages first and
+// Prints the job's pages from the page store, portrait pages first and
 // landscape pages in a second document, since a printer takes its
 // orientation per document. A printer that writes a file keeps both passes
 // in one document, so the second does not overwrite the first. The page
 // that was current is saved first and loaded again at the end, also after
 // a cancel.
-void PrintPages(platform::Printer& printer, PrintProgress& progress);
+void PrintPages(platform::Printer& printer, PrintProgress& progress, const PrintJobValues& job);
 
 // Draws every object of the loaded page on the printer's current page.
 void PrintCurrentPage(platform::Printer& printer);

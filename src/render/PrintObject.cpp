@@ -4,10 +4,10 @@
 #include "core/Rounding.h"
 #include "document/AlbumObject.h"
 #include "document/AlbumState.h"
+#include "render/KindTable.h"
 #include "render/PrintDrawing.h"
 #include "render/PrintParts.h"
 #include "render/ShapeFigure.h"
-#include "render/Titles.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ struct Interior {
 };
 
 Interior InteriorOf(const TAlbumObject& o, const platform::Rect& box) {
-    if (o.Kind >= okPageBorderCorner) return {box.Left, box.Top, box.Right - 1, box.Bottom - 1};
+    if (IsDecoration(o.Kind)) return {box.Left, box.Top, box.Right - 1, box.Bottom - 1};
     int dw = PrinterX(o.OuterWidth - o.SideInset);
     int dh = PrinterY(o.OuterHeight - o.BottomInset - o.BelowHeight);
     if (o.Kind == okDiamond || o.Kind == okTriangle || o.Kind == okInvertedTriangle) {
@@ -29,7 +29,10 @@ Interior InteriorOf(const TAlbumObject& o, const platform::Rect& box) {
             box.Left + dw - 1, box.Top + dh - 1};
 }
 
-void PrintShape(TAlbumObject& o, platform::Canvas& canvas) {
+} // namespace
+
+void PrintShape(TAlbumObject& o, const RenderContext& context) {
+    platform::Canvas& canvas = context.Canvas;
     const Interior in = InteriorOf(o, o.PrintRect);
     const bool filled = o.ImagePath.empty() && o.FillColor != clWhite;
     PrintPicture(o, canvas);
@@ -59,8 +62,6 @@ void PrintShape(TAlbumObject& o, platform::Canvas& canvas) {
     PrintTextBlocks(o, canvas);
     PrintBorder(o, canvas);
 }
-
-} // namespace
 
 int PrinterX(double mm) {
     return static_cast<int>(RoundHalfEven(mm * PrinterMap.PrinterPixelsPerMMX));
@@ -106,46 +107,22 @@ OriginAt::~OriginAt() {
 
 void Print(TAlbumObject& object, platform::Canvas& canvas) {
     if (Album.FatalError) return;
+    const RenderContext context{RenderTarget::Printer, canvas};
     DeviceRenderingScope printing;
-    object.Layout();
+    object.LayoutForPrinter(canvas);
     canvas.SetPenStyle(platform::PenStyle::InsideFrame);
     canvas.SetPenMode(platform::PenMode::Copy);
     canvas.SetPenWidth(HairlineWidth());
     canvas.SetPenColor(object.BorderRec.Color);
     canvas.SetBrushStyle(platform::BrushStyle::Solid);
     canvas.SetBrushColor(object.FillColor);
-    if (object.Kind == okPageTitle) {
-        PlaceTitle(object, canvas);
-        object.Layout();
+    const KindRendering* kind = RenderingOf(object.Kind);
+    if (kind && kind->Place) {
+        kind->Place(object, context);
+        object.LayoutForPrinter(canvas);
     }
     object.PrintRect = PrintRectOf(object);
-
-    switch (object.Kind) {
-    case okRectangle:
-    case okDiamond:
-    case okTriangle:
-    case okInvertedTriangle:
-    case okCircle:
-        PrintShape(object, canvas);
-        break;
-    case okTextObject:
-        PrintTextObject(object, canvas);
-        break;
-    case okLine:
-        PrintLine(object, canvas);
-        break;
-    case okPageBorderCorner:
-        PrintPageCorner(object, canvas);
-        break;
-    case okPageBorderEdge:
-        PrintPageEdge(object, canvas);
-        break;
-    case okPageTitle:
-        PrintTitle(object, canvas);
-        break;
-    default:
-        break;
-    }
+    if (kind) kind->Print(object, context);
     canvas.SetPenStyle(platform::PenStyle::InsideFrame);
     canvas.SetPenWidth(1);
     canvas.SetPenMode(platform::PenMode::Copy);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "render/RenderContext.h"
 #include "render/ShapeParts.h"
 
 #include <string_view>
@@ -43,9 +44,11 @@ private:
 int PrinterX(double mm);
 int PrinterY(double mm);
 
-// The kinds other than shapes.
-void PrintTextObject(const TAlbumObject& object, platform::Canvas& canvas);
-void PrintLine(const TAlbumObject& object, platform::Canvas& canvas);
-void PrintPageEdge(const TAlbumObject& object, platform::Canvas& canvas);
-void PrintPageCorner(const TAlbumObject& object, platform::Canvas& canvas);
-void PrintTitle(const TAlbumObject& object, platform::Canvas& canvas);
+// The printing of each kind, chosen through the kind table (KindTable.h)
+// with PrintRect current.
+void PrintShape(TAlbumObject& object, const RenderContext& context);
+void PrintTextObject(TAlbumObject& object, const RenderContext& context);
+void PrintLine(TAlbumObject& object, const RenderContext& context);
+void PrintPageEdge(TAlbumObject& object, const RenderContext& context);
+void PrintPageCorner(TAlbumObject& object, const RenderContext& context);
+void PrintTitle(TAlbumObject& object, const RenderContext& context);

@@ -43,8 +43,8 @@ void DrawBlock(platform::Canvas& canvas, const str_text& block, int x0, int span
 
 } // namespace
 
-void DrawShape(TAlbumObject& object, platform::Canvas& canvas, const VisiblePart& part) {
-    ObjectFrame frame(canvas, part);
+void DrawShape(TAlbumObject& object, const RenderContext& context, const VisiblePart& part) {
+    ObjectFrame frame(context.Canvas, part);
     platform::Canvas& c = frame.Canvas();
     c.SetBrushColor(object.FillColor);
     // With a band the border is DrawBorder's; without, a one-pixel outline.

@@ -67,10 +67,10 @@ void DrawTextObjectLines(platform::Canvas& canvas, const str_textblob& blob, int
     }
 }
 
-void DrawTextObject(const TAlbumObject& object, platform::Canvas& canvas, const VisiblePart& part) {
+void DrawTextObject(TAlbumObject& object, const RenderContext& context, const VisiblePart& part) {
     const str_textblob& blob = object.TextBlob;
     if (blob.Text.empty()) return;
-    ObjectFrame frame(canvas, part);
+    ObjectFrame frame(context.Canvas, part);
     platform::Canvas& c = frame.Canvas();
     if (!SetFontFromTextBlob(c, blob)) return;
     std::optional<RotatedFont> rotated;

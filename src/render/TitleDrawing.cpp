@@ -51,7 +51,8 @@ double MeasureTitleHeight(platform::Canvas& canvas, const str_title& slot) {
     return Round2(pixels * ScreenMap.MMPerPixel);
 }
 
-void PlaceTitle(TAlbumObject& title, platform::Canvas& canvas) {
+void PlaceTitle(TAlbumObject& title, const RenderContext& context) {
+    platform::Canvas& canvas = context.Canvas;
     const str_title& slot = TitleSlotOf(title);
     const str_pagedesc& page = Album.PageDesc;
     const double width = MeasureTitleWidth(canvas, slot);
@@ -63,7 +64,7 @@ void PlaceTitle(TAlbumObject& title, platform::Canvas& canvas) {
     // in the previews.
     const double pw = Album.PageWidthMM, ph = Album.PageHeightMM;
     const int column = SlotOf(title) % 3;
-    const double centred = PreviewDrawing
+    const double centred = context.Previewing()
                                ? (pw - width) / 2
                                : (pw - page.RightMargin - page.LeftMargin - width) / 2 +
                                      page.LeftMargin;
@@ -79,7 +80,8 @@ void PlaceTitle(TAlbumObject& title, platform::Canvas& canvas) {
 
 // Drawn on white and ANDed onto the page, so the title darkens what lies
 // under it and hides nothing.
-void DrawTitle(const TAlbumObject& object, platform::Canvas& canvas, const VisiblePart& part) {
+void DrawTitle(TAlbumObject& object, const RenderContext& context, const VisiblePart& part) {
+    platform::Canvas& canvas = context.Canvas;
     const str_title& slot = TitleSlotOf(object);
     ObjectBitmap bitmap(canvas, part);
     platform::Canvas& c = bitmap.Canvas();

@@ -2,6 +2,7 @@
 
 #include "core/Records.h"
 #include "platform/Canvas.h"
+#include "render/RenderContext.h"
 
 class TAlbumObject;
 
@@ -14,10 +15,11 @@ double MeasureTitleWidth(platform::Canvas& canvas, const str_title& slot);
 // Both line heights plus the spacing adjustment, in mm (0 as above).
 double MeasureTitleHeight(platform::Canvas& canvas, const str_title& slot);
 
-// Measures a title object on `canvas` and places it in its slot between the
-// margins, header titles above the top margin and footer titles below the
-// bottom one, moved by the slot's vertical adjustment.
-void PlaceTitle(TAlbumObject& title, platform::Canvas& canvas);
+// Measures a title object on the context's canvas and places it in its slot
+// between the margins (centre slots on the whole page in a preview), header
+// titles above the top margin and footer titles below the bottom one, moved
+// by the slot's vertical adjustment.
+void PlaceTitle(TAlbumObject& title, const RenderContext& context);
 
 // The slot record a title object shows (slot 0 for a damaged SubKind).
 const str_title& TitleSlotOf(const TAlbumObject& title);

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
+#include <regex>
 
 // Printing from the main window, with the print dialog scripted.
 
@@ -28,15 +29,12 @@ TEST_F(PrintCommandsTest, PrintsTheChosenPagesAndComesBackToThePageShown) {
     // The sample's third page is landscape: it prints in a second document.
     printing.choice = platform::PrintDialogChoice{true, 2, 3, 2};
     port.answers = {YesNoCancel::Yes};
-    PrintJob = {1, 1, 1};
     printing.printer.log.clear();
     w.Menus().mmPrint->trigger();
     EXPECT_EQ(port.questions.front(), "Ready to print selected page(s) - Continue ?");
-    EXPECT_EQ(PrintJob.Copies, 2);
-    PrintJob = {};
     const std::string& log = printing.printer.log;
-    EXPECT_EQ(log.substr(0, 2), "P[") << log;
-    EXPECT_NE(log.find("]L["), std::string::npos) << log;
+    // Two copies: two sheets in the portrait document, then two in the landscape one.
+    EXPECT_TRUE(std::regex_match(log, std::regex(R"(P\[\d\d\]L\[\d\d\])"))) << log;
     EXPECT_EQ(Album.CurrentPage, 0);
     EXPECT_FALSE(PaintSuspended);
 }
@@ -62,7 +60,6 @@ TEST_F(PrintCommandsTest, CommandsWaitWhileAJobRuns) {
     printing.choice = platform::PrintDialogChoice{true, 1, 3, 2};
     port.answers = {YesNoCancel::Yes};
     w.Menus().mmPrint->trigger();
-    PrintJob = {};
     printing.printer.onSheet = nullptr;
     EXPECT_EQ(sheets, 6);
     EXPECT_EQ(port.questions.size(), 1u) << "no command asked anything";
@@ -92,7 +89,6 @@ TEST_F(PrintCommandsTest, APrintLeavesTheSavedAlbumAsItWas) {
     printing.choice = platform::PrintDialogChoice{true, 1, 3, 2};
     port.answers = {YesNoCancel::Yes};
     w.Menus().mmPrint->trigger();
-    PrintJob = {};
     ASSERT_TRUE(SaveAlbumFile());
     EXPECT_TRUE(ReadFileBytes(work.file("printed.mxa")) == before) << "the album changed by printing";
 }

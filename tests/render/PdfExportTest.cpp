@@ -170,10 +170,8 @@ TEST_F(PdfExport, APrintedFileHasEveryPageOnItsOwnSheet) {
     Album.AlbumName = "Penny Blacks";
     const std::string pdf = work.file("printed.pdf");
     auto printer = platform::CreatePdfPrinter(pdf, 210, 297, 600);
-    PrintJob = {1, 3, 1};
     ScriptedProgress progress;
-    PrintPages(*printer, progress);
-    PrintJob = {};
+    PrintPages(*printer, progress, {1, 3, 1});
     // Portrait pages first, then the landscape one.
     const std::pair<double, double> expected[] = {{215.9, 279.4}, {123.45, 200.5}, {297, 210}};
     for (int page = 1; page <= 3; ++page) {

@@ -14,7 +14,6 @@ protected:
     void TearDown() override {
         RenderTest::TearDown();
         ResetDeviceMapping();
-        PrintJob = {};
     }
     ScriptedUserPort port;
 };
@@ -34,10 +33,9 @@ TEST_F(PrintJobTest, PortraitPagesFirstThenLandscapeInASecondDocument) {
     };
     for (const Case& c : cases) {
         MakePrintAlbum(work.path(), c.pages);
-        PrintJob = {1, Album.PageCount, c.copies};
         RecordingPrinter printer(c.file);
         ScriptedProgress progress;
-        PrintPages(printer, progress);
+        PrintPages(printer, progress, {1, Album.PageCount, c.copies});
         EXPECT_EQ(printer.log, c.log);
         EXPECT_TRUE(progress.started && progress.finished);
     }
@@ -70,10 +68,9 @@ TEST_F(PrintJobTest, EachSheetIsItsPagesPaperInItsOrientation) {
     };
     Album.AlbumName = "Penny Blacks";
     for (const Case& c : cases) {
-        PrintJob = {c.from, c.to, c.copies};
         RecordingPrinter printer(c.file);
         ScriptedProgress progress;
-        PrintPages(printer, progress);
+        PrintPages(printer, progress, {c.from, c.to, c.copies});
         EXPECT_EQ(printer.sheets, c.sheets) << c.from << "-" << c.to << (c.file ? " to a file" : "");
         EXPECT_EQ(printer.log, c.log);
         EXPECT_EQ(printer.Title(), "Penny Blacks"); // the document is named after the album
@@ -82,10 +79,9 @@ TEST_F(PrintJobTest, EachSheetIsItsPagesPaperInItsOrientation) {
 
 TEST_F(PrintJobTest, TheLabelCountsThroughTheRangeInBothPasses) {
     MakePrintAlbum(work.path(), {"P", "L", "P"});
-    PrintJob = {2, 3, 1};
     RecordingPrinter printer;
     ScriptedProgress progress;
-    PrintPages(printer, progress);
+    PrintPages(printer, progress, {2, 3, 1});
     EXPECT_EQ(progress.messages,
               (std::vector<std::string>{"Copy # 1 Page 2 of 3", "Copy # 1 Page 3 of 3",
                                         "Copy # 1 Page 2 of 3", "Copy # 1 Page 3 of 3"}));
@@ -96,11 +92,10 @@ TEST_F(PrintJobTest, CancelEndsThePassAfterThePageAndSkipsTheLandscapePass) {
     MakePrintAlbum(work.path(), {"P", "L", "P", "P"});
     Album.CurrentPage = 2;
     LoadPage();
-    PrintJob = {1, 4, 1};
     RecordingPrinter printer;
     ScriptedProgress progress;
     progress.cancelAt = 3; // while the label shows page 3
-    PrintPages(printer, progress);
+    PrintPages(printer, progress, {1, 4, 1});
     EXPECT_EQ(printer.log, "P[1]");
     // The page shown before is current and loaded again.
     EXPECT_EQ(Album.CurrentPage, 2);
@@ -124,14 +119,14 @@ TEST_F(PrintJobTest, ConfirmationSetsTheRangeAndCapsTheCopies) {
         {true, 1, 5, 1, false, {}},         // past the last page
     };
     for (const Case& c : cases) {
-        PrintJob = {};
         service.choice = platform::PrintDialogChoice{c.range, c.from, c.to, c.copies};
         port.answers.push_back(YesNoCancel::Yes);
-        EXPECT_EQ(ConfirmPrint(service, ReadyToPrintMessage), c.confirmed);
-        if (!c.confirmed) continue;
-        EXPECT_EQ(PrintJob.FromPage, c.job.FromPage);
-        EXPECT_EQ(PrintJob.ToPage, c.job.ToPage);
-        EXPECT_EQ(PrintJob.Copies, c.job.Copies);
+        const std::optional<PrintJobValues> job = ConfirmPrint(service, ReadyToPrintMessage);
+        EXPECT_EQ(job.has_value(), c.confirmed);
+        if (!job) continue;
+        EXPECT_EQ(job->FromPage, c.job.FromPage);
+        EXPECT_EQ(job->ToPage, c.job.ToPage);
+        EXPECT_EQ(job->Copies, c.job.Copies);
     }
     // The dialog opens on the current page of the album.
     const platform::PrintDialogSetup& shown = service.shown.front();
@@ -144,12 +139,12 @@ TEST_F(PrintJobTest, ConfirmationSetsTheRangeAndCapsTheCopies) {
     // No to the question: no dialog; a cancelled dialog: no job.
     service.shown.clear();
     port.answers.push_back(YesNoCancel::No);
-    EXPECT_FALSE(ConfirmPrint(service, ReadyToPrintMessage));
+    EXPECT_FALSE(ConfirmPrint(service, ReadyToPrintMessage).has_value());
     EXPECT_TRUE(service.shown.empty());
     EXPECT_EQ(port.questions.back(), "Ready to print selected page(s) - Continue ?");
     service.choice.reset();
     port.answers.push_back(YesNoCancel::Yes);
-    EXPECT_FALSE(ConfirmPrint(service, ReadyToPrintMessage));
+    EXPECT_FALSE(ConfirmPrint(service, ReadyToPrintMessage).has_value());
 }
 
 TEST_F(PrintJobTest, APaperThePrinterLacksIsNamedBeforePrinting) {
@@ -168,7 +163,7 @@ TEST_F(PrintJobTest, APaperThePrinterLacksIsNamedBeforePrinting) {
     for (YesNoCancel answer : {YesNoCancel::No, YesNoCancel::Yes}) {
         port.questions.clear();
         port.answers = {YesNoCancel::Yes, answer};
-        EXPECT_EQ(ConfirmPrint(service, ReadyToPrintMessage), answer == YesNoCancel::Yes);
+        EXPECT_EQ(ConfirmPrint(service, ReadyToPrintMessage).has_value(), answer == YesNoCancel::Yes);
         ASSERT_EQ(port.questions.size(), 2u);
         EXPECT_EQ(port.questions[1], "Page 2 is A4; the printer has Square: print anyway?");
     }
@@ -176,7 +171,7 @@ TEST_F(PrintJobTest, APaperThePrinterLacksIsNamedBeforePrinting) {
     service.choice = platform::PrintDialogChoice{true, 1, 1, 1};
     port.questions.clear();
     port.answers = {YesNoCancel::Yes};
-    EXPECT_TRUE(ConfirmPrint(service, ReadyToPrintMessage));
+    EXPECT_TRUE(ConfirmPrint(service, ReadyToPrintMessage).has_value());
     EXPECT_EQ(port.questions.size(), 1u);
 }
 

@@ -153,6 +153,23 @@ TEST_F(LineDrawing, APatternWithoutInkOrNoneStillDrawsTheFirstLine) {
     }
 }
 
+// A preview shows every line in the default line style and colour; the
+// screen shows each line's own.
+TEST_F(LineDrawing, APreviewDrawsTheDefaultLineStyleAndColour) {
+    Settings.LineStyles[1].BorderPattern = "1100";
+    Settings.LineStyles[2].BorderPattern = "101";
+    Settings.LineStyleCount = 3;
+    Settings.LineStyle = 2;
+    Settings.LineColor = clBlue;
+    TAlbumObject& line = AddBox(okLine, 1, 1, 2, 2);
+    line.BorderRec = {0, 1, clRed, ""};
+    for (const auto& [target, across] : {std::pair{RenderTarget::Screen, "rr.."}, {RenderTarget::Preview, "b.b."}}) {
+        auto buffer = Buffer();
+        Draw(line, {target, *buffer});
+        EXPECT_EQ(Column(*buffer, 20, 10, 14), across);
+    }
+}
+
 TEST_F(LineDrawing, ALineScrolledPartlyOutOfViewKeepsItsPlace) {
     Settings.LineStyles[1].BorderPattern = "1100";
     TAlbumObject& line = AddBox(okLine, 1, 1, 2, 2);
