@@ -1,4 +1,5 @@
 #include "document/AlbumObject.h"
+#include "document/ObjectStoredFields.h"
 
 #include "config/Settings.h"
 #include "core/BorderWidth.h"
@@ -35,49 +36,7 @@ TAlbumObject::TAlbumObject(int kind) : Kind(kind) {
 
 std::unique_ptr<TAlbumObject> TAlbumObject::Create(int kind) { return std::make_unique<TAlbumObject>(kind); }
 
-void TAlbumObject::AssignTo(TAlbumObject& d) const {
-    d.FillColor = FillColor;
-    d.ImagePath = ImagePath;
-    d.BorderRec = BorderRec;
-    d.Kind = Kind;
-    d.TextBlob = TextBlob;
-    d.TextBlocks = TextBlocks;
-    d.FrameLeft = FrameLeft;
-    d.FrameTop = FrameTop;
-    d.SideInset = SideInset;
-    d.TopInset = TopInset;
-    d.BottomInset = BottomInset;
-    d.FrameWidth = FrameWidth;
-    d.FrameHeight = FrameHeight;
-    d.AboveHeight = AboveHeight;
-    d.BelowHeight = BelowHeight;
-    d.InsideHeight = InsideHeight;
-    d.OverHeight = OverHeight;
-    d.PictureLeft = PictureLeft;
-    d.PictureTop = PictureTop;
-    d.PictureWidth = PictureWidth;
-    d.PictureHeight = PictureHeight;
-    d.AboveGap = AboveGap;
-    d.BelowGap = BelowGap;
-    d.ImageGap = ImageGap;
-    d.InsideGap = InsideGap;
-    d.PictureSideInset = PictureSideInset;
-    d.PictureTopInset = PictureTopInset;
-    d.PictureBottomInset = PictureBottomInset;
-    d.InsideSpace = InsideSpace;
-    d.OutsideSpace = OutsideSpace;
-    d.GroupId = GroupId;
-    d.OuterLeft = OuterLeft;
-    d.OuterTop = OuterTop;
-    d.OuterWidth = OuterWidth;
-    d.OuterHeight = OuterHeight;
-    d.SubKind = SubKind;
-    d.Bookmark = Bookmark;
-    d.PackageOffset = PackageOffset;
-    d.PackageLength = PackageLength;
-    d.SelectLock = SelectLock;
-    d.MoveLock = MoveLock;
-}
+void TAlbumObject::AssignTo(TAlbumObject& d) const { StoredFields(d) = StoredFields(*this); }
 
 void TAlbumObject::SetSelected(bool selected) {
     if ((selected && IsDecoration(Kind)) || selected == Selected) return;

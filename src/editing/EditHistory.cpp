@@ -11,8 +11,7 @@ void TEditHistory::Record(TEditStep step) {
         TEditStep& last = steps.back();
         bytes -= last.Bytes();
         auto& changes = last.Content->Changes;
-        for (std::size_t k = 0; k < changes.size(); ++k)
-            changes[k].After = std::move(step.Content->Changes[k].After);
+        for (std::size_t k = 0; k < changes.size(); ++k) JoinObjectChange(changes[k], std::move(step.Content->Changes[k]));
         bytes += last.Bytes();
         return;
     }

@@ -131,7 +131,7 @@ TEditStep TEditScope::StepSinceOpening() {
             step.Content = CompareContent(desc, std::move(kept), storedDesc, stored);
         }
     }
-    if (const TAlbumFields now = CurrentAlbumFields(); !(now == fields)) step.Fields = {{fields, now}};
+    if (const TAlbumFields now = CurrentAlbumFields(); !(now == fields)) step.Fields = std::make_unique<std::pair<TAlbumFields, TAlbumFields>>(fields, now);
     if (reach == Reach::AllPages) {
         std::vector<std::pair<std::string, std::string>> now;
         ReadStoredObjectFiles(now);

@@ -3,6 +3,7 @@
 #include "core/Records.h"
 #include "document/AlbumState.h"
 
+#include <any>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -13,16 +14,27 @@
 // whether it was selected.
 using KeptObject = std::unique_ptr<TAlbumObject>;
 
-// What one command did to the objects of one page: the objects it changed
-// (by list position, before and after), or the whole list when the command
-// added, removed or reordered objects.
-struct TObjectChange {
-    int Index = 0;
-    KeptObject Before, After;
+// One stored field of an object that a command changed: its place in
+// StoredFields (document/ObjectStoredFields.h) and its value before and after.
+struct TFieldChange {
+    int Field = 0;
+    std::any Before, After;
 };
 
+// One object that a command changed, kept as the fields that changed and
+// whether it was selected before and after.
+struct TObjectChange {
+    int Index = 0;  // its place in the page's list
+    std::vector<TFieldChange> Fields;
+    bool SelectedBefore = false, SelectedAfter = false;
+    std::size_t ValueBytes = 0;  // what the values hold outside the field list
+};
+
+// What one command did to the objects of one page: the objects it changed
+// (by list position, only their changed fields), or the whole list when the
+// command added, removed or reordered objects.
 struct TContentChange {
-    std::optional<str_pagedesc> DescBefore, DescAfter;
+    std::unique_ptr<str_pagedesc> DescBefore, DescAfter;
     bool Whole = false;
     ObjectList Before, After;            // the page's objects, when Whole
     std::vector<TObjectChange> Changes;  // otherwise
@@ -53,7 +65,7 @@ struct TEditStep {
     std::string Page;  // the page the command began on (file stem)
     std::optional<TContentChange> Content;
     std::optional<TPageListChange> PageList;
-    std::optional<std::pair<TAlbumFields, TAlbumFields>> Fields;  // before, after
+    std::unique_ptr<std::pair<TAlbumFields, TAlbumFields>> Fields;  // before, after
     std::vector<TStoredPageChange> StoredPages;
     // Steps of one run (the nudges of one selection) with the same key
     // become one step; empty for every other command.
@@ -68,3 +80,13 @@ struct TEditStep {
 
 // The memory one kept object holds.
 std::size_t ObjectBytes(const TAlbumObject& object);
+
+// The fields in which `after` differs from `before`, for the object at
+// `index`; no fields when the two agree.
+TObjectChange ObjectChangeBetween(int index, const TAlbumObject& before, bool selectedBefore,
+                                  const TAlbumObject& after, bool selectedAfter);
+// Makes `change` end where `later`, a change of the same object that
+// followed it, ends.
+void JoinObjectChange(TObjectChange& change, TObjectChange&& later);
+// Gives the object the changed fields' values from before (back) or after.
+void ApplyObjectChange(const TObjectChange& change, TAlbumObject& object, bool back);

@@ -1,19 +1,8 @@
 #include "editing/PageSnapshot.h"
 
-#include <tuple>
+#include "document/ObjectStoredFields.h"
 
 namespace {
-
-// The fields AssignTo copies, for comparison.
-auto StoredFields(const TAlbumObject& o) {
-    return std::tie(o.FillColor, o.ImagePath, o.BorderRec, o.Kind, o.TextBlob, o.TextBlocks, o.FrameLeft,
-                    o.FrameTop, o.SideInset, o.TopInset, o.BottomInset, o.FrameWidth, o.FrameHeight,
-                    o.AboveHeight, o.BelowHeight, o.InsideHeight, o.OverHeight, o.PictureLeft, o.PictureTop,
-                    o.PictureWidth, o.PictureHeight, o.AboveGap, o.BelowGap, o.ImageGap, o.InsideGap,
-                    o.PictureSideInset, o.PictureTopInset, o.PictureBottomInset, o.InsideSpace, o.OutsideSpace,
-                    o.GroupId, o.OuterLeft, o.OuterTop, o.OuterWidth, o.OuterHeight, o.SubKind, o.Bookmark,
-                    o.PackageOffset, o.PackageLength, o.SelectLock, o.MoveLock);
-}
 
 bool SameKinds(const ObjectList& a, const ObjectList& b) {
     if (a.size() != b.size()) return false;
@@ -44,8 +33,8 @@ std::optional<TContentChange> CompareContent(const str_pagedesc& descBefore, Obj
                                              const str_pagedesc& descAfter, const ObjectList& after) {
     TContentChange change;
     if (!(descBefore == descAfter)) {
-        change.DescBefore = descBefore;
-        change.DescAfter = descAfter;
+        change.DescBefore = std::make_unique<str_pagedesc>(descBefore);
+        change.DescAfter = std::make_unique<str_pagedesc>(descAfter);
     }
     if (!SameKinds(before, after)) {
         change.Whole = true;
@@ -55,7 +44,8 @@ std::optional<TContentChange> CompareContent(const str_pagedesc& descBefore, Obj
     }
     for (std::size_t i = 0; i < before.size(); ++i)
         if (!SameObject(*before[i], *after[i]))
-            change.Changes.push_back({static_cast<int>(i), std::move(before[i]), KeepObject(*after[i])});
+            change.Changes.push_back(
+                ObjectChangeBetween(static_cast<int>(i), *before[i], before[i]->Mark, *after[i], after[i]->Selected));
     if (change.Changes.empty() && !change.DescBefore) return std::nullopt;
     return change;
 }

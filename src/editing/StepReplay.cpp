@@ -56,9 +56,8 @@ void ApplyContent(const TContentChange& change, bool back) {
         for (const TObjectChange& one : change.Changes) {
             const auto index = static_cast<std::size_t>(one.Index);
             if (index >= Album.PageObjects.size()) continue;
-            const TAlbumObject& kept = back ? *one.Before : *one.After;
-            kept.AssignTo(*Album.PageObjects[index]);
-            selection.emplace_back(Album.PageObjects[index].get(), kept.Mark);
+            ApplyObjectChange(one, *Album.PageObjects[index], back);
+            selection.emplace_back(Album.PageObjects[index].get(), back ? one.SelectedBefore : one.SelectedAfter);
         }
     }
     Album.RenumberObjects();

@@ -3,6 +3,9 @@
 #include "app/StatusTexts.h"
 #include "config/Settings.h"
 #include "config/SettingsFile.h"
+#include "editing/MouseEditor.h"
+#include "editing/ObjectClipboard.h"
+#include "render/PageView.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +23,7 @@ TEST(KindTools, EveryKindPlacedByHandHasATool) {
         EXPECT_EQ(tool.Tag, tag++) << "tools are listed in Tag order";
     EXPECT_EQ(ToolFor(okLine, true)->Tag, 7);
     EXPECT_EQ(ToolFor(okRectangle, true)->Tag, 0); // only the line has an upright tool
-    EXPECT_EQ(ToolFor(103, false), nullptr);
+    EXPECT_EQ(ToolFor(tmPaste, false), nullptr);
 }
 
 TEST(KindTools, PlacementHelpFollowsTheToolShiftAndPresizing) {
@@ -30,6 +33,9 @@ TEST(KindTools, PlacementHelpFollowsTheToolShiftAndPresizing) {
         bool vertical, shift, presized;
         const char* help;
     };
+    // The paste tool is armed only while the object clipboard holds something.
+    ObjectClipboard.ClipboardObjects.push_back(TAlbumObject::Create(okRectangle));
+    ObjectClipboard.ObjectClipboardHeld = true;
     for (const Case& c : {
              Case{okRectangle, false, false, true, "Click to place a rectangle."},
              Case{okInvertedTriangle, false, false, false,
@@ -39,15 +45,20 @@ TEST(KindTools, PlacementHelpFollowsTheToolShiftAndPresizing) {
              Case{okTextObject, false, true, false, "Click to place a text object."},
              Case{okLine, false, false, true, "Click and drag to place a horizontal line."},
              Case{okLine, true, true, false, "Click and drag to place a vertical line."},
-             Case{103, false, false, false, "Click to place objects at cursor."},
+             Case{tmPaste, false, false, false, "Click to place objects at cursor."},
          }) {
         Settings.PresizeShape.fill(c.presized);
         ToolState state;
-        state.ToolMode = c.mode;
-        state.VerticalLine = c.vertical;
-        state.ShiftHeld = c.shift;
+        TPageView view;
+        TMouseEditor editor(view, state);
+        if (c.mode == tmPaste)
+            editor.mmPasteClick();
+        else
+            editor.tbSquareClick(c.vertical ? 7 : c.mode);
+        state.SetShiftHeld(c.shift);
         EXPECT_EQ(PageHelpText(state, 0), c.help) << c.mode;
     }
+    ObjectClipboard = {};
     Settings = DefaultSettings();
 }
 

@@ -333,12 +333,13 @@ TEST_F(EditHistoryTest, AScopeThatChangesNothingRecordsNothing) {
 // A step of one moved object keeps that object only; the history drops its
 // oldest steps to stay under its bounds.
 TEST(EditHistoryBoundsTest, OldestStepsGoFirstToKeepUnderTheBounds) {
-    TAlbumObject mount(okRectangle);
+    TAlbumObject mount(okRectangle), moved(okRectangle);
+    moved.OuterLeft = mount.OuterLeft + 5;
     auto moveStep = [&](int n) {
         TEditStep step;
         step.Name = std::to_string(n);
         TContentChange change;
-        change.Changes.push_back({0, KeepObject(mount), KeepObject(mount)});
+        change.Changes.push_back(ObjectChangeBetween(0, mount, false, moved, false));
         step.Content = std::move(change);
         return step;
     };
