@@ -1,5 +1,6 @@
 #include "core/Cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -133,6 +134,10 @@ bool IsMultiByteUtf8(std::string_view bytes) {
 }
 
 std::string FileText(std::string_view utf8, size_t maxBytes) {
+    // Plain ASCII is the same bytes in both encodings.
+    if (std::all_of(utf8.begin(), utf8.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(utf8.substr(0, maxBytes));
     if (auto single = ExactCp1252(utf8)) {
         if (single->size() > maxBytes) single->resize(maxBytes);
         if (!IsMultiByteUtf8(*single)) return *single;

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 namespace {
 char decimalSeparator = '.';
@@ -170,14 +172,44 @@ std::optional<ColorRef> ParseColor(std::string_view text) {
 }
 
 std::string FormatColor(ColorRef color) {
-    // Hexadecimal digits do not depend on the locale.
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "$%08X", static_cast<unsigned>(color));
-    return buffer;
+    // Written digit by digit: the format is fixed, and stdio's is slow.
+    constexpr std::string_view Digits = "0123456789ABCDEF";
+    std::string text = "$00000000";
+    auto bits = static_cast<std::uint32_t>(color);
+    for (size_t i = text.size() - 1; i > 0; --i, bits >>= 4)
+        text[i] = Digits[bits & 0xF];
+    return text;
 }
+
+namespace {
+
+// A length in whole hundredths of a millimetre, the usual case, written the
+// way the general form of 15 digits writes it, without its cost: every
+// decimal of at most 15 digits reads back from its double unchanged.
+std::optional<std::string> WholeHundredths(double value, char separator) {
+    if (!(std::fabs(value) < 1e12)) return std::nullopt;
+    const long long hundredths = std::llround(value * 100);
+    if (static_cast<double>(hundredths) / 100 != value) return std::nullopt;
+    const unsigned long long magnitude = hundredths < 0
+                                             ? -static_cast<unsigned long long>(hundredths)
+                                             : static_cast<unsigned long long>(hundredths);
+    char buffer[24];
+    char* end = buffer;
+    if (hundredths < 0) *end++ = '-';
+    end = std::to_chars(end, buffer + sizeof buffer, magnitude / 100).ptr;
+    if (const unsigned fraction = magnitude % 100; fraction != 0) {
+        *end++ = separator;
+        *end++ = static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) *end++ = static_cast<char>('0' + fraction % 10);
+    }
+    return std::string(buffer, end);
+}
+
+} // namespace
 
 std::string FormatReal(double value, char separator) {
     if (value == 0) return "0";  // also folds negative zero
+    if (auto text = WholeHundredths(value, separator)) return std::move(*text);
     // to_chars ignores the C library's locale, which Qt sets from the
     // environment: a German desktop would otherwise write "45,5" here.
     char buffer[40];

@@ -47,6 +47,12 @@ std::string LinkedFile(const std::string& path) {
 constexpr std::string_view TemporaryPrefix = "~mx", TemporarySuffix = ".tmp";
 constexpr size_t TemporaryDigits = 16;
 
+// The kernel cannot copy between these two files (other file systems, a
+// pipe, an older kernel): the bytes then go through the buffer.
+bool KernelCopyUnavailable(int error) {
+    return error == EXDEV || error == ENOSYS || error == EINVAL || error == EOPNOTSUPP;
+}
+
 bool IsRegularFile(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -132,6 +138,45 @@ bool ReplacingFile::Write(std::string_view bytes) {
     }
     buffer.append(bytes);
     return true;
+}
+
+std::optional<std::uint64_t> ReplacingFile::Append(int source) {
+    if (failed || finished || !FlushBuffer()) return std::nullopt;
+    std::uint64_t appended = 0;
+    bool inKernel = true;
+    for (;;) {
+        const ssize_t copied = inKernel ? CopyInKernel(source) : CopyThroughBuffer(source);
+        if (failed) return std::nullopt;
+        if (copied < 0 && errno == EINTR) continue;
+        // Some file systems answer a copy they cannot make as if the file
+        // were empty; reading it tells.
+        if (inKernel && (copied < 0 ? KernelCopyUnavailable(errno) : copied == 0 && appended == 0)) {
+            inKernel = false;
+            continue;
+        }
+        if (copied < 0) {
+            // Only reading fails outside the kernel; inside, the target is
+            // the likelier cause (a full disk).
+            failed = inKernel;
+            return std::nullopt;
+        }
+        if (copied == 0) return appended;
+        appended += static_cast<std::uint64_t>(copied);
+    }
+}
+
+ssize_t ReplacingFile::CopyInKernel(int source) {
+    Step();
+    const ssize_t copied = ::copy_file_range(source, nullptr, fd, nullptr, BufferSize, 0);
+    if (copied > 0) Written(static_cast<std::uint64_t>(copied));
+    return copied;
+}
+
+ssize_t ReplacingFile::CopyThroughBuffer(int source) {
+    buffer.resize(BufferSize);
+    const ssize_t got = ::read(source, buffer.data(), buffer.size());
+    buffer.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    return FlushBuffer() ? got : -1;
 }
 
 bool ReplacingFile::Finish() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 // Writes a file so that a failure or a crash never leaves it half written:
 // the bytes go to a temporary file beside the target, which is flushed to
@@ -30,6 +32,12 @@ public:
 
     // False from the first failure on, including the creation of the file.
     bool Write(std::string_view bytes);
+    // Appends the rest of the open file `source`, from its offset to its
+    // end, copied inside the kernel where the file systems allow it and
+    // read and written otherwise. The bytes appended, or nothing when any
+    // of it failed (Failed() tells whether the writing did).
+    std::optional<std::uint64_t> Append(int source);
+    bool Failed() const { return failed; }
     // Writes out and closes the temporary file without replacing the target
     // yet, so that several files can be made complete before any of them
     // replaces its old self. False when any of it failed.
@@ -54,6 +62,10 @@ public:
 
 private:
     bool FlushBuffer();
+    // One step of Append: the bytes copied, 0 at the end of `source`, or
+    // -1 with errno set.
+    ssize_t CopyInKernel(int source);
+    ssize_t CopyThroughBuffer(int source);
     // Counts bytes that reached the temporary file.
     void Written(std::uint64_t bytes);
     void Discard();

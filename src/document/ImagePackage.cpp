@@ -12,9 +12,10 @@
 #include "document/PageWalk.h"
 #include "document/PicturePackage.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -127,6 +128,79 @@ std::optional<std::vector<PictureRef>> CheckPictures(PackageWalk& walk, std::uin
     return pictures;
 }
 
+// An open file, closed when it goes.
+class OpenFile {
+public:
+    explicit OpenFile(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~OpenFile() {
+        if (fd >= 0) ::close(fd);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int fd;
+};
+
+// The first `length` bytes of `file`, fewer when it is shorter; nothing
+// when reading fails.
+std::optional<std::string> ReadHead(int file, size_t length) {
+    std::string head(length, '\0');
+    size_t have = 0;
+    while (have < length) {
+        const ssize_t got = ::read(file, head.data() + have, length - have);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        have += static_cast<size_t>(got);
+    }
+    head.resize(have);
+    return head;
+}
+
+void TooLarge() {
+    InfoMessage("The images of this album do not fit into one package file of 2 GB - "
+                "Operation cancelled.");
+}
+
+// Appends the picture at `path` to `package`, its head scrambled, the rest
+// copied as it is; its length, or nothing after a message. `room` is what
+// the package may still grow by.
+std::optional<std::uint64_t> CopyPicture(const std::string& path, std::uint64_t room,
+                                         ReplacingFile& package, const std::string& packagePath) {
+    // Opened again here: the file may have changed since the check.
+    OpenFile picture(path);
+    struct stat info {};
+    if (picture.fd < 0 || ::fstat(picture.fd, &info) != 0) {
+        CannotOpen(path);
+        return std::nullopt;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > room) {
+        TooLarge();
+        return std::nullopt;
+    }
+    std::optional<std::string> head = ReadHead(picture.fd, ScrambledHeadLength);
+    if (!head) {
+        CannotOpen(path);
+        return std::nullopt;
+    }
+    ScramblePictureHead(*head);
+    const std::optional<std::uint64_t> rest =
+        package.Write(*head) ? package.Append(picture.fd) : std::nullopt;
+    if (!rest) {
+        if (package.Failed())
+            CannotWrite(packagePath);
+        else
+            CannotOpen(path);
+        return std::nullopt;
+    }
+    // The picture may have grown since it was measured.
+    const std::uint64_t length = head->size() + *rest;
+    if (length > room) {
+        TooLarge();
+        return std::nullopt;
+    }
+    return length;
+}
+
 // Copies every picture into `package`, page by page, and notes where each
 // went; false after a message or on Esc.
 bool CopyPictures(PackageWalk& walk, std::vector<PictureRef>& pictures, ReplacingFile& package,
@@ -141,26 +215,11 @@ bool CopyPictures(PackageWalk& walk, std::vector<PictureRef>& pictures, Replacin
         if (!walk.Step(PageStatus("Building from page ", i, " - Press Esc to cancel..."), true))
             return false;
         for (; picture != pictures.end() && picture->Page == i; ++picture) {
-            // Read again here: the file may have changed since the check.
-            std::optional<std::string> bytes = ReadFileBytes(picture->Path);
-            if (!bytes) {
-                CannotOpen(picture->Path);
-                return false;
-            }
-            const std::uint64_t length = bytes->size();
-            if (size + length > LargestPackage) {
-                InfoMessage("The images of this album do not fit into one package file of 2 GB - "
-                            "Operation cancelled.");
-                return false;
-            }
-            ScramblePictureHead(*bytes);
-            if (!package.Write(*bytes)) {
-                CannotWrite(packagePath);
-                return false;
-            }
+            const auto length = CopyPicture(picture->Path, LargestPackage - size, package, packagePath);
+            if (!length) return false;
             picture->Offset = static_cast<int>(size);
-            picture->Length = static_cast<int>(length);
-            size += length;
+            picture->Length = static_cast<int>(*length);
+            size += *length;
         }
     }
     return true;
@@ -229,14 +288,8 @@ bool BuildPackage(PageWalkFeedback& feedback) {
 }
 
 bool CopyFileInto(const std::string& source, ReplacingFile& target) {
-    std::ifstream in(source, std::ios::binary);
-    std::string chunk(1 << 20, '\0');
-    while (in) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        if (in.gcount() > 0 && !target.Write(std::string_view(chunk.data(), static_cast<size_t>(in.gcount()))))
-            return false;
-    }
-    return in.eof() && target.Finish();
+    OpenFile file(source);
+    return file.fd >= 0 && target.Append(file.fd) && target.Finish();
 }
 
 } // namespace

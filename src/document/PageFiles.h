@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The line codecs of the page files: one value per line, CR LF, texts as
@@ -23,7 +24,8 @@ public:
     void Align(std::uint8_t value);
     void Bool(bool value);
 
-    const std::string& Bytes() const { return bytes; }
+    const std::string& Bytes() const& { return bytes; }
+    std::string Bytes() && { return std::move(bytes); }
 
 private:
     void Line(std::string_view cp1252);

@@ -99,7 +99,7 @@ std::string ObjectFileBytes(const ObjectList& objects) {
     PageFileWriter file;
     file.Integer(static_cast<std::int32_t>(objects.size()));
     for (const auto& obj : objects) SaveObject(*obj, file);
-    return file.Bytes();
+    return std::move(file).Bytes();
 }
 
 namespace {

@@ -2,8 +2,12 @@
 #include "core/Rounding.h"
 #include "support/LocaleScope.h"
 
+#include <charconv>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -132,6 +136,7 @@ TEST(Colours, WrittenAsDollarAndEightHexDigits) {
     EXPECT_EQ(FormatColor(0x00FFFFFF), "$00FFFFFF");
     EXPECT_EQ(FormatColor(0x00FF0000), "$00FF0000");
     EXPECT_EQ(FormatColor(0), "$00000000");
+    EXPECT_EQ(FormatColor(0xFEDCBA98), "$FEDCBA98");
     EXPECT_EQ(*ParseColor("$00E2FFFF"), 0x00E2FFFFu);
     EXPECT_EQ(*ParseColor("$e2ffff"), 0x00E2FFFFu);
     EXPECT_EQ(*ParseColor("8388608"), 0x800000u);
@@ -159,6 +164,30 @@ TEST(FormatReal, ShortestGeneralForm) {
         for (auto [value, text] : cases) EXPECT_EQ(FormatReal(value), text) << machine;
         EXPECT_EQ(FormatReal(25.4, ','), "25,4");
     }
+}
+
+// Lengths in whole hundredths, the bulk of every page file, are written
+// exactly as the general form of 15 digits writes them, and values beside
+// them (thousandths, a hundredth off by the last bit, the largest lengths)
+// as well.
+TEST(FormatReal, AgreesWithTheGeneralFormOfFifteenDigits) {
+    const auto general = [](double v) {
+        char buffer[40];
+        return std::string(
+            buffer,
+            std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15).ptr);
+    };
+    std::vector<double> values;
+    for (int n = -30000; n <= 30000; ++n)
+        values.push_back(n / 100.0);
+    for (int n = -3000; n <= 3000; ++n)
+        values.push_back(n / 1000.0);
+    for (double v :
+         {0.29, 1.15, 2.675, 1e11 + 0.07, 999999999999.99, 123456789012.34, 4503599627370.49})
+        for (double w : {v, -v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)})
+            values.push_back(w);
+    for (double v : values)
+        if (v != 0 && std::fabs(v) < 1e15) EXPECT_EQ(FormatReal(v), general(v)) << general(v);
 }
 
 TEST(FormatReal, ReadsBackToTheSameValue) {

@@ -12,6 +12,7 @@
 #include "document/WorkArea.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -197,6 +198,38 @@ TEST_F(DurabilityTest, TwoSavesOfOneFileNeverMixTheirBytes) {
     EXPECT_TRUE(first.Commit());
     EXPECT_EQ(ReadFileBytes(target), std::optional<std::string>("first"));
     EXPECT_FALSE(fs::exists(ReplacingFile::TemporaryPath(target)));
+}
+
+// Appended files arrive byte for byte after what was written before them,
+// from where they had been read to: between two files the kernel copies
+// them, from a pipe, which it cannot copy, they are read and written.
+TEST_F(DurabilityTest, AppendedFilesArriveWholeFromWhereTheyWereReadTo) {
+    std::string large(3 << 19, '\0');  // more than one step of copying
+    for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7 % 251);
+    const std::string source = work.file("albums/source.bin");
+    WriteFileBytes(source, large);
+    const int file = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    char head[10];
+    ASSERT_EQ(::read(file, head, sizeof head), 10);
+    int piped[2];
+    ASSERT_EQ(pipe(piped), 0);
+    const std::string pipeBytes = "bytes that come through a pipe";
+    ASSERT_EQ(write(piped[1], pipeBytes.data(), pipeBytes.size()), static_cast<ssize_t>(pipeBytes.size()));
+    ::close(piped[1]);
+
+    const std::string target = work.file("albums/appended.mxi");
+    {
+        ReplacingFile out(target);
+        ASSERT_TRUE(out.Write("head"));
+        EXPECT_EQ(out.Append(file), large.size() - sizeof head);
+        EXPECT_EQ(out.Append(piped[0]), pipeBytes.size());
+        EXPECT_EQ(out.Append(file), 0u);
+        EXPECT_TRUE(out.Commit());
+    }
+    ::close(file);
+    ::close(piped[0]);
+    EXPECT_EQ(ReadFileBytes(target), "head" + large.substr(sizeof head) + pipeBytes);
 }
 
 // A second instance holds the area `child` reports through the pipe.
