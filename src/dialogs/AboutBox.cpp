@@ -1,5 +1,7 @@
 #include "dialogs/AboutBox.h"
 
+#include "dialogs/DialogSupport.h"
+
 #include "dialogs/WebSite.h"
 
 #include <QGuiApplication>
@@ -56,6 +58,7 @@ TAboutBox::TAboutBox(const QPixmap& picture, QWidget* parent) : QDialog(parent) 
     btOkay = new QPushButton("OK", this);
     btOkay->setDefault(true);
     connect(btOkay, &QPushButton::clicked, this, &QDialog::accept);
+    NameControls({{lblProduct, "lblProduct"}, {lblVersion, "lblVersion"}, {lblWeb, "lblWeb"}, {btOkay, "btOkay"}});
 
     QList<QLabel*> labels = {lblVersion, lblQt, lblLicence, lblWeb};
     QFont nameFont = lblProduct->font();

@@ -13,11 +13,13 @@ class TAboutBox : public QDialog {
 public:
     explicit TAboutBox(const QPixmap& picture, QWidget* parent = nullptr);
 
+    // "Version 1.2.3", from the build's project version.
+    static QString VersionText();
+
+private:
+    // The controls are named after their members.
     QLabel* lblProduct = nullptr;
     QLabel* lblVersion = nullptr;
     QLabel* lblWeb = nullptr;
     QPushButton* btOkay = nullptr;
-
-    // "Version 1.2.3", from the build's project version.
-    static QString VersionText();
 };

@@ -61,6 +61,8 @@ TChangePages::TChangePages(int pageCount, QWidget* parent)
       btReset(new QPushButton("Reset", this)) {
     setWindowTitle("Reorganize Album Pages");
     setModal(true);
+    NameControls({{LB1, "LB1"}, {LB2, "LB2"}, {rbAfter, "rbAfter"}, {rbBefore, "rbBefore"}, {rbSwap, "rbSwap"},
+                  {btView1, "btView1"}, {btView2, "btView2"}, {btMove, "btMove"}, {btReset, "btReset"}});
     LB1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     LB1->setDragEnabled(true);
     LB1->setDragDropMode(QAbstractItemView::DragOnly);
@@ -70,7 +72,7 @@ TChangePages::TChangePages(int pageCount, QWidget* parent)
     rbAfter->setChecked(true);
     const OkCancelRow okCancel = MakeOkCancelRow(this);
     btOK = okCancel.Ok;
-    btCancel = okCancel.Cancel;
+    QPushButton* btCancel = okCancel.Cancel;
     const QString hint = "Click and drag from the drag list column to the reorganized column.";
     for (QWidget* w : {static_cast<QWidget*>(LB1), static_cast<QWidget*>(LB2)}) w->setToolTip(hint);
     btMove->setToolTip("Moves the pages selected in the drag list to the current page of the reorganized list.");

@@ -50,6 +50,15 @@ public:
     // OK, nothing on Cancel.
     static std::optional<std::vector<int>> Ask(int pageCount, QWidget* parent = nullptr);
 
+private:
+    // Shows the page of a list item in the one-page preview; the editor's
+    // page and view are as before afterwards.
+    void ViewPage(const QListWidgetItem* item);
+    void btResetClick();
+    void ShowReorganized(const std::vector<int>& pages, int currentRow);
+    ReorganizationMode Mode() const;
+
+    // The controls are named after their members; OK is btOkay.
     QListWidget* LB1;
     TReorganizedList* LB2;
     QRadioButton* rbAfter;
@@ -60,14 +69,4 @@ public:
     QPushButton* btMove;
     QPushButton* btReset;
     QPushButton* btOK;
-    QPushButton* btCancel;
-
-    // Shows the page of a list item in the one-page preview; the editor's
-    // page and view are as before afterwards.
-    void ViewPage(const QListWidgetItem* item);
-
-private:
-    void btResetClick();
-    void ShowReorganized(const std::vector<int>& pages, int currentRow);
-    ReorganizationMode Mode() const;
 };

@@ -39,6 +39,7 @@ TFIN::TFIN(QWidget* parent)
     Memo1->setGeometry(Margin, Margin, AreaWidth, MemoHeight);
     Memo1->setTabChangesFocus(true);
     SetTabOrder({Memo1, Edit1, sbFS, btOK, btCancel});
+    NameControls({{Memo1, "Memo1"}, {Edit1, "Edit1"}, {sbFS, "sbFS"}, {btOK, "btOK"}, {btCancel, "btCancel"}});
 }
 
 void TFIN::Prepare(bool multi, const std::string& fontName, const std::string& style, ColorRef color,

@@ -30,14 +30,15 @@ public:
     static bool Edit(bool multiLine, const std::string& fontName, const std::string& style, ColorRef color,
                      QString& text, int& caret, QWidget* parent = nullptr);
 
+private:
+    void SizeChanged(int points);
+    void btOKClick();
+
+    // The controls are named after their members.
     QPlainTextEdit* Memo1;
     QLineEdit* Edit1;
     QSpinBox* sbFS;  // with its read-only field ebFS
     QPushButton* btOK;
     QPushButton* btCancel;
-
-private:
-    void SizeChanged(int points);
-    void btOKClick();
     bool multiLine = true;
 };

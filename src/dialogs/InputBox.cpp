@@ -2,6 +2,7 @@
 
 #include "core/KeyFilters.h"
 #include "core/Text.h"
+#include "dialogs/DialogSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,6 +32,7 @@ TInputBox::TInputBox(const QString& caption, const QString& message, QWidget* pa
     : QDialog(parent), label(new QLabel(message, this)), edit(new QLineEdit(this)) {
     setWindowTitle(caption);
     setModal(true);
+    NameControls({{label, "label"}, {edit, "edit"}});
     label->setWordWrap(true);
     edit->installEventFilter(this);
     edit->setValidator(new TypedTextValidator(edit));

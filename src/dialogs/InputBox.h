@@ -17,7 +17,6 @@ public:
 
     // The trimmed text when closed with Enter, nothing otherwise.
     std::optional<std::string> Result() const { return result; }
-    QLineEdit* Edit() const { return edit; }
 
     static std::optional<std::string> Ask(const std::string& caption, const std::string& message,
                                           QWidget* parent = nullptr);
@@ -30,6 +29,7 @@ private:
     void Accept();
     void PasteFiltered();
 
+    // The controls are named after their members.
     QLabel* label;
     QLineEdit* edit;
     std::optional<std::string> result;

@@ -1,5 +1,7 @@
 #include "dialogs/KeyHelp.h"
 
+#include "dialogs/DialogSupport.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,6 +31,7 @@ TKeyHelp::TKeyHelp(std::vector<KeyRefRow> list, QWidget* parent)
     btExit = new QPushButton("Exit", this);
     btExit->setDefault(true);
     connect(btExit, &QPushButton::clicked, this, &QDialog::reject);
+    NameControls({{LV1, "LV1"}, {btExit, "btExit"}});
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -44,7 +47,7 @@ TKeyHelp::TKeyHelp(std::vector<KeyRefRow> list, QWidget* parent)
 }
 
 void TKeyHelp::SortBy(int column) {
-    SortColumn = column;
+    sortColumn = column;
     SortKeyReference(rows, column);
     Fill();
 }

@@ -16,15 +16,17 @@ class TKeyHelp : public QDialog {
 public:
     explicit TKeyHelp(std::vector<KeyRefRow> rows, QWidget* parent = nullptr);
 
-    QTableWidget* LV1 = nullptr;
-    QPushButton* btExit = nullptr;
-    int SortColumn = 1;
-
-    void SortBy(int column);
     const std::vector<KeyRefRow>& Rows() const { return rows; }
+    // The column the list was last sorted by.
+    int SortColumn() const { return sortColumn; }
 
 private:
+    void SortBy(int column);
     void Fill();
 
     std::vector<KeyRefRow> rows;
+    int sortColumn = 1;
+    // The controls are named after their members.
+    QTableWidget* LV1 = nullptr;
+    QPushButton* btExit = nullptr;
 };

@@ -45,6 +45,9 @@ TLinks::TLinks(QWidget* parent)
     setWindowTitle("Adjust Image Links");
     setModal(true);
     setSizeGripEnabled(true);
+    NameControls({{ebSer, "ebSer"}, {ebRep, "ebRep"}, {ebFrom, "ebFrom"}, {ebTo, "ebTo"}, {btLinks, "btLinks"},
+                  {btMissing, "btMissing"}, {btAll, "btAll"}, {btAdjust, "btAdjust"}, {btCancel, "btCancel"},
+                  {lblLinks, "lblLinks"}, {LV1, "LV1"}});
     ebSer->setMaxLength(PathLength);
     ebRep->setMaxLength(PathLength);
     ebSer->setValidator(new LowerCaseInput(ebSer));

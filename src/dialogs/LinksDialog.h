@@ -19,6 +19,15 @@ class TLinks : public QDialog {
 public:
     explicit TLinks(QWidget* parent = nullptr);
 
+    void done(int result) override;
+
+private:
+    void btLinksClick() { ShowLinks(false); }
+    void btMissingClick() { ShowLinks(true); }
+    void btAllClick();
+    void btAdjustClick();
+
+    // The controls are named after their members.
     QLineEdit* ebSer;
     QLineEdit* ebRep;
     QLineEdit* ebFrom;
@@ -31,14 +40,6 @@ public:
     QLabel* lblLinks;
     QTreeWidget* LV1;
 
-    void btLinksClick() { ShowLinks(false); }
-    void btMissingClick() { ShowLinks(true); }
-    void btAllClick();
-    void btAdjustClick();
-
-    void done(int result) override;
-
-private:
     void ShowLinks(bool brokenOnly);
 
     int startPage;

@@ -2,6 +2,7 @@
 
 #include "config/Settings.h"
 #include "core/DeviceMapping.h"
+#include "dialogs/DialogSupport.h"
 #include "dialogs/NumberOfImages.h"
 #include "document/AlbumState.h"
 #include "document/PageStore.h"
@@ -53,6 +54,8 @@ TPrevu::TPrevu(QWidget* parent, int mode, int firstPage)
     lblSel->setCursor(Qt::PointingHandCursor);
     lblSel->setToolTip("Click the page picked to go there");
     lblSel->installEventFilter(this);
+    NameControls({{lblSel, "lblSel"}, {Sizer, "Sizer"}, {btPrevS, "btPrevS"}, {btNextS, "btNextS"},
+                  {btPrevP, "btPrevP"}, {btNextP, "btNextP"}, {btExit, "btExit"}});
     QBoxLayout* row = Panel();
     row->addStretch(1);
     row->addWidget(btPrevS);

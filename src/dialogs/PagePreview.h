@@ -19,9 +19,23 @@ public:
     // picked, or -1. The current page's files must be up to date.
     static int Run(QWidget* parent, int mode, int firstPage);
 
-    int PreviewMode;
+    // The page picked, or -1.
     int SelectedPage = -1;
 
+protected:
+    void Changed() override;
+    void UpdateButtons() override;
+    bool NavigationKey(int key) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormMouseDown(int x, int y);
+    void FormDblClick();
+    void SizerClick();
+    void UpdateCaption();
+
+    int PreviewMode;
+    // The controls are named after their members.
     QLabel* lblSel;
     QPushButton* Sizer;
     QPushButton* btPrevS;
@@ -29,17 +43,6 @@ public:
     QPushButton* btPrevP;
     QPushButton* btNextP;
     QPushButton* btExit;
-
-    void FormMouseDown(int x, int y);
-    void FormDblClick();
-    void SizerClick();
-    void UpdateCaption();
-
-protected:
-    void Changed() override;
-    void UpdateButtons() override;
-    bool NavigationKey(int key) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Keeps the editor's screen mapping and current page across a preview and

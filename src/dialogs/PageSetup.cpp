@@ -99,13 +99,25 @@ TdlgPageSetup::TdlgPageSetup(QWidget* parent) : QDialog(parent) {
     buttons->addStretch();
     const OkCancelRow okCancel = MakeOkCancelRow(this);
     btOkay = okCancel.Ok;
-    btCancel = okCancel.Cancel;
     buttons->addWidget(okCancel.Box);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PC);
     layout->addLayout(buttons);
     ConnectControls();
     TurnPagesWithKeys(PC);
+    NameControls({{PC, "PC"}, {lblPaperSize, "lblPaperSize"}, {lblMSize, "lblMSize"}, {lblQuality, "lblQuality"},
+                  {coPaper, "coPaper"}, {ebPaperWidth, "ebPaperWidth"}, {ebPaperHeight, "ebPaperHeight"},
+                  {btSetup, "btSetup"}, {rbPortrait, "rbPortrait"}, {rbLandscape, "rbLandscape"}, {coHair, "coHair"},
+                  {shpBack, "shpBack"}, {btBack, "btBack"}, {coBorder, "coBorder"}, {BIM, "BIM"}, {Buddy, "Buddy"},
+                  {shpBorder, "shpBorder"}, {btDefine, "btDefine"}, {ebTop, "ebTop"}, {ebLeft, "ebLeft"},
+                  {ebRight, "ebRight"}, {ebBottom, "ebBottom"}, {ebHeader, "ebHeader"}, {ebFooter, "ebFooter"},
+                  {ebBorder, "ebBorder"}, {PI, "PI"}, {ebPrimary, "ebPrimary"}, {lblFont1, "lblFont1"},
+                  {btFont1, "btFont1"}, {shpColor1, "shpColor1"}, {btColor1, "btColor1"}, {ebSubtitle, "ebSubtitle"},
+                  {lblFont2, "lblFont2"}, {btFont2, "btFont2"}, {shpColor2, "shpColor2"}, {btColor2, "btColor2"},
+                  {ebVadj, "ebVadj"}, {ebSAdj, "ebSAdj"}});
+    for (size_t i = 0; i < rbT.size(); ++i) rbT[i]->setObjectName(QString("rbT%1").arg(i + 1));
+    for (size_t i = 0; i < SpeedButtons.size(); ++i)
+        SpeedButtons[i]->setObjectName(QString("SpeedButton%1").arg(i + 1));
 }
 
 QWidget* TdlgPageSetup::BuildGeneralPage() {

@@ -35,13 +35,54 @@ public:
     void InitStuff(int startTab);
 
     str_pagedesc EditPageDesc;
-    int ActiveTitleEdit = -1;  // -1 none yet, 0 the title, 1 the subtitle
-    bool Shown = false;
     // The hairline width chosen (0 to 3: 1/300 to 4/300 inch).
     int Hairline() const;
     // The backdrop colour was changed (the main window repaints).
     std::function<void()> OnBackDropChanged;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* BuildGeneralPage();
+    QWidget* BuildMarginsPage();
+    QWidget* BuildTitlesPage();
+    void ConnectControls();
+    void ShowPaper();
+    void PaperEdited();
+    void NumberEdited(QLineEdit* edit);
+    void TitleEdited(bool subtitle);
+    void ChooseTitleFont(bool subtitle);
+    void ChooseTitleColor(bool subtitle);
+    void OpenEnlargedEntry(QLineEdit* edit);
+    void PCChange();
+    void FocusTab();
+    str_text& SlotLine(bool subtitle);
+    void DrawPageDiagram();
+    // Reads the printer's resolution and paper into the labels; with
+    // `takePaper` the paper also becomes the page's.
+    void FillInSpecs(bool takePaper);
+    void ShowPageTitles(int slot);
+    void DrawBorder();
+    // Draws part 0 top, 1 left, 2 right, 3 bottom, 4 header, 5 footer or
+    // 6 border of the page diagram in `color`.
+    void HighlightBorder(int part, const QColor& color);
+    void SpeedButton1Click(int tag);
+    // Closes with OK only when every field is a number and the page can take
+    // the settings; otherwise says why and stays open.
+    void btOkayClick();
+
+    int slot = 0;
+    bool loading = false;
+    std::vector<platform::PaperSize> papers;
+    QImage diagram;
+
+    int ActiveTitleEdit = -1;  // -1 none yet, 0 the title, 1 the subtitle
+    bool Shown = false;
+
+    // The controls are named after their members; the arrays as
+    // ebTop .. ebBorder, rbT1 .. rbT6 and SpeedButton1 .. SpeedButton4.
     QTabWidget* PC;
     // General
     QLabel* lblPaperSize;
@@ -87,45 +128,5 @@ public:
     QLineEdit* ebSAdj;
     std::array<QToolButton*, 4> SpeedButtons{};  // Tags 1718 .. 1721
     QPushButton* btOkay;
-    QPushButton* btCancel;
 
-    // Reads the printer's resolution and paper into the labels; with
-    // `takePaper` the paper also becomes the page's.
-    void FillInSpecs(bool takePaper);
-    void ShowPageTitles(int slot);
-    void DrawBorder();
-    // Draws part 0 top, 1 left, 2 right, 3 bottom, 4 header, 5 footer or
-    // 6 border of the page diagram in `color`.
-    void HighlightBorder(int part, const QColor& color);
-    void SpeedButton1Click(int tag);
-    int CurrentSlot() const { return slot; }
-    // Closes with OK only when every field is a number and the page can take
-    // the settings; otherwise says why and stays open.
-    void btOkayClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QWidget* BuildGeneralPage();
-    QWidget* BuildMarginsPage();
-    QWidget* BuildTitlesPage();
-    void ConnectControls();
-    void ShowPaper();
-    void PaperEdited();
-    void NumberEdited(QLineEdit* edit);
-    void TitleEdited(bool subtitle);
-    void ChooseTitleFont(bool subtitle);
-    void ChooseTitleColor(bool subtitle);
-    void OpenEnlargedEntry(QLineEdit* edit);
-    void PCChange();
-    void FocusTab();
-    str_text& SlotLine(bool subtitle);
-    void DrawPageDiagram();
-
-    int slot = 0;
-    bool loading = false;
-    std::vector<platform::PaperSize> papers;
-    QImage diagram;
 };

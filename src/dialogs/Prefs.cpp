@@ -69,12 +69,25 @@ TPrefs::TPrefs(QWidget* parent) : QDialog(parent) {
     PC->addTab(BuildAlbumPage(), "Album");
     const OkCancelRow buttons = MakeOkCancelRow(this);
     btOkay = buttons.Ok;
-    btCancel = buttons.Cancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PC);
     layout->addWidget(buttons.Box);
     ConnectControls();
     TurnPagesWithKeys(PC);
+    NameControls({{PC, "PC"}, {rbShape[0], "rbRectangle"}, {rbShape[1], "rbDiamond"}, {rbShape[2], "rbTriangle"},
+                  {rbShape[3], "rbCircle"}, {coSizes, "coSizes"}, {ebWidth, "ebWidth"}, {ebHeight, "ebHeight"},
+                  {cbNodef, "cbNodef"}, {coBorder, "coBorder"}, {IM_Border, "IM_Border"}, {btCBorder, "btCBorder"},
+                  {btFColor, "btFColor"}, {coLine, "coLine"}, {IM_Line, "IM_Line"}, {btLColor, "btLColor"},
+                  {cbAlt, "cbAlt"}, {rbBlock[0], "rbAbove"}, {rbBlock[1], "rbBelow"}, {rbBlock[2], "rbInside"},
+                  {rbBlock[3], "rbOver"}, {Memo1, "Memo1"}, {lblFont, "lblFont"}, {btFont, "btFont"},
+                  {btColor, "btColor"}, {rbLJ, "rbLJ"}, {rbCJ, "rbCJ"}, {rbRJ, "rbRJ"}, {ebGrid, "ebGrid"},
+                  {cbGrid, "cbGrid"}, {ebNudge, "ebNudge"}, {ebHS, "ebHS"}, {ebVS, "ebVS"}, {ebNDI, "ebNDI"},
+                  {ebNDO, "ebNDO"}, {ebAGap, "ebAGap"}, {ebBGap, "ebBGap"}, {ebIGap, "ebIGap"}, {ebNGap, "ebNGap"},
+                  {cbAlignC, "cbAlignC"}, {btTextFont, "btTextFont"}, {btTextColor, "btTextColor"},
+                  {lblTextFont, "lblTextFont"}, {ebTitle, "ebTitle"}, {ebAuthor, "ebAuthor"},
+                  {ebCompany, "ebCompany"}, {ebEmail, "ebEmail"}, {ebPassword, "ebPassword"},
+                  {lblPasswordWarning, "lblPasswordWarning"}, {meNotes, "meNotes"}, {lblRoom, "lblRoom"},
+                  {lblAlbumFull, "lblAlbumFull"}});
 }
 
 QLineEdit* TPrefs::NumberEdit(QWidget* parent, PrefNumber field, const QString& name, int maxLength) {

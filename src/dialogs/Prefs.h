@@ -30,9 +30,49 @@ public:
     int ShapeClass() const { return shapeClass; }
     int TextBlock() const { return block; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SelectShapeClass(int shapeClass);
+    void SelectTextBlock(int block);
+    // Closes with OK when every number field holds a number.
+    void btOkayClick();
+    QWidget* BuildSizesPage();
+    QWidget* BuildTextPage();
+    QWidget* BuildGridsPage();
+    QWidget* BuildAlbumPage();
+    void ConnectControls();
+    QLineEdit* NumberEdit(QWidget* parent, PrefNumber field, const QString& name, int maxLength);
+    void NumberEdited(QLineEdit* edit);
+    void ShowMatchingSize();
+    void AlbumFieldEdited(QLineEdit* edit, std::string& field);
+    void CommentsEdited();
+    void ShowRoom();
+    void ShowAlbumFull(bool full, const QString& lost);
+    void ShowGrid();
+    void DrawBorderSample();
+    void DrawLineSample();
+    void ShowBlockFont();
+    void ShowTextObjectFont();
+    void PCChange();
+    void OpenEnlargedEntry();
+    bool ChooseColor(ColorRef& color);
+    bool ChooseFont(std::string& name, std::int32_t& size, std::string& style, ColorRef& color);
+
+    std::map<QLineEdit*, PrefNumber> fields;
+    QString keptComments;
+    int shapeClass = 0;
+    int block = 0;
+    bool shown = false;
+    bool loading = false;
+
+    // The controls are named after their members; the arrays as rbRectangle,
+    // rbDiamond, rbTriangle, rbCircle and rbAbove, rbBelow, rbInside, rbOver.
     QTabWidget* PC;
     // Object Sizes
-    std::array<QRadioButton*, ShapeClassCount> rbShape{};  // rbRectangle, rbDiamond, rbTriangle, rbCircle
+    std::array<QRadioButton*, ShapeClassCount> rbShape{};
     QComboBox* coSizes;
     QLineEdit* ebWidth;
     QLineEdit* ebHeight;
@@ -46,7 +86,7 @@ public:
     QPushButton* btLColor;
     QCheckBox* cbAlt;
     // Object Text
-    std::array<QRadioButton*, 4> rbBlock{};  // rbAbove, rbBelow, rbInside, rbOver
+    std::array<QRadioButton*, 4> rbBlock{};
     QPlainTextEdit* Memo1;
     QLabel* lblFont;
     QPushButton* btFont;
@@ -81,44 +121,4 @@ public:
     QLabel* lblRoom;
     QLabel* lblAlbumFull;
     QPushButton* btOkay;
-    QPushButton* btCancel;
-
-    void SelectShapeClass(int shapeClass);
-    void SelectTextBlock(int block);
-    // Closes with OK when every number field holds a number.
-    void btOkayClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QWidget* BuildSizesPage();
-    QWidget* BuildTextPage();
-    QWidget* BuildGridsPage();
-    QWidget* BuildAlbumPage();
-    void ConnectControls();
-    QLineEdit* NumberEdit(QWidget* parent, PrefNumber field, const QString& name, int maxLength);
-    void NumberEdited(QLineEdit* edit);
-    void ShowMatchingSize();
-    void AlbumFieldEdited(QLineEdit* edit, std::string& field);
-    void CommentsEdited();
-    void ShowRoom();
-    void ShowAlbumFull(bool full, const QString& lost);
-    void ShowGrid();
-    void DrawBorderSample();
-    void DrawLineSample();
-    void ShowBlockFont();
-    void ShowTextObjectFont();
-    void PCChange();
-    void OpenEnlargedEntry();
-    bool ChooseColor(ColorRef& color);
-    bool ChooseFont(std::string& name, std::int32_t& size, std::string& style, ColorRef& color);
-
-    std::map<QLineEdit*, PrefNumber> fields;
-    QString keptComments;
-    int shapeClass = 0;
-    int block = 0;
-    bool shown = false;
-    bool loading = false;
 };

@@ -17,6 +17,7 @@ TPreviewWindow::TPreviewWindow(QWidget* parent, bool gaps, int firstPage)
     setModal(true);
     Pages.FirstPage = firstPage;
     Pages.PageCount = Album.PageCount;
+    ebPage->setObjectName("ebPage");
     AcceptDigitsOnly(ebPage, 4);
     ebPage->setFixedWidth(ebPage->fontMetrics().horizontalAdvance("00000") + 12);
     ebPage->setAlignment(Qt::AlignCenter);

@@ -18,6 +18,9 @@ public:
     TPreviewArea* Area() const { return area; }
     // Shows the window over the whole screen, maximised, and waits for it.
     int ExecMaximised();
+
+protected:
+    // The page number entry, named after its member.
     QLineEdit* ebPage;
     PreviewPages Pages;
 
@@ -25,8 +28,6 @@ public:
     void ebPageEnter();
     // One navigation step; repaints when the first page changed.
     void Step(bool (PreviewPages::*step)());
-
-protected:
     // The panel of buttons: above the cells or below them.
     QBoxLayout* Panel() const { return panel; }
     void PlacePanel(bool onTop);

@@ -1,5 +1,6 @@
 #include "dialogs/PrintPreview.h"
 
+#include "dialogs/DialogSupport.h"
 #include "platform/PrintService.h"
 
 #include <QBoxLayout>
@@ -23,6 +24,8 @@ TPPrev::TPPrev(QWidget* parent, int firstPage, std::function<void()> printComman
       btSetup(Button("&Setup...", this)), btPrint(Button("&Print...", this)),
       btExit(Button("E&xit", this)), print(std::move(printCommand)) {
     setWindowTitle("Print Preview");
+    NameControls({{lblPage3, "lblPage3"}, {btPrev, "btPrev"}, {btNext, "btNext"}, {btSetup, "btSetup"},
+                  {btPrint, "btPrint"}, {btExit, "btExit"}});
     lblPage3->setText(QString("of %1").arg(Pages.PageCount));
     QBoxLayout* row = Panel();
     row->addStretch(1);

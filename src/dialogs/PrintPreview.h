@@ -15,19 +15,19 @@ public:
     // `print` runs the print command (with its own print dialog).
     TPPrev(QWidget* parent, int firstPage, std::function<void()> print);
 
+protected:
+    void UpdateButtons() override;
+
+private:
+    void btSetupClick();
+    void btPrintClick();
+
+    // The controls are named after their members.
     QLabel* lblPage3;
     QPushButton* btPrev;
     QPushButton* btNext;
     QPushButton* btSetup;
     QPushButton* btPrint;
     QPushButton* btExit;
-
-    void btSetupClick();
-    void btPrintClick();
-
-protected:
-    void UpdateButtons() override;
-
-private:
     std::function<void()> print;
 };

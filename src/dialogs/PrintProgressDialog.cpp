@@ -1,6 +1,7 @@
 #include "dialogs/PrintProgressDialog.h"
 
 #include "core/UserPort.h"
+#include "dialogs/DialogSupport.h"
 #include "platform_ui/WalkEventGuard.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@ TPRD::TPRD(QWidget* parent)
       lblMsg(new QLabel(this)), btCancel(new QPushButton("Cancel", this)),
       btX(new QPushButton(this)) {
     setWindowTitle("Print Job Progress...");
+    NameControls({{lblMsg, "lblMsg"}, {btCancel, "btCancel"}, {btX, "btX"}});
     lblMsg->setAlignment(Qt::AlignCenter);
     lblMsg->setMinimumWidth(260);
     btCancel->setEnabled(false);

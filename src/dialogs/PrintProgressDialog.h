@@ -24,18 +24,18 @@ public:
     bool Cancelled() const override { return cancelled; }
     void JobFinished() override;
 
-    // Asks whether to cancel; Yes stops the job before the next page.
-    void btCancelClick();
-
-    QLabel* lblMsg;
-    QPushButton* btCancel;
-    QPushButton* btX; // hidden: the job closes the window through it
-
 protected:
     // Escape asks to cancel instead of closing the window.
     void reject() override;
 
 private:
+    // Asks whether to cancel; Yes stops the job before the next page.
+    void btCancelClick();
+
+    // The controls are named after their members.
+    QLabel* lblMsg;
+    QPushButton* btCancel;
+    QPushButton* btX; // hidden: the job closes the window through it
     bool cancelled = false;
     bool running = false;
 };

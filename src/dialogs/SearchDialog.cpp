@@ -2,6 +2,7 @@
 
 #include "core/Text.h"
 #include "core/UserPort.h"
+#include "dialogs/DialogSupport.h"
 #include "dialogs/PageRangeEdits.h"
 #include "document/AlbumState.h"
 #include "document/ObjectKind.h"
@@ -51,6 +52,10 @@ TSearcher::TSearcher(QWidget* parent)
     setWindowTitle("Album Text Search");
     setModal(true);
     setSizeGripEnabled(true);
+    NameControls({{ebSearch, "ebSearch"}, {ebFrom, "ebFrom"}, {ebTo, "ebTo"}, {cbText, "cbText"}, {cbImage, "cbImage"},
+                  {cbTitle, "cbTitle"}, {cbBook, "cbBook"}, {cbAbove, "cbAbove"}, {cbBelow, "cbBelow"},
+                  {cbInside, "cbInside"}, {cbOntop, "cbOntop"}, {btFind, "btFind"}, {LV1, "LV1"},
+                  {lblMatches, "lblMatches"}, {cbSelect, "cbSelect"}, {btGoto, "btGoto"}, {btCancel, "btCancel"}});
     SetUpPageRangeEdits(ebFrom, ebTo);
     for (QLineEdit* page : {ebFrom, ebTo}) page->setMaximumWidth(60);
     for (QCheckBox* box : Locations()) box->setChecked(true);

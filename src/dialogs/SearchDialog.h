@@ -21,6 +21,16 @@ class TSearcher : public QDialog {
 public:
     explicit TSearcher(QWidget* parent = nullptr);
 
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void btFindClick();
+    void btGotoClick();
+
+    // The controls are named after their members.
     QLineEdit* ebSearch;
     QLineEdit* ebFrom;
     QLineEdit* ebTo;
@@ -39,15 +49,6 @@ public:
     QPushButton* btGoto;
     QPushButton* btCancel;
 
-    void btFindClick();
-    void btGotoClick();
-
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     // The location boxes in the order the locations are tried.
     std::array<QCheckBox*, SearchLocationCount> Locations() const;
 

@@ -90,6 +90,8 @@ TTallyra::TTallyra(QWidget* parent)
       ebHeight(SizeEdit(this, "Height")), cbImage(new QCheckBox("Place &Image in Object", this)) {
     setWindowTitle("Import From Tallyra");
     setModal(true);
+    NameControls({{Image1, "Image1"}, {lblCat, "lblCat"}, {lblDen, "lblDen"}, {lblAlt, "lblAlt"},
+                  {lblAltCaption, "lblAltCaption"}, {ebWidth, "ebWidth"}, {ebHeight, "ebHeight"}, {cbImage, "cbImage"}});
 
     // The preview sits in a fixed square; the picture keeps its proportions
     // inside it.
@@ -135,10 +137,12 @@ TTallyra::TTallyra(QWidget* parent)
     layout->addLayout(top);
     for (size_t g = 0; g < Groups.size(); ++g) {
         Groups[g] = new QGroupBox(groupTitles[g], this);
+        Groups[g]->setObjectName(QString("GroupBox%1").arg(g + 1));
         auto* row = new QHBoxLayout(Groups[g]);
         auto* exclusive = new QButtonGroup(Groups[g]);
         for (size_t i = 0; i < 5; ++i) {
             rb[g][i] = new QRadioButton(LocationCaptions[i], Groups[g]);
+            rb[g][i]->setObjectName(QString("rb%1%2").arg(g + 1).arg(i + 1));
             rb[g][i]->setProperty("Tag", static_cast<int>((i + 1) % 5));
             rb[g][i]->setWhatsThis(groupHelp[g]);
             exclusive->addButton(rb[g][i]);
@@ -150,8 +154,8 @@ TTallyra::TTallyra(QWidget* parent)
     layout->addWidget(cbImage);
 
     const OkCancelRow buttons = MakeOkCancelRow(this);
-    btOK = buttons.Ok;
-    btCancel = buttons.Cancel;
+    QPushButton* btOK = buttons.Ok;
+    QPushButton* btCancel = buttons.Cancel;
     btOK->setWhatsThis("Closes the window; the next click on the page places the mount.");
     btCancel->setWhatsThis("Closes the window without placing anything.");
     layout->addWidget(buttons.Box);

@@ -32,6 +32,15 @@ public:
     // What the dialog holds now.
     TallyraChoices Choices() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void btOKClick();
+    bool ShowPicture(const str_Tallyra& stamp, TallyraPicture picture, const std::string& workDir);
+
+    // The controls are named after their members.
     QLabel* Image1;
     QLabel* lblCat;
     QLabel* lblDen;
@@ -40,19 +49,9 @@ public:
     QLineEdit* ebWidth;
     QLineEdit* ebHeight;
     // Per group (catalogue number, denomination, alternate number) the
-    // buttons Above, Below, Inside, On Image, None: rb11 .. rb15, rb21 ..
-    // rb25, rb31 .. rb35.
+    // buttons Above, Below, Inside, On Image, None: named rb11 .. rb15,
+    // rb21 .. rb25, rb31 .. rb35.
     std::array<std::array<QRadioButton*, 5>, 3> rb{};
-    std::array<QGroupBox*, 3> Groups{};  // GroupBox3 is the alternate number's
+    std::array<QGroupBox*, 3> Groups{};  // GroupBox1 .. GroupBox3 (alternate number)
     QCheckBox* cbImage;
-    QPushButton* btOK;
-    QPushButton* btCancel;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void btOKClick();
-    bool ShowPicture(const str_Tallyra& stamp, TallyraPicture picture, const std::string& workDir);
 };

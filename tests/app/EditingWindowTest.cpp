@@ -439,16 +439,16 @@ TEST_F(EditingWindowTest, AStampFromTallyraIsPlacedAtTheNextClick) {
 
     // Cancel changes nothing; the armed tool stays as it was.
     edit.NewItems[1]->trigger();
-    WhenShown<TTallyra>([](TTallyra& d) { d.btCancel->click(); });
+    WhenShown<TTallyra>([](TTallyra& d) { Named<QPushButton>(d, "btCancel")->click(); });
     item->trigger();
     EXPECT_EQ(edit.Editor.Tools().Mode(), 1);
 
     WhenShown<TTallyra>([](TTallyra& d) {
-        EXPECT_TRUE(d.cbImage->isEnabled());
-        d.rb[0][0]->setChecked(true);  // catalogue number above
-        d.rb[1][1]->setChecked(true);  // denomination below
-        d.rb[2][2]->setChecked(true);  // alternate number inside
-        d.btOK->click();
+        EXPECT_TRUE(Named<QCheckBox>(d, "cbImage")->isEnabled());
+        Named<QRadioButton>(d, "rb11")->setChecked(true);  // catalogue number above
+        Named<QRadioButton>(d, "rb22")->setChecked(true);  // denomination below
+        Named<QRadioButton>(d, "rb33")->setChecked(true);  // alternate number inside
+        Named<QPushButton>(d, "btOkay")->click();
     });
     item->trigger();
     EXPECT_EQ(edit.Editor.Tools().Mode(), tmImport);

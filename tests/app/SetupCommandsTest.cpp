@@ -46,7 +46,7 @@ template <typename Dialog>
 int TabShownBy(const std::function<void()>& command) {
     int tab = -1;
     WhenShown<Dialog>([&tab](Dialog& d) {
-        tab = d.PC->currentIndex();
+        tab = Named<QTabWidget>(d, "PC")->currentIndex();
         d.reject();
     });
     command();
@@ -89,12 +89,12 @@ TEST_F(SetupCommandsTest, OkRebuildsThePageAndUndoTakesItBack) {
     const auto before = Border();
     ASSERT_EQ(before.size(), 4u);
     WhenShown<TdlgPageSetup>([](TdlgPageSetup& d) {
-        Type(d.ebLeft, "40");
-        Type(d.ebBorder, "3");
-        d.rbT[1]->setChecked(true);
-        d.ebPrimary->setText("Great Britain");
-        d.coHair->setCurrentIndex(3);
-        d.btOkay->click();
+        Type(Named<QLineEdit>(d, "ebLeft"), "40");
+        Type(Named<QLineEdit>(d, "ebBorder"), "3");
+        Named<QRadioButton>(d, "rbT2")->setChecked(true);
+        Named<QLineEdit>(d, "ebPrimary")->setText("Great Britain");
+        Named<QComboBox>(d, "coHair")->setCurrentIndex(3);
+        Named<QPushButton>(d, "btOkay")->click();
     });
     Commands().mmPageSetupClick(1);
     EXPECT_EQ(Settings.Hairline, 3);
@@ -116,11 +116,11 @@ TEST_F(SetupCommandsTest, OkRebuildsThePageAndUndoTakesItBack) {
 TEST_F(SetupCommandsTest, PreferencesReachTheSettingsFileAndThePasswordTheAlbum) {
     Open();
     WhenShown<TPrefs>([](TPrefs& d) {
-        Type(d.ebWidth, "52.5");
-        d.PC->setCurrentIndex(3);
-        Type(d.ebTitle, "Swiss Cantons");
-        Type(d.ebPassword, "Basel1845");
-        d.btOkay->click();
+        Type(Named<QLineEdit>(d, "ebWidth"), "52.5");
+        Named<QTabWidget>(d, "PC")->setCurrentIndex(3);
+        Type(Named<QLineEdit>(d, "ebTitle"), "Swiss Cantons");
+        Type(Named<QLineEdit>(d, "ebPassword"), "Basel1845");
+        Named<QPushButton>(d, "btOkay")->click();
     });
     Commands().mmPrefClick(0);
     port.saveFiles.push_back(work.file("cantons.mxa"));
@@ -140,10 +140,10 @@ TEST_F(SetupCommandsTest, CancelledPreferencesKeepTheOldDefaultsButTheNewTitle) 
     Open();
     const ColorRef fill = Settings.DefaultFillColor[0];
     WhenShown<TPrefs>([](TPrefs& d) {
-        Type(d.ebWidth, "70");
+        Type(Named<QLineEdit>(d, "ebWidth"), "70");
         Settings.DefaultFillColor[0] = RGB(1, 2, 3);
-        Type(d.ebTitle, "Kept");
-        d.btCancel->click();
+        Type(Named<QLineEdit>(d, "ebTitle"), "Kept");
+        Named<QPushButton>(d, "btCancel")->click();
     });
     Commands().mmPrefClick(0);
     EXPECT_EQ(Settings.DefaultFillColor[0], fill);
@@ -153,14 +153,14 @@ TEST_F(SetupCommandsTest, CancelledPreferencesKeepTheOldDefaultsButTheNewTitle) 
 
 TEST_F(SetupCommandsTest, AlbumPropertiesAreAChangeAndANewAlbumHasNoPassword) {
     Open();
-    WhenShown<TPrefs>([](TPrefs& d) { d.btOkay->click(); });
+    WhenShown<TPrefs>([](TPrefs& d) { Named<QPushButton>(d, "btOkay")->click(); });
     Commands().mmPrefClick(3);
     EXPECT_FALSE(Album.AlbumModified) << "nothing typed, nothing changed";
 
     WhenShown<TPrefs>([](TPrefs& d) {
-        Type(d.ebTitle, "Swiss Cantons");
-        Type(d.ebPassword, "Basel1845");
-        d.btCancel->click();
+        Type(Named<QLineEdit>(d, "ebTitle"), "Swiss Cantons");
+        Type(Named<QLineEdit>(d, "ebPassword"), "Basel1845");
+        Named<QPushButton>(d, "btCancel")->click();
     });
     Commands().mmPrefClick(3);
     EXPECT_TRUE(Album.AlbumModified) << "the properties stay after Cancel and are a change";

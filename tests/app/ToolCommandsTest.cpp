@@ -133,10 +133,10 @@ TEST_F(ToolCommandsTest, EscDuringTheBuildLeavesNoReferenceAndNoPackage) {
 TEST_F(ToolCommandsTest, GoToPageFromTheSearchShowsThePageWithItsMatchesSelected) {
     TMountrix& w = StartWithPictures();
     WhenShown<TSearcher>([](TSearcher& d) {
-        d.ebSearch->setText("b.bmp");
-        d.btFind->click();
-        d.LV1->setCurrentItem(d.LV1->topLevelItem(0));
-        d.btGoto->click();
+        Named<QLineEdit>(d, "ebSearch")->setText("b.bmp");
+        Named<QPushButton>(d, "btFind")->click();
+        Named<QTreeWidget>(d, "LV1")->setCurrentItem(Named<QTreeWidget>(d, "LV1")->topLevelItem(0));
+        Named<QPushButton>(d, "btGoto")->click();
     });
     Action("mmSearch")->trigger();
     EXPECT_EQ(Album.CurrentPage, 0);
@@ -149,12 +149,12 @@ TEST_F(ToolCommandsTest, GoToPageFromTheSearchShowsThePageWithItsMatchesSelected
 TEST_F(ToolCommandsTest, AdjustedLinksShowOnThePageAfterTheDialog) {
     StartWithPictures();
     WhenShown<TLinks>([](TLinks& d) {
-        d.ebSer->setText("a.bmp");
-        d.ebRep->setText("c.bmp");
-        d.btLinks->click();
-        d.btAll->click();
-        d.btAdjust->click();
-        d.btCancel->click();
+        Named<QLineEdit>(d, "ebSer")->setText("a.bmp");
+        Named<QLineEdit>(d, "ebRep")->setText("c.bmp");
+        Named<QPushButton>(d, "btLinks")->click();
+        Named<QPushButton>(d, "btAll")->click();
+        Named<QPushButton>(d, "btAdjust")->click();
+        Named<QPushButton>(d, "btCancel")->click();
     });
     port.answers = {YesNoCancel::Yes};
     Action("mmLinks")->trigger();

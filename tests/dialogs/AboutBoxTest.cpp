@@ -1,5 +1,6 @@
 #include "dialogs/AboutBox.h"
 
+#include "ModalScript.h"
 #include "dialogs/WebSite.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedUserPort.h"
@@ -15,14 +16,14 @@ namespace {
 TEST(AboutBox, ShowsTheProjectVersionQtAndTheLicence) {
     TAboutBox about{QPixmap(16, 16)};
     EXPECT_EQ(about.windowTitle(), "About Mountrix");
-    EXPECT_EQ(about.lblVersion->text(), "Version " MOUNTRIX_PROJECT_VERSION);
+    EXPECT_EQ(Named<QLabel>(about, "lblVersion")->text(), "Version " MOUNTRIX_PROJECT_VERSION);
     QStringList texts;
     for (const QLabel* label : about.findChildren<QLabel*>())
         texts << label->text();
     const QString all = texts.join('\n');
     EXPECT_TRUE(all.contains(qVersion())) << all.toStdString();
     EXPECT_TRUE(all.contains("License")) << all.toStdString();
-    EXPECT_TRUE(about.btOkay->isDefault());
+    EXPECT_TRUE(Named<QPushButton>(about, "btOkay")->isDefault());
     EXPECT_FALSE(about.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
@@ -30,7 +31,7 @@ TEST(AboutBox, TheWebLinkStartsTheBrowserLikeTheMenuCommand) {
     ScriptedUserPort port;
     RecordingShell shell;
     TAboutBox about{QPixmap(16, 16)};
-    emit about.lblWeb->linkActivated(WebAddress);
+    emit Named<QLabel>(about, "lblWeb")->linkActivated(WebAddress);
     EXPECT_EQ(shell.addresses, std::vector<std::string>{WebAddress});
     EXPECT_TRUE(port.messages.empty());
 }

@@ -1,6 +1,7 @@
 #include "dialogs/LinksDialog.h"
 #include "dialogs/SearchDialog.h"
 
+#include "ModalScript.h"
 #include "PagesFixture.h"
 #include "core/LineList.h"
 #include "core/TextFile.h"
@@ -50,8 +51,8 @@ protected:
 TEST_F(LinksDialogTest, ThePageRangeIsKeptInsideTheAlbumAndShownAsVisited) {
     TLinks dialog;
     EXPECT_EQ(dialog.windowTitle(), "Adjust Image Links");
-    EXPECT_EQ(dialog.ebFrom->text(), "1");
-    EXPECT_EQ(dialog.ebTo->text(), "3");
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebFrom")->text(), "1");
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebTo")->text(), "3");
     struct {
         const char* from;
         const char* to;
@@ -61,69 +62,69 @@ TEST_F(LinksDialogTest, ThePageRangeIsKeptInsideTheAlbumAndShownAsVisited) {
     } cases[] = {{"5", "3", "3", "3", 1}, {"", "", "1", "3", 3}, {"2", "9999", "2", "3", 1},
                  {"0", "1", "1", "1", 2}};
     for (const auto& c : cases) {
-        dialog.ebFrom->setText(c.from);
-        dialog.ebTo->setText(c.to);
-        dialog.btLinks->click();
-        EXPECT_EQ(dialog.ebFrom->text(), c.shownFrom) << c.from << ".." << c.to;
-        EXPECT_EQ(dialog.ebTo->text(), c.shownTo) << c.from << ".." << c.to;
-        EXPECT_EQ(static_cast<size_t>(dialog.LV1->topLevelItemCount()), c.rows) << c.from << ".." << c.to;
+        Named<QLineEdit>(dialog, "ebFrom")->setText(c.from);
+        Named<QLineEdit>(dialog, "ebTo")->setText(c.to);
+        Named<QPushButton>(dialog, "btLinks")->click();
+        EXPECT_EQ(Named<QLineEdit>(dialog, "ebFrom")->text(), c.shownFrom) << c.from << ".." << c.to;
+        EXPECT_EQ(Named<QLineEdit>(dialog, "ebTo")->text(), c.shownTo) << c.from << ".." << c.to;
+        EXPECT_EQ(static_cast<size_t>(Named<QTreeWidget>(dialog, "LV1")->topLevelItemCount()), c.rows) << c.from << ".." << c.to;
     }
     // Only digits go into the page edits.
-    dialog.ebTo->clear();
-    QTest::keyClicks(dialog.ebTo, "-1x23456");
-    EXPECT_EQ(dialog.ebTo->text(), "1234");
+    Named<QLineEdit>(dialog, "ebTo")->clear();
+    QTest::keyClicks(Named<QLineEdit>(dialog, "ebTo"), "-1x23456");
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebTo")->text(), "1234");
 }
 
 TEST_F(LinksDialogTest, ListsAllOrBrokenLinksAndComesBackToTheShownPage) {
     TLinks dialog;
-    dialog.btLinks->click();
-    EXPECT_EQ(Rows(dialog.LV1), (Table{{"1", work.file("Penny Black.bmp"), "Y"},
+    Named<QPushButton>(dialog, "btLinks")->click();
+    EXPECT_EQ(Rows(Named<QTreeWidget>(dialog, "LV1")), (Table{{"1", work.file("Penny Black.bmp"), "Y"},
                                        {"1", "/Old/Pics/Stamp.bmp", " "},
                                        {"3", "/OLD/Pics/Two.bmp", " "}}));
-    EXPECT_EQ(dialog.LV1->topLevelItem(1)->text(3), "2");  // the hidden Ref
-    EXPECT_EQ(dialog.lblLinks->text(), "3");
+    EXPECT_EQ(Named<QTreeWidget>(dialog, "LV1")->topLevelItem(1)->text(3), "2");  // the hidden Ref
+    EXPECT_EQ(Named<QLabel>(dialog, "lblLinks")->text(), "3");
     EXPECT_EQ(Album.CurrentPage, 1);
 
-    dialog.btMissing->click();
-    EXPECT_EQ(Rows(dialog.LV1), (Table{{"1", "/Old/Pics/Stamp.bmp", " "}, {"3", "/OLD/Pics/Two.bmp", " "}}));
-    EXPECT_EQ(dialog.lblLinks->text(), "2");
+    Named<QPushButton>(dialog, "btMissing")->click();
+    EXPECT_EQ(Rows(Named<QTreeWidget>(dialog, "LV1")), (Table{{"1", "/Old/Pics/Stamp.bmp", " "}, {"3", "/OLD/Pics/Two.bmp", " "}}));
+    EXPECT_EQ(Named<QLabel>(dialog, "lblLinks")->text(), "2");
 
-    dialog.btAll->click();
-    EXPECT_EQ(dialog.LV1->selectedItems().size(), 2);
+    Named<QPushButton>(dialog, "btAll")->click();
+    EXPECT_EQ(Named<QTreeWidget>(dialog, "LV1")->selectedItems().size(), 2);
 }
 
 TEST_F(LinksDialogTest, AdjustsTheSelectedLinksWithTheLoweredSearchString) {
     TLinks dialog;
-    dialog.ebSer->setFocus();
-    QTest::keyClicks(dialog.ebSer, "  /OLD/pics");
-    EXPECT_EQ(dialog.ebSer->text(), "  /old/pics");
-    QTest::keyClicks(dialog.ebRep, "/home/Me/Stamps ");
+    Named<QLineEdit>(dialog, "ebSer")->setFocus();
+    QTest::keyClicks(Named<QLineEdit>(dialog, "ebSer"), "  /OLD/pics");
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebSer")->text(), "  /old/pics");
+    QTest::keyClicks(Named<QLineEdit>(dialog, "ebRep"), "/home/Me/Stamps ");
 
-    dialog.btAdjust->click();  // nothing listed yet
+    Named<QPushButton>(dialog, "btAdjust")->click();  // nothing listed yet
     EXPECT_EQ(port.messages, (std::vector<std::string>{"Please click on the Show Missing or Show Links buttons "
                                                        "to show and select image file links."}));
     EXPECT_TRUE(port.questions.empty());
 
-    dialog.btMissing->click();
-    dialog.LV1->topLevelItem(1)->setSelected(true);  // page 3 only
+    Named<QPushButton>(dialog, "btMissing")->click();
+    Named<QTreeWidget>(dialog, "LV1")->topLevelItem(1)->setSelected(true);  // page 3 only
     port.answers = {YesNoCancel::No, YesNoCancel::Yes};
-    dialog.btAdjust->click();
+    Named<QPushButton>(dialog, "btAdjust")->click();
     EXPECT_EQ(StoredLink(2, 0), "/OLD/Pics/Two.bmp") << "answered No";
     EXPECT_EQ(port.messages.size(), 1u);
-    dialog.btAdjust->click();
+    Named<QPushButton>(dialog, "btAdjust")->click();
     EXPECT_EQ(port.questions, (std::vector<std::string>(2, "Ready to adjust all selected links - continue ?")));
     EXPECT_EQ(port.messages.back(), "Links adjusted - click on Show Links to see the changes.");
-    EXPECT_EQ(dialog.ebSer->text(), "/old/pics");
-    EXPECT_EQ(dialog.ebRep->text(), "/home/Me/Stamps");
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebSer")->text(), "/old/pics");
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebRep")->text(), "/home/Me/Stamps");
     EXPECT_EQ(StoredLink(2, 0), "/home/Me/Stamps/Two.bmp");
     EXPECT_EQ(StoredLink(0, 2), "/Old/Pics/Stamp.bmp");  // not selected
     // The list stays as it was until shown again.
-    EXPECT_EQ(dialog.LV1->topLevelItem(1)->text(1), "/OLD/Pics/Two.bmp");
+    EXPECT_EQ(Named<QTreeWidget>(dialog, "LV1")->topLevelItem(1)->text(1), "/OLD/Pics/Two.bmp");
     EXPECT_EQ(Album.CurrentPage, 1);
 
     // Answered No: nothing changes.
-    dialog.btAll->click();
-    dialog.btAdjust->click();
+    Named<QPushButton>(dialog, "btAll")->click();
+    Named<QPushButton>(dialog, "btAdjust")->click();
     EXPECT_EQ(StoredLink(0, 2), "/Old/Pics/Stamp.bmp");
 }
 
@@ -131,7 +132,7 @@ TEST_F(LinksDialogTest, ClosingLoadsTheShownPageAgain) {
     TLinks dialog;
     Album.CurrentPage = 2;  // as a walk stopped half way would leave it
     LoadPage();
-    dialog.btCancel->click();
+    Named<QPushButton>(dialog, "btCancel")->click();
     EXPECT_EQ(Album.CurrentPage, 1);
     EXPECT_EQ(Album.PageObjects.size(), 1u);
     EXPECT_TRUE(Album.PageObjects[0]->ImagePath.empty());
@@ -173,53 +174,53 @@ protected:
 TEST_F(SearchDialogTest, FindsInTheCheckedLocationsOfTheRangeAndComesBack) {
     TSearcher dialog;
     EXPECT_EQ(dialog.windowTitle(), "Album Text Search");
-    EXPECT_TRUE(dialog.cbSelect->isChecked());
-    dialog.ebSearch->setText("  MOUNT ");
-    dialog.btFind->click();
-    EXPECT_EQ(dialog.ebSearch->text(), "mount");
-    EXPECT_EQ(Rows(dialog.LV1), (Table{{"1", "Title Text"},
+    EXPECT_TRUE(Named<QCheckBox>(dialog, "cbSelect")->isChecked());
+    Named<QLineEdit>(dialog, "ebSearch")->setText("  MOUNT ");
+    Named<QPushButton>(dialog, "btFind")->click();
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebSearch")->text(), "mount");
+    EXPECT_EQ(Rows(Named<QTreeWidget>(dialog, "LV1")), (Table{{"1", "Title Text"},
                                        {"1", "Text Object"},
                                        {"1", "Bookmark"},
                                        {"2", "Below Text"},
                                        {"2", "Inside Text"}}));
-    EXPECT_EQ(dialog.lblMatches->text(), "5");
+    EXPECT_EQ(Named<QLabel>(dialog, "lblMatches")->text(), "5");
     EXPECT_EQ(Album.CurrentPage, 2);
     EXPECT_FALSE(PaintSuspended);
 
     // Each box stands for its own location.
     const std::pair<QCheckBox*, const char*> boxes[] = {
-        {dialog.cbText, "Text Object"}, {dialog.cbTitle, "Title Text"},   {dialog.cbBook, "Bookmark"},
-        {dialog.cbBelow, "Below Text"}, {dialog.cbInside, "Inside Text"}};
+        {Named<QCheckBox>(dialog, "cbText"), "Text Object"}, {Named<QCheckBox>(dialog, "cbTitle"), "Title Text"},   {Named<QCheckBox>(dialog, "cbBook"), "Bookmark"},
+        {Named<QCheckBox>(dialog, "cbBelow"), "Below Text"}, {Named<QCheckBox>(dialog, "cbInside"), "Inside Text"}};
     for (const auto& [box, label] : boxes) {
-        for (QCheckBox* other : {dialog.cbText, dialog.cbImage, dialog.cbTitle, dialog.cbBook, dialog.cbAbove,
-                                 dialog.cbBelow, dialog.cbInside, dialog.cbOntop})
+        for (QCheckBox* other : {Named<QCheckBox>(dialog, "cbText"), Named<QCheckBox>(dialog, "cbImage"), Named<QCheckBox>(dialog, "cbTitle"), Named<QCheckBox>(dialog, "cbBook"), Named<QCheckBox>(dialog, "cbAbove"),
+                                 Named<QCheckBox>(dialog, "cbBelow"), Named<QCheckBox>(dialog, "cbInside"), Named<QCheckBox>(dialog, "cbOntop")})
             other->setChecked(other == box);
-        dialog.btFind->click();
-        ASSERT_EQ(dialog.LV1->topLevelItemCount(), 1) << label;
-        EXPECT_EQ(dialog.LV1->topLevelItem(0)->text(1), label);
+        Named<QPushButton>(dialog, "btFind")->click();
+        ASSERT_EQ(Named<QTreeWidget>(dialog, "LV1")->topLevelItemCount(), 1) << label;
+        EXPECT_EQ(Named<QTreeWidget>(dialog, "LV1")->topLevelItem(0)->text(1), label);
     }
-    dialog.cbImage->setChecked(true);
-    dialog.ebSearch->setText("pics");
-    dialog.ebFrom->setText("2");
-    dialog.btFind->click();
-    EXPECT_EQ(dialog.lblMatches->text(), "0");  // the picture is on page 1
+    Named<QCheckBox>(dialog, "cbImage")->setChecked(true);
+    Named<QLineEdit>(dialog, "ebSearch")->setText("pics");
+    Named<QLineEdit>(dialog, "ebFrom")->setText("2");
+    Named<QPushButton>(dialog, "btFind")->click();
+    EXPECT_EQ(Named<QLabel>(dialog, "lblMatches")->text(), "0");  // the picture is on page 1
 
-    dialog.ebSearch->setText("   ");
-    dialog.btFind->click();
-    EXPECT_EQ(dialog.lblMatches->text(), "0");
+    Named<QLineEdit>(dialog, "ebSearch")->setText("   ");
+    Named<QPushButton>(dialog, "btFind")->click();
+    EXPECT_EQ(Named<QLabel>(dialog, "lblMatches")->text(), "0");
 }
 
 TEST_F(SearchDialogTest, GoToPageShowsThePageWithEveryMatchSelected) {
     TSearcher dialog;
-    dialog.ebSearch->setText("mount");
-    dialog.btFind->click();
-    dialog.btGoto->click();
+    Named<QLineEdit>(dialog, "ebSearch")->setText("mount");
+    Named<QPushButton>(dialog, "btFind")->click();
+    Named<QPushButton>(dialog, "btGoto")->click();
     EXPECT_EQ(port.messages, (std::vector<std::string>{
                                  "You must select an entry for the page you want in the search results window."}));
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 
-    dialog.LV1->setCurrentItem(dialog.LV1->topLevelItem(3));  // page 2
-    dialog.btGoto->click();
+    Named<QTreeWidget>(dialog, "LV1")->setCurrentItem(Named<QTreeWidget>(dialog, "LV1")->topLevelItem(3));  // page 2
+    Named<QPushButton>(dialog, "btGoto")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(Album.CurrentPage, 1);
     // Both matches, the grouped one with its partner.
@@ -230,10 +231,10 @@ TEST_F(SearchDialogTest, GoToPageShowsThePageWithEveryMatchSelected) {
 TEST_F(SearchDialogTest, PageTitlesAreNeverSelectedAndOnlyCheckedSelectionSelects) {
     {
         TSearcher dialog;
-        dialog.ebSearch->setText("mount");
-        dialog.btFind->click();
-        dialog.LV1->setCurrentItem(dialog.LV1->topLevelItem(0));
-        dialog.btGoto->click();
+        Named<QLineEdit>(dialog, "ebSearch")->setText("mount");
+        Named<QPushButton>(dialog, "btFind")->click();
+        Named<QTreeWidget>(dialog, "LV1")->setCurrentItem(Named<QTreeWidget>(dialog, "LV1")->topLevelItem(0));
+        Named<QPushButton>(dialog, "btGoto")->click();
         EXPECT_EQ(Album.CurrentPage, 0);
         EXPECT_FALSE(Album.PageObjects[0]->Selected);  // the title
         EXPECT_EQ(Album.SelectedCount, 2);
@@ -242,11 +243,11 @@ TEST_F(SearchDialogTest, PageTitlesAreNeverSelectedAndOnlyCheckedSelectionSelect
     Album.PageObjects[1]->SetSelected(false);
     Album.PageObjects[2]->SetSelected(false);
     TSearcher dialog;
-    dialog.cbSelect->setChecked(false);
-    dialog.ebSearch->setText("mount");
-    dialog.btFind->click();
-    dialog.LV1->setCurrentItem(dialog.LV1->topLevelItem(4));
-    dialog.btGoto->click();
+    Named<QCheckBox>(dialog, "cbSelect")->setChecked(false);
+    Named<QLineEdit>(dialog, "ebSearch")->setText("mount");
+    Named<QPushButton>(dialog, "btFind")->click();
+    Named<QTreeWidget>(dialog, "LV1")->setCurrentItem(Named<QTreeWidget>(dialog, "LV1")->topLevelItem(4));
+    Named<QPushButton>(dialog, "btGoto")->click();
     EXPECT_EQ(Album.CurrentPage, 1);
     EXPECT_EQ(Album.SelectedCount, 0);
 }
@@ -255,7 +256,7 @@ TEST_F(SearchDialogTest, ExitComesBackToTheShownPage) {
     TSearcher dialog;
     Album.CurrentPage = 0;
     LoadPage();
-    dialog.btCancel->click();
+    Named<QPushButton>(dialog, "btCancel")->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(Album.CurrentPage, 2);
     EXPECT_EQ(Album.PageObjects.size(), 1u);

@@ -142,11 +142,11 @@ TEST_F(DialogKeysTest, CtrlTabTurnsThePreferencesBothWays) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(dialog.PC->currentIndex(), 2);
+    EXPECT_EQ(Named<QTabWidget>(dialog, "PC")->currentIndex(), 2);
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(dialog.PC->currentIndex(), 3);
+    EXPECT_EQ(Named<QTabWidget>(dialog, "PC")->currentIndex(), 3);
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(dialog.PC->currentIndex(), 2);
+    EXPECT_EQ(Named<QTabWidget>(dialog, "PC")->currentIndex(), 2);
 }
 
 }  // namespace

@@ -15,14 +15,18 @@ void Type(QLineEdit* edit, int key, const QString& text = {}) {
     QApplication::sendEvent(edit, &press);
 }
 
+QLineEdit* Entry(const TInputBox& box) {
+    return box.findChild<QLineEdit*>("edit");
+}
+
 void TypeText(QLineEdit* edit, const QString& text) {
     for (QChar c : text) Type(edit, c.unicode(), QString(c));
 }
 
 TEST(InputBox, TakesOnlyDigitsAndOneFullStop) {
     TInputBox box("Custom Page Scale", "Please enter a value between 25 and 300 percent");
-    TypeText(box.Edit(), "1a2.-5.x");
-    EXPECT_EQ(box.Edit()->text(), "12.5");
+    TypeText(Entry(box), "1a2.-5.x");
+    EXPECT_EQ(Entry(box)->text(), "12.5");
 }
 
 // Go to page, truncate, grid and nudge read the field as a number: a paste
@@ -31,19 +35,19 @@ TEST(InputBox, PastedTextKeepsOnlyWhatTheKeysCouldType) {
     TInputBox box("Go to a page", "Page?");
     QGuiApplication::clipboard()->setText("-1,2.5x.7");
     QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
-    QApplication::sendEvent(box.Edit(), &paste);
-    EXPECT_EQ(box.Edit()->text(), "12.57");
-    box.Edit()->selectAll();
+    QApplication::sendEvent(Entry(box), &paste);
+    EXPECT_EQ(Entry(box)->text(), "12.57");
+    Entry(box)->selectAll();
     QGuiApplication::clipboard()->setText("3.25");
-    QApplication::sendEvent(box.Edit(), &paste); // the selection goes with its full stop
-    EXPECT_EQ(box.Edit()->text(), "3.25");
-    box.Edit()->clear();
+    QApplication::sendEvent(Entry(box), &paste); // the selection goes with its full stop
+    EXPECT_EQ(Entry(box)->text(), "3.25");
+    Entry(box)->clear();
     QGuiApplication::clipboard()->setText("a-5"); // the context menu's paste
-    box.Edit()->paste();
-    EXPECT_EQ(box.Edit()->text(), "");
+    Entry(box)->paste();
+    EXPECT_EQ(Entry(box)->text(), "");
     QGuiApplication::clipboard()->setText("45");
-    box.Edit()->paste();
-    EXPECT_EQ(box.Edit()->text(), "45");
+    Entry(box)->paste();
+    EXPECT_EQ(Entry(box)->text(), "45");
 }
 
 TEST(InputBox, TheLabelGrowsByALineForEveryHalvingOfTheMessage) {
@@ -56,8 +60,8 @@ TEST(InputBox, TheLabelGrowsByALineForEveryHalvingOfTheMessage) {
     EXPECT_EQ(shortLabel->height(), 2 * line);
     EXPECT_GE(longLabel->height(), 5 * line);  // 2^k lines and one more
     EXPECT_EQ((longLabel->height() - line) % line, 0);
-    EXPECT_EQ(longBox.height(), longLabel->height() + longBox.Edit()->height() + 48);
-    EXPECT_EQ(longBox.Edit()->geometry().top(), longLabel->geometry().bottom() + 1 + 16);
+    EXPECT_EQ(longBox.height(), longLabel->height() + Entry(longBox)->height() + 48);
+    EXPECT_EQ(Entry(longBox)->geometry().top(), longLabel->geometry().bottom() + 1 + 16);
 }
 
 TEST(InputBox, EnterGivesTheTrimmedTextAndEscapeNothing) {
@@ -73,8 +77,8 @@ TEST(InputBox, EnterGivesTheTrimmedTextAndEscapeNothing) {
     for (const auto& c : cases) {
         TInputBox box("Custom Page Scale", "Please enter a value between 25 and 300 percent");
         QTimer::singleShot(0, &box, [&] {
-            TypeText(box.Edit(), c.typed);
-            Type(box.Edit(), c.closingKey);
+            TypeText(Entry(box), c.typed);
+            Type(Entry(box), c.closingKey);
         });
         box.exec();
         EXPECT_EQ(box.Result(), c.result) << c.typed.toStdString();

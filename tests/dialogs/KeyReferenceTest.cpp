@@ -1,6 +1,7 @@
 #include "dialogs/KeyReference.h"
 
 #include "dialogs/KeyHelp.h"
+#include "ModalScript.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -78,24 +79,24 @@ TEST(KeyHelp, ShowsTheFileInOrderAndSortsOnAHeaderClick) {
                    {"About Mountrix", "Help", "Alt+H A", ""},
                    {"Exit", "File", "Alt+F X", ""}});
     EXPECT_EQ(help.windowTitle(), "Mountrix Keyboard Reference");
-    EXPECT_EQ(help.SortColumn, 1);
-    ASSERT_EQ(help.LV1->rowCount(), 3);
-    ASSERT_EQ(help.LV1->columnCount(), 4);
-    EXPECT_EQ(help.LV1->horizontalHeaderItem(3)->text(), "Shortcut Key");
-    EXPECT_EQ(help.LV1->item(0, 0)->text(), "Save");
-    EXPECT_EQ(help.LV1->item(0, 3)->text(), "Ctrl+S");
+    EXPECT_EQ(help.SortColumn(), 1);
+    ASSERT_EQ(Named<QTableWidget>(help, "LV1")->rowCount(), 3);
+    ASSERT_EQ(Named<QTableWidget>(help, "LV1")->columnCount(), 4);
+    EXPECT_EQ(Named<QTableWidget>(help, "LV1")->horizontalHeaderItem(3)->text(), "Shortcut Key");
+    EXPECT_EQ(Named<QTableWidget>(help, "LV1")->item(0, 0)->text(), "Save");
+    EXPECT_EQ(Named<QTableWidget>(help, "LV1")->item(0, 3)->text(), "Ctrl+S");
 
-    emit help.LV1->horizontalHeader()->sectionClicked(1);
-    EXPECT_EQ(help.SortColumn, 1);
-    EXPECT_EQ(help.LV1->item(0, 0)->text(), "Exit");
-    EXPECT_EQ(help.LV1->item(1, 0)->text(), "Save");
-    EXPECT_EQ(help.LV1->item(2, 0)->text(), "About Mountrix");
-    EXPECT_EQ(help.LV1->item(2, 1)->text(), "Help");
+    emit Named<QTableWidget>(help, "LV1")->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(help.SortColumn(), 1);
+    EXPECT_EQ(Named<QTableWidget>(help, "LV1")->item(0, 0)->text(), "Exit");
+    EXPECT_EQ(Named<QTableWidget>(help, "LV1")->item(1, 0)->text(), "Save");
+    EXPECT_EQ(Named<QTableWidget>(help, "LV1")->item(2, 0)->text(), "About Mountrix");
+    EXPECT_EQ(Named<QTableWidget>(help, "LV1")->item(2, 1)->text(), "Help");
 
-    emit help.LV1->horizontalHeader()->sectionClicked(0);
-    EXPECT_EQ(help.SortColumn, 0);
-    EXPECT_EQ(help.LV1->item(0, 0)->text(), "About Mountrix");
-    EXPECT_EQ(help.LV1->item(0, 2)->text(), "Alt+H A"); // the row moves as a whole
+    emit Named<QTableWidget>(help, "LV1")->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(help.SortColumn(), 0);
+    EXPECT_EQ(Named<QTableWidget>(help, "LV1")->item(0, 0)->text(), "About Mountrix");
+    EXPECT_EQ(Named<QTableWidget>(help, "LV1")->item(0, 2)->text(), "Alt+H A"); // the row moves as a whole
 }
 
 } // namespace

@@ -124,9 +124,9 @@ TEST_F(NumberDialogsTest, GoodNumbersAreTakenAndBadOnesNamedAtOk) {
              d->InitStuff(0);
              return std::unique_ptr<QDialog>(std::move(d));
          },
-         [](QDialog& d) { return As<TdlgPageSetup>(d).ebTop; },
-         [](QDialog& d) { return As<TdlgPageSetup>(d).ebBottom; },
-         [](QDialog& d) { As<TdlgPageSetup>(d).btOkayClick(); },
+         [](QDialog& d) { return Named<QLineEdit>(d, "ebTop"); },
+         [](QDialog& d) { return Named<QLineEdit>(d, "ebBottom"); },
+         [](QDialog& d) { Named<QPushButton>(d, "btOkay")->click(); },
          [](QDialog& d) { return As<TdlgPageSetup>(d).EditPageDesc.TopMargin; },
          "Bottom Margin is not a valid number."},
         {"preferences",
@@ -135,8 +135,9 @@ TEST_F(NumberDialogsTest, GoodNumbersAreTakenAndBadOnesNamedAtOk) {
              d->InitStuff(0);
              return std::unique_ptr<QDialog>(std::move(d));
          },
-         [](QDialog& d) { return As<TPrefs>(d).ebHeight; }, [](QDialog& d) { return As<TPrefs>(d).ebNudge; },
-         [](QDialog& d) { As<TPrefs>(d).btOkayClick(); }, [](QDialog&) { return Settings.DefaultHeight[0]; },
+         [](QDialog& d) { return Named<QLineEdit>(d, "ebHeight"); },
+         [](QDialog& d) { return Named<QLineEdit>(d, "ebNudge"); },
+         [](QDialog& d) { Named<QPushButton>(d, "btOkay")->click(); }, [](QDialog&) { return Settings.DefaultHeight[0]; },
          "Nudge Increment is not a valid number."},
         {"stamp import",
          [] {
@@ -147,8 +148,9 @@ TEST_F(NumberDialogsTest, GoodNumbersAreTakenAndBadOnesNamedAtOk) {
              d->InitStuff(stamp, TallyraPicture::Placeholder, Settings, "");
              return std::unique_ptr<QDialog>(std::move(d));
          },
-         [](QDialog& d) { return As<TTallyra>(d).ebWidth; }, [](QDialog& d) { return As<TTallyra>(d).ebHeight; },
-         [](QDialog& d) { As<TTallyra>(d).btOK->click(); }, [](QDialog& d) { return FieldNumber(As<TTallyra>(d).ebWidth).value_or(0); }, "Height is not a valid number."},
+         [](QDialog& d) { return Named<QLineEdit>(d, "ebWidth"); }, [](QDialog& d) { return Named<QLineEdit>(d, "ebHeight"); },
+         [](QDialog& d) { Named<QPushButton>(d, "btOkay")->click(); },
+         [](QDialog& d) { return FieldNumber(Named<QLineEdit>(d, "ebWidth")).value_or(0); }, "Height is not a valid number."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog);

@@ -96,22 +96,22 @@ TEST(FontPreviewInputTest, EachModeKeepsItsOwnPreviewSize) {
     Settings.PreviewFE = 12;
     TFIN window;
     window.Prepare(true, "Liberation Serif", "BNN", RGB(255, 0, 0), "one\ntwo", 4);
-    EXPECT_TRUE(window.Memo1->isVisibleTo(&window));
-    EXPECT_FALSE(window.Edit1->isVisibleTo(&window));
-    EXPECT_EQ(window.sbFS->value(), 10);
+    EXPECT_TRUE(Named<QPlainTextEdit>(window, "Memo1")->isVisibleTo(&window));
+    EXPECT_FALSE(Named<QLineEdit>(window, "Edit1")->isVisibleTo(&window));
+    EXPECT_EQ(Named<QSpinBox>(window, "sbFS")->value(), 10);
     EXPECT_EQ(window.Caret(), 4);
-    window.sbFS->setValue(18);
-    EXPECT_EQ(window.Memo1->font().pointSize(), 18);
-    EXPECT_EQ(window.width(), window.Memo1->width() + 16);
-    window.btOK->click();
+    Named<QSpinBox>(window, "sbFS")->setValue(18);
+    EXPECT_EQ(Named<QPlainTextEdit>(window, "Memo1")->font().pointSize(), 18);
+    EXPECT_EQ(window.width(), Named<QPlainTextEdit>(window, "Memo1")->width() + 16);
+    Named<QPushButton>(window, "btOK")->click();
     EXPECT_EQ(Settings.PreviewFM, 18);
     EXPECT_EQ(Settings.PreviewFE, 12);
 
     window.Prepare(false, "Liberation Sans", "NNN", RGB(0, 0, 0), "Title", 2);
-    EXPECT_EQ(window.sbFS->value(), 12);
-    EXPECT_FALSE(window.Memo1->isVisibleTo(&window));
-    window.sbFS->setValue(20);
-    window.btCancel->click();
+    EXPECT_EQ(Named<QSpinBox>(window, "sbFS")->value(), 12);
+    EXPECT_FALSE(Named<QPlainTextEdit>(window, "Memo1")->isVisibleTo(&window));
+    Named<QSpinBox>(window, "sbFS")->setValue(20);
+    Named<QPushButton>(window, "btCancel")->click();
     EXPECT_EQ(Settings.PreviewFE, 12) << "Cancel stores nothing";
 }
 

@@ -1,5 +1,6 @@
 #include "../render/PrintAlbum.h"
 
+#include "ModalScript.h"
 #include "dialogs/ChangePages.h"
 #include "dialogs/NumberOfImages.h"
 #include "dialogs/PagePreview.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 // The preview windows, the rows-and-columns dialog and the print progress
@@ -64,19 +66,20 @@ TEST_F(PreviewDialogs, PickingAPageInTheTiledPreview) {
     window.resize(900, 700);
     window.show();
     QApplication::processEvents();
-    EXPECT_TRUE(window.Sizer->isVisible());
+    EXPECT_TRUE(Named<QPushButton>(window, "Sizer")->isVisible());
     EXPECT_EQ(window.windowTitle(), "Pages: 1 to 6 of 8");
-    window.btNextS->click();
+    Named<QPushButton>(window, "btNextS")->click();
     EXPECT_EQ(window.windowTitle(), "Pages: 7 to 8 of 8");
-    EXPECT_FALSE(window.btNextS->isEnabled());
+    EXPECT_FALSE(Named<QPushButton>(window, "btNextS")->isEnabled());
 
     const PreviewGrid& grid = window.Area()->Grid();
     const platform::Rect second = grid.Cell(1), fourth = grid.Cell(3);
-    window.FormMouseDown(second.Left + 5, second.Top + 5);
-    EXPECT_EQ(window.lblSel->text(), "8");
-    window.FormMouseDown(fourth.Left + 5, fourth.Top + 5); // an empty cell
-    EXPECT_EQ(window.lblSel->text(), "8");
-    window.FormDblClick();
+    const QPoint inSecond(second.Left + 5, second.Top + 5);
+    QTest::mouseClick(window.Area(), Qt::LeftButton, {}, inSecond);
+    EXPECT_EQ(Named<QLabel>(window, "lblSel")->text(), "8");
+    QTest::mouseClick(window.Area(), Qt::LeftButton, {}, QPoint(fourth.Left + 5, fourth.Top + 5)); // an empty cell
+    EXPECT_EQ(Named<QLabel>(window, "lblSel")->text(), "8");
+    QTest::mouseDClick(window.Area(), Qt::LeftButton, {}, inSecond);
     EXPECT_EQ(window.SelectedPage, 7);
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
@@ -92,7 +95,7 @@ TEST_F(PreviewDialogs, ClosingWithoutAPickLeavesTheEditorAsItWas) {
         QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
         QApplication::sendEvent(shown, &end);
         EXPECT_EQ(shown->windowTitle(), "Pages: 3 to 3 of 3");
-        shown->btExit->click();
+        Named<QPushButton>(*shown, "btExit")->click();
     });
     EXPECT_EQ(TPrevu::Run(nullptr, 1, 1), -1);
     EXPECT_EQ(Album.CurrentPage, 1);
@@ -105,20 +108,20 @@ TEST_F(PreviewDialogs, ReorganizingShowsAPageOfEitherListInTheOnePagePreview) {
     Album.CurrentPage = 0;
     LoadPage();
     TChangePages dialog(3);
-    dialog.LB1->item(0)->setSelected(true);
-    dialog.LB1->item(2)->setSelected(true);
-    dialog.LB2->setCurrentRow(1);
+    Named<QListWidget>(dialog, "LB1")->item(0)->setSelected(true);
+    Named<QListWidget>(dialog, "LB1")->item(2)->setSelected(true);
+    Named<QListWidget>(dialog, "LB2")->setCurrentRow(1);
     std::vector<QString> captions;
     auto closePreview = [&captions] {
         auto* shown = qobject_cast<TPrevu*>(QApplication::activeModalWidget());
         ASSERT_NE(shown, nullptr);
         captions.push_back(shown->windowTitle());
-        shown->btExit->click();
+        Named<QPushButton>(*shown, "btExit")->click();
     };
     QTimer::singleShot(0, closePreview);
-    dialog.btView1->click();  // the last page selected in the drag list
+    Named<QPushButton>(dialog, "btView1")->click();  // the last page selected in the drag list
     QTimer::singleShot(0, closePreview);
-    dialog.btView2->click();
+    Named<QPushButton>(dialog, "btView2")->click();
     ASSERT_EQ(captions.size(), 2u);
     EXPECT_TRUE(captions[0].contains("3 of 3")) << captions[0].toStdString();
     EXPECT_TRUE(captions[1].contains("2 of 3")) << captions[1].toStdString();
@@ -128,19 +131,19 @@ TEST_F(PreviewDialogs, ReorganizingShowsAPageOfEitherListInTheOnePagePreview) {
 
 TEST_F(PreviewDialogs, CancellingThePrintJobAsksFirst) {
     TPRD progress;
-    EXPECT_FALSE(progress.btCancel->isEnabled());
+    EXPECT_FALSE(Named<QPushButton>(progress, "btCancel")->isEnabled());
     progress.JobStarted();
-    EXPECT_TRUE(progress.btCancel->isEnabled());
+    EXPECT_TRUE(Named<QPushButton>(progress, "btCancel")->isEnabled());
     port.answers = {YesNoCancel::No, YesNoCancel::Yes};
-    progress.btCancel->click();
+    Named<QPushButton>(progress, "btCancel")->click();
     EXPECT_FALSE(progress.Cancelled());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&progress, &escape); // Escape asks too
     EXPECT_TRUE(progress.Cancelled());
-    EXPECT_FALSE(progress.btCancel->isEnabled());
+    EXPECT_FALSE(Named<QPushButton>(progress, "btCancel")->isEnabled());
     EXPECT_EQ(port.questions, std::vector<std::string>(2, "Cancel print job - Are you sure?"));
     progress.ShowMessage("Copy # 1 Page 2 of 3");
-    EXPECT_EQ(progress.lblMsg->text(), "Copy # 1 Page 2 of 3");
+    EXPECT_EQ(Named<QLabel>(progress, "lblMsg")->text(), "Copy # 1 Page 2 of 3");
 }
 
 } // namespace

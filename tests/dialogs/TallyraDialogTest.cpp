@@ -1,4 +1,5 @@
 #include "DocumentFixture.h"
+#include "ModalScript.h"
 #include "core/TextFile.h"
 #include "dialogs/TallyraDialog.h"
 #include "support/PlainBmp.h"
@@ -33,7 +34,8 @@ protected:
     }
     static int Checked(const TTallyra& d, size_t group) {
         for (size_t i = 0; i < 5; ++i)
-            if (d.rb[group][i]->isChecked()) return static_cast<int>(i);
+            if (d.findChild<QRadioButton*>(QString("rb%1%2").arg(group + 1).arg(i + 1))->isChecked())
+                return static_cast<int>(i);
         return -1;
     }
     bool Init(TTallyra& dialog, TallyraPicture picture) {
@@ -55,14 +57,14 @@ TEST_F(TallyraDialogTest, OpensWithTheLastChoicesTheTextsAsTheyAreAndTheSize) {
     EXPECT_EQ(Checked(dialog, 0), 0);  // Above
     EXPECT_EQ(Checked(dialog, 1), 2);  // Inside
     EXPECT_EQ(Checked(dialog, 2), 4);  // None
-    EXPECT_EQ(dialog.lblCat->text(), "12a");
-    EXPECT_EQ(dialog.lblDen->text(), "5c & red");
-    EXPECT_EQ(dialog.lblDen->textFormat(), Qt::PlainText);
-    EXPECT_EQ(dialog.lblAlt->text(), "44b");
-    EXPECT_FALSE(dialog.Groups[2]->isHidden());
-    EXPECT_EQ(dialog.ebWidth->text(), "24");
-    EXPECT_EQ(dialog.ebHeight->text(), "30");
-    EXPECT_TRUE(dialog.btOK->isDefault());
+    EXPECT_EQ(Named<QLabel>(dialog, "lblCat")->text(), "12a");
+    EXPECT_EQ(Named<QLabel>(dialog, "lblDen")->text(), "5c & red");
+    EXPECT_EQ(Named<QLabel>(dialog, "lblDen")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Named<QLabel>(dialog, "lblAlt")->text(), "44b");
+    EXPECT_FALSE(Named<QGroupBox>(dialog, "GroupBox3")->isHidden());
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebWidth")->text(), "24");
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebHeight")->text(), "30");
+    EXPECT_TRUE(Named<QPushButton>(dialog, "btOkay")->isDefault());
 
     // Without an alternate number its group goes and it is placed nowhere.
     Settings.AltTag = 0;
@@ -70,10 +72,10 @@ TEST_F(TallyraDialogTest, OpensWithTheLastChoicesTheTextsAsTheyAreAndTheSize) {
     stamp.Width = 123.456;
     TTallyra without;
     ASSERT_TRUE(Init(without, TallyraPicture::Placeholder));
-    EXPECT_TRUE(without.Groups[2]->isHidden());
-    EXPECT_TRUE(without.lblAlt->isHidden());
+    EXPECT_TRUE(Named<QGroupBox>(without, "GroupBox3")->isHidden());
+    EXPECT_TRUE(Named<QLabel>(without, "lblAlt")->isHidden());
     EXPECT_EQ(Checked(without, 2), 4);
-    EXPECT_EQ(without.ebWidth->text(), "123.46");  // whole, though longer than five
+    EXPECT_EQ(Named<QLineEdit>(without, "ebWidth")->text(), "123.46");  // whole, though longer than five
     EXPECT_EQ(without.Choices().WidthText, "123.46");
 }
 
@@ -85,26 +87,26 @@ TEST_F(TallyraDialogTest, ThePreviewKeepsThePicturesProportionsWithinItsSquare) 
         stamp.ImagePath = Picture("stamp.bmp", c.width, c.height);
         TTallyra dialog;
         ASSERT_TRUE(Init(dialog, TallyraPicture::Found));
-        EXPECT_EQ(dialog.Image1->size(), QSize(c.previewWidth, c.previewHeight)) << c.width << "x" << c.height;
-        EXPECT_FALSE(dialog.Image1->pixmap().isNull());
-        EXPECT_TRUE(dialog.cbImage->isEnabled());
-        EXPECT_TRUE(dialog.cbImage->isChecked());
+        EXPECT_EQ(Named<QLabel>(dialog, "Image1")->size(), QSize(c.previewWidth, c.previewHeight)) << c.width << "x" << c.height;
+        EXPECT_FALSE(Named<QLabel>(dialog, "Image1")->pixmap().isNull());
+        EXPECT_TRUE(Named<QCheckBox>(dialog, "cbImage")->isEnabled());
+        EXPECT_TRUE(Named<QCheckBox>(dialog, "cbImage")->isChecked());
     }
 }
 
 TEST_F(TallyraDialogTest, WithoutAUsablePictureNoneCanBePlaced) {
     TTallyra placeholder;
     ASSERT_TRUE(Init(placeholder, TallyraPicture::Placeholder));
-    EXPECT_FALSE(placeholder.cbImage->isEnabled());
+    EXPECT_FALSE(Named<QCheckBox>(placeholder, "cbImage")->isEnabled());
     EXPECT_FALSE(placeholder.Choices().UseImage);
-    EXPECT_TRUE(placeholder.Image1->pixmap().isNull());
+    EXPECT_TRUE(Named<QLabel>(placeholder, "Image1")->pixmap().isNull());
 
     std::filesystem::copy_file(DataPath("MISSING.BMP"), work.file("MISSING.BMP"));
     TTallyra missing;
     ASSERT_TRUE(Init(missing, TallyraPicture::Missing));
-    EXPECT_FALSE(missing.cbImage->isEnabled());
-    EXPECT_FALSE(missing.cbImage->isChecked());
-    EXPECT_FALSE(missing.Image1->pixmap().isNull());
+    EXPECT_FALSE(Named<QCheckBox>(missing, "cbImage")->isEnabled());
+    EXPECT_FALSE(Named<QCheckBox>(missing, "cbImage")->isChecked());
+    EXPECT_FALSE(Named<QLabel>(missing, "Image1")->pixmap().isNull());
     EXPECT_TRUE(port.messages.empty());
 }
 
@@ -123,16 +125,16 @@ TEST_F(TallyraDialogTest, TwoTextsInOneBlockKeepTheDialogOpen) {
     TTallyra dialog;
     ASSERT_TRUE(Init(dialog, TallyraPicture::Placeholder));
     dialog.show();
-    EXPECT_EQ(dialog.focusWidget(), dialog.ebWidth);
-    dialog.rb[0][1]->setChecked(true);  // Below
-    dialog.rb[1][1]->setChecked(true);  // Below
-    dialog.btOK->click();
+    EXPECT_EQ(dialog.focusWidget(), Named<QLineEdit>(dialog, "ebWidth"));
+    Named<QRadioButton>(dialog, "rb12")->setChecked(true);  // Below
+    Named<QRadioButton>(dialog, "rb22")->setChecked(true);  // Below
+    Named<QPushButton>(dialog, "btOkay")->click();
     EXPECT_EQ(port.messages, std::vector<std::string>{OwnAreaMessage});
     EXPECT_TRUE(dialog.isVisible());
 
-    dialog.rb[1][3]->setChecked(true);  // On Image
-    dialog.ebHeight->setText("31.5");
-    dialog.btOK->click();
+    Named<QRadioButton>(dialog, "rb24")->setChecked(true);  // On Image
+    Named<QLineEdit>(dialog, "ebHeight")->setText("31.5");
+    Named<QPushButton>(dialog, "btOkay")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const TallyraChoices choices = dialog.Choices();
     EXPECT_EQ(choices.Places, (std::array<char, 3>{'B', 'O', 'N'}));
