@@ -22,7 +22,8 @@ public:
             if (run.run_type != Run::RT_Iteration) continue;
             const std::string& args = run.run_name.args;
             const std::string name = run.run_name.function_name + (args.empty() ? "" : "/" + args);
-            const double t = clock == Clock::Wall ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+            const double t =
+                clock == Clock::Wall ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
             if (!times.count(name) || t < times[name]) times[name] = t;
         }
         ConsoleReporter::ReportRuns(runs);
@@ -37,5 +38,6 @@ private:
 // One line of the summary; nothing when a filter left a benchmark out.
 inline void PrintRatio(const char* what, double value, double target) {
     if (!(value > 0)) return;
-    std::printf("%-48s %6.3f  (target at most %.2f)%s\n", what, value, target, value <= target ? "" : "  MISSED");
+    std::printf("%-48s %6.3f  (target at most %.2f)%s\n", what, value, target,
+                value <= target ? "" : "  MISSED");
 }

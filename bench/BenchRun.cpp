@@ -25,4 +25,3 @@ int RunMeasured(const std::vector<std::string>& args, long* peakKB) {
 void RunTool(const std::vector<std::string>& args) {
     if (RunMeasured(args) != 0) std::abort();
 }
-

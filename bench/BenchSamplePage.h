@@ -86,4 +86,4 @@ void ShowAt(double zoom) {
     target = platform::Canvas::CreateBitmap(AreaWidth, AreaHeight, 96);
 }
 
-}  // namespace
+} // namespace

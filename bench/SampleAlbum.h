@@ -36,14 +36,16 @@ inline std::string PrepareWorkDir() {
 // Mounts of every shape with captions above and below, text objects and
 // lines, laid out as the program lays them out; `serial` numbers the stamp.
 inline std::unique_ptr<TAlbumObject> SampleObject(int page, int i, int serial) {
-    const int kinds[] = {okRectangle, okDiamond, okTriangle, okInvertedTriangle, okCircle, okTextObject, okLine};
+    const int kinds[] = {okRectangle, okDiamond,    okTriangle, okInvertedTriangle,
+                         okCircle,    okTextObject, okLine};
     const int kind = kinds[(page + i) % 7];
     auto o = TAlbumObject::Create(kind);
     const std::string number = std::to_string(serial);
     if (IsShape(kind)) {
         o->SetBorderStyle(1 + i % 3);
         o->TextBlocks[0] = {8, "Arial", "BNN", clBlack, "<SG " + number + ">\t", AlignCentre};
-        o->TextBlocks[1] = {7, "Times New Roman", "NIN", clBlack, "<1d. red-brown>\t<perf. 14>\t", AlignCentre};
+        o->TextBlocks[1] = {
+            7, "Times New Roman", "NIN", clBlack, "<1d. red-brown>\t<perf. 14>\t", AlignCentre};
         if (i % 2) o->TextBlocks[2] = {6, "Arial", "NNN", clBlack, "<mint>\t", AlignCentre};
         o->ImagePath = "/home/collector/scans/gb-" + number + ".bmp";
         o->Bookmark = "GB " + number;
@@ -71,7 +73,8 @@ inline void WriteSamplePages(int pages, int objects) {
         Album.PageDesc = BuiltInPageDesc();
         Album.PageDesc.Titles[1].Title.Text = "<Page " + std::to_string(p + 1) + ">\t";
         Album.PageObjects.clear();
-        for (int i = 0; i < objects; ++i) Album.PageObjects.push_back(SampleObject(p, i, p * objects + i));
+        for (int i = 0; i < objects; ++i)
+            Album.PageObjects.push_back(SampleObject(p, i, p * objects + i));
         if (!SavePage()) std::abort();
     }
     Album.ObjectCount = objects;

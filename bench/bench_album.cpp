@@ -4,8 +4,8 @@
 //   bench_album                      the benchmarks, then the ratios
 //   bench_album --open ALBUM.mxa     (child) opens the album and ends
 
-#include "BenchRun.h"
 #include "BenchRatios.h"
+#include "BenchRun.h"
 #include "SampleAlbum.h"
 #include "config/BuiltInPageDesc.h"
 #include "config/DataFiles.h"
@@ -32,7 +32,6 @@
 extern char** environ;
 
 namespace fs = std::filesystem;
-
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "core/DeviceMapping.h"
 #include "core/UserPort.h"
 #include "document/AlbumState.h"
-#include "editing/PageCommands.h"
 #include "editing/EditorSession.h"
+#include "editing/PageCommands.h"
 #include "render/ViewMapping.h"
 
 #include <QApplication>
@@ -38,7 +38,9 @@ namespace {
 // Every question is answered No: nothing is saved, nothing is asked twice.
 class BenchPort final : public UserPort {
 public:
-    void InfoMessage(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+    void InfoMessage(const std::string& text) override {
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
     bool ConfirmYesNo(const std::string&) override { return false; }
     YesNoCancel ConfirmYesNoCancel(const std::string&) override { return YesNoCancel::No; }
     bool CtrlDown() override { return false; }
@@ -88,7 +90,8 @@ void OpenSampleAlbum() {
     window->SwitchToPage(densest);
     // The window grows until its page area has the size wanted.
     for (int tries = 0; tries < 3; ++tries) {
-        window->resize(window->width() + AreaWidth - area->width(), window->height() + AreaHeight - area->height());
+        window->resize(window->width() + AreaWidth - area->width(),
+                       window->height() + AreaHeight - area->height());
         QApplication::processEvents();
     }
     Settings.GridSpacing = NoGridSpacing;
@@ -108,7 +111,8 @@ void ShowAt(int zoom) {
 
 void Send(QEvent::Type type, const WindowPoint& client) {
     const QPointF p(client.X - ScreenMap.PageAreaLeft(), client.Y - ScreenMap.PageAreaTop());
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, p, area->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(area, &event);
 }
@@ -122,12 +126,15 @@ WindowPoint Middle(const TAlbumObject& o) {
 // The mount nearest the middle of the view, wholly in view.
 TAlbumObject& PickMount() {
     const platform::Rect window = VisibleWindow();
-    const platform::Point centre{(window.Left + window.Right) / 2, (window.Top + window.Bottom) / 2};
+    const platform::Point centre{(window.Left + window.Right) / 2,
+                                 (window.Top + window.Bottom) / 2};
     TAlbumObject* picked = nullptr;
     long best = -1;
     for (auto& o : Album.PageObjects) {
         const platform::Rect& r = o->PixelRect;
-        if (!o->IsShape() || !window.Contains({r.Left, r.Top}) || !window.Contains({r.Right, r.Bottom})) continue;
+        if (!o->IsShape() || !window.Contains({r.Left, r.Top}) ||
+            !window.Contains({r.Right, r.Bottom}))
+            continue;
         const long dx = (r.Left + r.Right) / 2 - centre.x, dy = (r.Top + r.Bottom) / 2 - centre.y;
         if (best < 0 || dx * dx + dy * dy < best) {
             best = dx * dx + dy * dy;
@@ -156,7 +163,8 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (on && event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        if (on && event->type() == QEvent::Paint)
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
         return false;
     }
 };
@@ -197,7 +205,8 @@ void BM_DragMove(benchmark::State& state) {
         moveRegions[zoom] = painted.regions;
     }
     int step = 0;
-    for (auto _ : state) MoveTo(middle, step++);
+    for (auto _ : state)
+        MoveTo(middle, step++);
     Send(QEvent::MouseButtonRelease, middle);
     QApplication::processEvents();
     window->Session()->Undo();
@@ -214,7 +223,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (on && event->type() == QEvent::Paint)
-            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) pixels += double(r.width()) * r.height();
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                pixels += double(r.width()) * r.height();
         return false;
     }
 };
@@ -273,11 +283,14 @@ void BM_BareRepaint(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Paint)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-BENCHMARK(BM_DragMove)->ArgsProduct({{1, 3}, {0, 1}})->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_DragMove)
+    ->ArgsProduct({{1, 3}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5);
 BENCHMARK(BM_Drop)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_BareRepaint)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -289,22 +302,27 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     auto& t = reporter.times;
-    std::printf("\nDragging a mount on page %d of the sample album in the window, %zu objects, page area %d x %d\n",
+    std::printf("\nDragging a mount on page %d of the sample album in the window, %zu objects, "
+                "page area %d x %d\n",
                 Album.CurrentPage + 1, Album.PageObjects.size(), area->width(), area->height());
     for (const int zoom : {1, 3}) {
         const std::string z = std::to_string(zoom);
         const double full = t["BM_Paint/" + z], bare = t["BM_BareRepaint/" + z];
-        std::printf("zoom %d: a full paint of the page area %.1f us, a bare widget's repaint of the move's edges %.1f us\n",
+        std::printf("zoom %d: a full paint of the page area %.1f us, a bare widget's repaint of "
+                    "the move's edges %.1f us\n",
                     zoom, full, bare);
-        PrintRatio("  one mouse move (outline) / bare repaint", t["BM_DragMove/" + z + "/0"] / bare, 3);
+        PrintRatio("  one mouse move (outline) / bare repaint", t["BM_DragMove/" + z + "/0"] / bare,
+                   3);
         if (bare > 0)
             std::printf("%-48s %6.3f  (its two box fields drawn besides, for comparison)\n",
-                        "  one mouse move with the status bar / bare", t["BM_DragMove/" + z + "/1"] / bare);
+                        "  one mouse move with the status bar / bare",
+                        t["BM_DragMove/" + z + "/1"] / bare);
         // The drop may cost what painting its share of the page costs, a
         // third more, and a twentieth of a full paint besides.
         if (!dropShare.count(zoom) || !(full > 0)) continue;
         const double share = dropShare[zoom], allowed = (1.3 * share + 0.05) * full;
-        std::printf("  the drop %.1f us, allowed 1.3 x %.3f (its share of the page) x %.1f + 0.05 x %.1f = %.1f us\n",
+        std::printf("  the drop %.1f us, allowed 1.3 x %.3f (its share of the page) x %.1f + 0.05 "
+                    "x %.1f = %.1f us\n",
                     t["BM_Drop/" + z], share, full, full, allowed);
         PrintRatio("  the drop / what it is allowed", t["BM_Drop/" + z] / allowed, 1);
     }

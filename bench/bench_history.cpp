@@ -29,7 +29,9 @@ namespace {
 // Nothing is asked: every question is answered No.
 class QuietPort final : public UserPort {
 public:
-    void InfoMessage(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+    void InfoMessage(const std::string& text) override {
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
     bool ConfirmYesNo(const std::string&) override { return false; }
     YesNoCancel ConfirmYesNoCancel(const std::string&) override { return YesNoCancel::No; }
     bool CtrlDown() override { return false; }
@@ -72,7 +74,8 @@ void OpenDensestPage() {
     }
     window->SwitchToPage(densest);
     for (int tries = 0; tries < 3; ++tries) {
-        window->resize(window->width() + 1600 - area->width(), window->height() + 1000 - area->height());
+        window->resize(window->width() + 1600 - area->width(),
+                       window->height() + 1000 - area->height());
         QApplication::processEvents();
     }
     window->Viewport().mmZoomerClick(100);
@@ -80,7 +83,9 @@ void OpenDensestPage() {
     Settings.GridSpacing = NoGridSpacing;
 }
 
-TEditorSession& Session() { return *window->Session(); }
+TEditorSession& Session() {
+    return *window->Session();
+}
 
 TAlbumObject& FirstMount() {
     for (auto& o : Album.PageObjects)
@@ -112,7 +117,8 @@ void BM_RecordMove(benchmark::State& state) {
         mount.SetOuterLeft(mount.OuterLeft + (back ? -1 : 1));
         TEditStep step;
         step.Name = "Move";
-        step.Content = CompareContent(Album.PageDesc, std::move(kept), Album.PageDesc, Album.PageObjects);
+        step.Content =
+            CompareContent(Album.PageDesc, std::move(kept), Album.PageDesc, Album.PageObjects);
         Session().History.Record(std::move(step));
         back = !back;
     }
@@ -150,17 +156,20 @@ BENCHMARK(BM_UndoOrRedo)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetit
 // The memory of 1,000 recorded moves against the page's own objects.
 double MemoryRatio() {
     Session().History.Clear();
-    for (int k = 0; k < 1000; ++k) MoveMount(k % 2 != 0);
+    for (int k = 0; k < 1000; ++k)
+        MoveMount(k % 2 != 0);
     std::size_t page = 0;
-    for (const auto& o : Album.PageObjects) page += ObjectBytes(*o);
+    for (const auto& o : Album.PageObjects)
+        page += ObjectBytes(*o);
     const double ratio = double(Session().History.Bytes()) / double(page);
-    std::printf("%zu steps kept, %zu bytes; the page's %zu objects %zu bytes\n", Session().History.Steps(),
-                Session().History.Bytes(), Album.PageObjects.size(), page);
+    std::printf("%zu steps kept, %zu bytes; the page's %zu objects %zu bytes\n",
+                Session().History.Steps(), Session().History.Bytes(), Album.PageObjects.size(),
+                page);
     Session().History.Clear();
     return ratio;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -172,8 +181,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     auto& t = reporter.times;
-    std::printf("\nThe edit history on page %d of the sample album in the window, %zu objects, zoom 1\n",
-                Album.CurrentPage + 1, Album.PageObjects.size());
+    std::printf(
+        "\nThe edit history on page %d of the sample album in the window, %zu objects, zoom 1\n",
+        Album.CurrentPage + 1, Album.PageObjects.size());
     PrintRatio("  recording one move / full paint", t["BM_RecordMove"] / t["BM_Paint"], 0.05);
     PrintRatio("  undo of one move / full paint", t["BM_UndoOrRedo/0"] / t["BM_Paint"], 0.5);
     PrintRatio("  redo of one move / full paint", t["BM_UndoOrRedo/1"] / t["BM_Paint"], 0.5);

@@ -47,7 +47,8 @@ void BM_Layout(benchmark::State& state) {
         o->Layout();
         benchmark::DoNotOptimize(o->OuterHeight);
     }
-    state.counters["layouts/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["layouts/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Layout);
 
@@ -55,7 +56,7 @@ BENCHMARK(BM_Layout);
 // per block, in a font made once.
 void BM_QFontMetrics(benchmark::State& state) {
     QFont font("Liberation Sans");
-    font.setPixelSize(33);  // 8 points at 300 dots per inch
+    font.setPixelSize(33); // 8 points at 300 dots per inch
     const QFontMetrics metrics(font);
     const QString lines[4][2] = {
         {QString::fromStdString(Lines[0][0]), QString::fromStdString(Lines[0][1])},
@@ -73,7 +74,7 @@ void BM_QFontMetrics(benchmark::State& state) {
 }
 BENCHMARK(BM_QFontMetrics);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -81,8 +82,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter(RatioReporter::Clock::Processor);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    PrintRatio("layout / QFontMetrics on the same strings", reporter.times["BM_Layout"] / reporter.times["BM_QFontMetrics"],
-               3.0);
+    PrintRatio("layout / QFontMetrics on the same strings",
+               reporter.times["BM_Layout"] / reporter.times["BM_QFontMetrics"], 3.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -24,7 +24,9 @@ constexpr int Pages = 300;
 // Answers the Go to box with the next page of a walk through the album.
 class BenchPort final : public UserPort {
 public:
-    void InfoMessage(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+    void InfoMessage(const std::string& text) override {
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
     bool ConfirmYesNo(const std::string&) override { return true; }
     YesNoCancel ConfirmYesNoCancel(const std::string&) override { return YesNoCancel::No; }
     bool CtrlDown() override { return false; }
@@ -66,7 +68,8 @@ void BM_NextPage(benchmark::State& state) {
 }
 
 void BM_GoTo(benchmark::State& state) {
-    for (auto _ : state) mmGotoClick();
+    for (auto _ : state)
+        mmGotoClick();
 }
 
 // Before each insert and delete another page of the album is shown,
@@ -123,7 +126,7 @@ int StrayPageFiles() {
     return stray;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -143,16 +146,17 @@ int main(int argc, char** argv) {
 
     auto& t = reporter.times;
     const double floor = t["BM_SaveLoadPair"];
-    std::printf("\nAlbum of %d pages x %d objects; one SavePage + LoadPage: %.0f us\n", Pages, ObjectsPerPage,
-                floor);
+    std::printf("\nAlbum of %d pages x %d objects; one SavePage + LoadPage: %.0f us\n", Pages,
+                ObjectsPerPage, floor);
     if (floor > 0) {
         PrintRatio("Next Page / page switch", t["BM_NextPage"] / floor, 2);
         PrintRatio("Go to / page switch", t["BM_GoTo"] / floor, 2);
         PrintRatio("Insert Before / page switch", t["BM_InsertBefore"] / floor, 2);
         PrintRatio("Delete Page / page switch", t["BM_Delete"] / floor, 2);
-        std::printf("reverse reorganise of the album: %.0f us, %.2f page switches\n", t["BM_ReverseOrder"],
-                    t["BM_ReverseOrder"] / floor);
-        PrintRatio("reverse reorganise per page / page switch", t["BM_ReverseOrder"] / Pages / floor, 1);
+        std::printf("reverse reorganise of the album: %.0f us, %.2f page switches\n",
+                    t["BM_ReverseOrder"], t["BM_ReverseOrder"] / floor);
+        PrintRatio("reverse reorganise per page / page switch",
+                   t["BM_ReverseOrder"] / Pages / floor, 1);
     }
     std::printf("pages %d, stray page files in DATA: %d\n", Album.PageCount, StrayPageFiles());
 

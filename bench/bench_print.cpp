@@ -4,9 +4,9 @@
 //
 //   bench_print        the benchmarks, then the ratios
 
+#include "BenchRatios.h"
 #include "BenchRun.h"
 #include "SampleAlbum.h"
-#include "BenchRatios.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

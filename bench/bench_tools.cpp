@@ -3,8 +3,8 @@
 // the image package of 500 pictures against cat of the same picture files
 // with its copy synced (the package is flushed to the disk as well).
 
-#include "SampleAlbum.h"
 #include "BenchRatios.h"
+#include "SampleAlbum.h"
 #include "core/TextFile.h"
 #include "core/UserPort.h"
 #include "document/AlbumSearch.h"
@@ -16,7 +16,6 @@
 #include <sys/wait.h>
 
 extern char** environ;
-
 
 namespace fs = std::filesystem;
 
@@ -30,7 +29,8 @@ const std::string SearchText = "GB 39999";
 // Runs a tool with its output going to `out`.
 void RunTool(const std::vector<std::string>& args, const std::string& out) {
     std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -68,7 +68,8 @@ struct Fixture {
     // An album whose pages hold `Pictures` mounts with a picture file each.
     void MakePictureAlbum() {
         std::string bytes(PictureBytes, '\0');
-        for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+        for (size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>(i * 7);
         MakeAlbum(work + "/albums/pictures.mxa", Pictures / 20);
         int n = 0;
         for (int p = 0; p < Album.PageCount; ++p) {
@@ -95,7 +96,8 @@ Fixture* fixture = nullptr;
 
 void BM_SearchAlbum(benchmark::State& state) {
     size_t found = 0;
-    for (auto _ : state) found = SearchAlbum(SearchText, EverySearchLocation, AllPages()).size();
+    for (auto _ : state)
+        found = SearchAlbum(SearchText, EverySearchLocation, AllPages()).size();
     state.counters["matches"] = static_cast<double>(found);
 }
 
@@ -109,7 +111,8 @@ void BM_CreatePackage(benchmark::State& state) {
     for (auto _ : state)
         if (!CreateImagePackage(quiet)) state.SkipWithError("no package");
     // The new package waits beside the album until the album is saved.
-    state.counters["MB"] = static_cast<double>(fs::file_size(PendingPackagePath(Album.PackagePath()))) / 1e6;
+    state.counters["MB"] =
+        static_cast<double>(fs::file_size(PendingPackagePath(Album.PackagePath()))) / 1e6;
 }
 
 // cat of every picture file of the album.
@@ -121,7 +124,8 @@ std::vector<std::string> CatPictures() {
 
 void BM_CatPictures(benchmark::State& state) {
     const std::vector<std::string> args = CatPictures();
-    for (auto _ : state) RunTool(args, fixture->work + "/cat.out");
+    for (auto _ : state)
+        RunTool(args, fixture->work + "/cat.out");
 }
 
 // The same with the copy flushed to the disk, as the package is before it
@@ -157,10 +161,13 @@ int main(int argc, char** argv) {
     fs::create_directories(data.work + "/DATA");
     ResetAlbumState(data.work);
     data.MakePictureAlbum();
-    benchmark::RegisterBenchmark("BM_CreatePackage", BM_CreatePackage)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_CreatePackage", BM_CreatePackage)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_CatPictures", BM_CatPictures)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_CatPicturesSynced", BM_CatPicturesSynced)->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks(&reporter, "BM_(CreatePackage|CatPictures|CatPicturesSynced)");
+    benchmark::RegisterBenchmark("BM_CatPicturesSynced", BM_CatPicturesSynced)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks(&reporter,
+                                      "BM_(CreatePackage|CatPictures|CatPicturesSynced)");
 
     auto& t = reporter.times;
     std::printf("\nSearch over %d pages x %d objects; package of %zu pictures of %zu bytes\n",
@@ -172,7 +179,8 @@ int main(int argc, char** argv) {
                t["BM_CreatePackage"] / t["BM_CatPicturesSynced"], 1.2);
     if (t["BM_CatPictures"] > 0)
         std::printf("%-48s %6.3f  (the copy left unflushed, for comparison)\n",
-                    "image package / cat of the pictures", t["BM_CreatePackage"] / t["BM_CatPictures"]);
+                    "image package / cat of the pictures",
+                    t["BM_CreatePackage"] / t["BM_CatPictures"]);
     SetUserPort(nullptr);
     benchmark::Shutdown();
     return 0;

@@ -36,7 +36,8 @@ std::int32_t TakeNumber(std::string_view& input) {
 
 // The picture a reference names, as the package holds it after restoring
 // its head; nothing when the reference leaves the file.
-std::optional<std::string> Expected(std::string_view package, std::int32_t offset, std::int32_t length) {
+std::optional<std::string> Expected(std::string_view package, std::int32_t offset,
+                                    std::int32_t length) {
     if (offset < 4 || length <= 0 || static_cast<size_t>(offset) > package.size() ||
         static_cast<size_t>(length) > package.size() - static_cast<size_t>(offset))
         return std::nullopt;
@@ -73,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         const auto expected = Expected(input, places[i][0], places[i][1]);
         // A reference that leaves the file is dropped, nothing of it kept.
         if (!expected) {
-            if (obj->PackageOffset != 0 || obj->PackageLength != 0 || !obj->ImageData.empty()) std::abort();
+            if (obj->PackageOffset != 0 || obj->PackageLength != 0 || !obj->ImageData.empty())
+                std::abort();
             continue;
         }
         if (obj->PackageOffset != places[i][0] || obj->ImageData != *expected) std::abort();

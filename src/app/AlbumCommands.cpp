@@ -60,7 +60,8 @@ void MRU1Click(const std::string& path) {
 }
 
 bool OpenAlbum(const std::string& path) {
-    const std::string folder = Album.AlbumFolder, name = Album.AlbumName, password = Album.AlbumPassword;
+    const std::string folder = Album.AlbumFolder, name = Album.AlbumName,
+                      password = Album.AlbumPassword;
     const std::optional<FileVersion> version = AlbumDisk.SavedVersion;
     SetAlbumPath(path);
     bool pagesReplaced = false;

@@ -27,10 +27,11 @@ bool SaveCommand() {
 bool SaveAsCommand() {
     const auto file = ChooseAlbumFileToSave(Album.AlbumFolder, Album.AlbumName);
     if (!file) return false;
-    const AlbumPlace before{Album.AlbumFolder, Album.AlbumName, Album.AlbumExtension, AlbumDisk.SavedVersion,
-                            AlbumDisk.PackageInUse};
+    const AlbumPlace before{Album.AlbumFolder, Album.AlbumName, Album.AlbumExtension,
+                            AlbumDisk.SavedVersion, AlbumDisk.PackageInUse};
     // The pictures keep their package: the save copies it beside the new file.
-    if (AlbumDisk.PackageInUse.empty() && FileExists(Album.PackagePath())) AlbumDisk.PackageInUse = Album.PackagePath();
+    if (AlbumDisk.PackageInUse.empty() && FileExists(Album.PackagePath()))
+        AlbumDisk.PackageInUse = Album.PackagePath();
     SetAlbumPath(*file);
     if (!FileExists(AlbumFilePath()) ||
         ConfirmYesNo(AlbumFilePath() + " already exists. Do you want to replace it?")) {

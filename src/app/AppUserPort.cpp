@@ -30,12 +30,16 @@ YesNoCancel AskSaveChangesBox(QWidget* owner, const std::string& text) {
 } // namespace
 
 AppUserPort::AppUserPort(QWidget* owner) : QtUserPort(owner) {
-    SetSaveChangesQuestion([owner](const std::string& text) { return AskSaveChangesBox(owner, text); });
+    SetSaveChangesQuestion(
+        [owner](const std::string& text) { return AskSaveChangesBox(owner, text); });
 }
 
-AppUserPort::~AppUserPort() { SetSaveChangesQuestion(nullptr); }
+AppUserPort::~AppUserPort() {
+    SetSaveChangesQuestion(nullptr);
+}
 
-std::optional<std::string> AppUserPort::InputBox(const std::string& caption, const std::string& message) {
+std::optional<std::string> AppUserPort::InputBox(const std::string& caption,
+                                                 const std::string& message) {
     return TInputBox::Ask(caption, message, owner);
 }
 
@@ -43,8 +47,10 @@ bool AppUserPort::AskAlbumPassword(const std::string& storedPassword) {
     return TdlgPassword::Ask(storedPassword, owner);
 }
 
-std::optional<std::string> AppUserPort::ChooseAlbumFileToSave(const std::string& folder, const std::string& name) {
-    QFileDialog dialog(owner, "Save Album As", QString::fromStdString(folder), "Mountrix Files (*.mxa)");
+std::optional<std::string> AppUserPort::ChooseAlbumFileToSave(const std::string& folder,
+                                                              const std::string& name) {
+    QFileDialog dialog(owner, "Save Album As", QString::fromStdString(folder),
+                       "Mountrix Files (*.mxa)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("mxa");
     // Replacing an existing album is asked once, by the Save As command.
@@ -56,7 +62,8 @@ std::optional<std::string> AppUserPort::ChooseAlbumFileToSave(const std::string&
 
 // Albums made on Windows may carry the extension in capitals.
 std::optional<std::string> AppUserPort::ChooseAlbumFileToOpen(const std::string& folder) {
-    QFileDialog dialog(owner, "Open Album", QString::fromStdString(folder), "Mountrix Files (*.mxa *.MXA)");
+    QFileDialog dialog(owner, "Open Album", QString::fromStdString(folder),
+                       "Mountrix Files (*.mxa *.MXA)");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix("mxa");

@@ -9,8 +9,10 @@ public:
     // Also asks "Save changes to ALBUM?" with its own buttons while it lives.
     explicit AppUserPort(QWidget* owner);
     ~AppUserPort() override;
-    std::optional<std::string> InputBox(const std::string& caption, const std::string& message) override;
+    std::optional<std::string> InputBox(const std::string& caption,
+                                        const std::string& message) override;
     bool AskAlbumPassword(const std::string& storedPassword) override;
-    std::optional<std::string> ChooseAlbumFileToSave(const std::string& folder, const std::string& name) override;
+    std::optional<std::string> ChooseAlbumFileToSave(const std::string& folder,
+                                                     const std::string& name) override;
     std::optional<std::string> ChooseAlbumFileToOpen(const std::string& folder) override;
 };

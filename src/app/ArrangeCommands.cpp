@@ -12,8 +12,8 @@
 #include "dialogs/Aligner.h"
 #include "dialogs/ArrangeGlyphs.h"
 #include "editing/Alignment.h"
-#include "editing/EditorWindow.h"
 #include "editing/ClipboardCommands.h"
+#include "editing/EditorWindow.h"
 #include "editing/Nudge.h"
 #include "editing/Sizing.h"
 

@@ -22,7 +22,8 @@ class TArrangeCommands : public QObject {
 public:
     // `editing` brings the Paste command and the context menus, which get
     // the clipboard, alignment and aspect items.
-    TArrangeCommands(QWidget& window, const TMainMenus& menus, const ViewWidgets& widgets, TEditCommands& editing);
+    TArrangeCommands(QWidget& window, const TMainMenus& menus, const ViewWidgets& widgets,
+                     TEditCommands& editing);
     ~TArrangeCommands() override;
 
     // Shows the grid spacing and the nudge step in their fields.

@@ -68,25 +68,28 @@ QCursor ArrowWithBadge(const std::function<void(QPainter&)>& badge) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::white);
     p.setBrush(Qt::black);
-    p.drawPolygon(QPolygon({QPoint(0, 0), QPoint(0, 15), QPoint(4, 11), QPoint(7, 17), QPoint(9, 16),
-                            QPoint(6, 10), QPoint(11, 10)}));
+    p.drawPolygon(QPolygon({QPoint(0, 0), QPoint(0, 15), QPoint(4, 11), QPoint(7, 17),
+                            QPoint(9, 16), QPoint(6, 10), QPoint(11, 10)}));
     Glyph(p, badge);
     p.end();
     return QCursor(pixmap, 0, 0);
 }
 
-}  // namespace
+} // namespace
 
 void RegisterCursors() {
     if (registered) return;
     registered = true;
     cursors[crRectangle] = PlacingCursor([](QPainter& p) { p.drawRect(14, 16, 14, 10); });
-    cursors[crDiamond] = PlacingCursor(
-        [](QPainter& p) { p.drawPolygon(QPolygon({QPoint(21, 13), QPoint(29, 21), QPoint(21, 29), QPoint(13, 21)})); });
-    cursors[crTriUp] = PlacingCursor(
-        [](QPainter& p) { p.drawPolygon(QPolygon({QPoint(21, 14), QPoint(29, 28), QPoint(13, 28)})); });
-    cursors[crTriDown] = PlacingCursor(
-        [](QPainter& p) { p.drawPolygon(QPolygon({QPoint(13, 14), QPoint(29, 14), QPoint(21, 28)})); });
+    cursors[crDiamond] = PlacingCursor([](QPainter& p) {
+        p.drawPolygon(QPolygon({QPoint(21, 13), QPoint(29, 21), QPoint(21, 29), QPoint(13, 21)}));
+    });
+    cursors[crTriUp] = PlacingCursor([](QPainter& p) {
+        p.drawPolygon(QPolygon({QPoint(21, 14), QPoint(29, 28), QPoint(13, 28)}));
+    });
+    cursors[crTriDown] = PlacingCursor([](QPainter& p) {
+        p.drawPolygon(QPolygon({QPoint(13, 14), QPoint(29, 14), QPoint(21, 28)}));
+    });
     cursors[crCircle] = PlacingCursor([](QPainter& p) { p.drawEllipse(14, 14, 14, 14); });
     cursors[crText] = PlacingCursor([](QPainter& p) {
         p.setPen(QPen(Qt::black, 2));

@@ -7,8 +7,19 @@
 // 5 circle, 6 text, 7 horizontal line, 8 vertical line, 9 mover, 10 paste,
 // 11 import, 12 zoom in, 13 zoom out.
 enum CursorNumber {
-    crRectangle = 1, crDiamond, crTriUp, crTriDown, crCircle, crText, crHLine, crVLine,
-    crMover, crPaste, crImport, crZoomIn, crZoomOut
+    crRectangle = 1,
+    crDiamond,
+    crTriUp,
+    crTriDown,
+    crCircle,
+    crText,
+    crHLine,
+    crVLine,
+    crMover,
+    crPaste,
+    crImport,
+    crZoomIn,
+    crZoomOut
 };
 constexpr int CursorCount = 13;
 

@@ -9,41 +9,45 @@
 #include "app/ToolBox.h"
 #include "dialogs/LocksDialog.h"
 #include "document/AlbumState.h"
+#include "editing/ClipboardCommands.h"
 #include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
 #include "editing/Groups.h"
 #include "editing/ObjectClipboard.h"
 #include "editing/PageGeometry.h"
 #include "editing/SelectionCommands.h"
-#include "editing/ClipboardCommands.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace {
 
-
 MouseButton ButtonOf(const QMouseEvent* event) {
     switch (event->button()) {
-    case Qt::LeftButton: return MouseButton::Left;
-    case Qt::RightButton: return MouseButton::Right;
-    default: return MouseButton::Middle;
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    default:
+        return MouseButton::Middle;
     }
 }
 
 KeyState KeysOf(const QMouseEvent* event) {
-    return {event->modifiers().testFlag(Qt::ShiftModifier), event->modifiers().testFlag(Qt::ControlModifier)};
+    return {event->modifiers().testFlag(Qt::ShiftModifier),
+            event->modifiers().testFlag(Qt::ControlModifier)};
 }
 
-}  // namespace
+} // namespace
 
-TEditCommands::TEditCommands(const TMainMenus& menus, const ViewWidgets& widgets, TPageViewport& viewport,
-                             TPageView& pageView)
-    : QObject(widgets.Client), Editor(pageView, viewport.Tools), w(widgets), viewport(viewport), pageView(pageView) {
+TEditCommands::TEditCommands(const TMainMenus& menus, const ViewWidgets& widgets,
+                             TPageViewport& viewport, TPageView& pageView)
+    : QObject(widgets.Client), Editor(pageView, viewport.Tools), w(widgets), viewport(viewport),
+      pageView(pageView) {
     ToolBox = new TToolBox(w.ToolPanel);
     ToolBox->OnTool = [this](int tag) { Editor.tbSquareClick(tag); };
     ToolBox->OnObjectSet = [this](int tag) { Editor.tbHSetClick(tag); };
@@ -58,25 +62,37 @@ TEditCommands::TEditCommands(const TMainMenus& menus, const ViewWidgets& widgets
     qApp->installEventFilter(this);
 }
 
-TEditCommands::~TEditCommands() { StopWatchingEvents(); }
+TEditCommands::~TEditCommands() {
+    StopWatchingEvents();
+}
 
-void TEditCommands::StopWatchingEvents() { qApp->removeEventFilter(this); }
+void TEditCommands::StopWatchingEvents() {
+    qApp->removeEventFilter(this);
+}
 
 void TEditCommands::BuildMenus(const TMainMenus& menus) {
-    auto on = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
+    auto on = [this](QAction* action, auto handler) {
+        connect(action, &QAction::triggered, this, handler);
+    };
     QMenu* edit = menus.EditMenu;
-    mmPaste = Item(edit, "&Paste", "Paste|Places the copied objects where you click next.", QKeySequence(Qt::CTRL | Qt::Key_V));
+    mmPaste = Item(edit, "&Paste", "Paste|Places the copied objects where you click next.",
+                   QKeySequence(Qt::CTRL | Qt::Key_V));
     mmDelete = Item(edit, "&Delete", "Delete|Removes the selected objects.", Qt::Key_Delete);
     edit->addSeparator();
     QMenu* select = edit->addMenu("&Select");
-    mmSelectAll = Item(select, "&All", "Select All|Selects every object of the page.", QKeySequence(Qt::CTRL | Qt::Key_A));
-    mmSelectNone = Item(select, "&None", "Select None|Deselects every object.", QKeySequence(Qt::CTRL | Qt::Key_D));
-    mmInverse = Item(select, "&Inverse", "Inverse|Selects what is not selected and deselects what is.",
-                     QKeySequence(Qt::CTRL | Qt::Key_I));
+    mmSelectAll = Item(select, "&All", "Select All|Selects every object of the page.",
+                       QKeySequence(Qt::CTRL | Qt::Key_A));
+    mmSelectNone = Item(select, "&None", "Select None|Deselects every object.",
+                        QKeySequence(Qt::CTRL | Qt::Key_D));
+    mmInverse =
+        Item(select, "&Inverse", "Inverse|Selects what is not selected and deselects what is.",
+             QKeySequence(Qt::CTRL | Qt::Key_I));
     edit->addSeparator();
-    mmSendBack = Item(edit, "Send to &Back", "Send to Back|Puts the selected object behind all others.",
-                      QKeySequence(Qt::CTRL | Qt::Key_B));
-    mmBringFront = Item(edit, "Bring to &Front", "Bring to Front|Puts the selected object in front of all others.",
+    mmSendBack =
+        Item(edit, "Send to &Back", "Send to Back|Puts the selected object behind all others.",
+             QKeySequence(Qt::CTRL | Qt::Key_B));
+    mmBringFront = Item(edit, "Bring to &Front",
+                        "Bring to Front|Puts the selected object in front of all others.",
                         QKeySequence(Qt::CTRL | Qt::Key_F));
 
     QMenu* object = menus.ObjectMenu;
@@ -89,24 +105,32 @@ void TEditCommands::BuildMenus(const TMainMenus& menus) {
         on(item, [this, tag] { Editor.tbSquareClick(tag); });
     }
     object->addSeparator();
-    mmGroup = Item(object, "&Group", "Group|Makes the selected objects one group.", QKeySequence(Qt::CTRL | Qt::Key_G));
-    mmUngroup = Item(object, "&Un-group", "Un-group|Dissolves the selected groups.", QKeySequence(Qt::CTRL | Qt::Key_U));
+    mmGroup = Item(object, "&Group", "Group|Makes the selected objects one group.",
+                   QKeySequence(Qt::CTRL | Qt::Key_G));
+    mmUngroup = Item(object, "&Un-group", "Un-group|Dissolves the selected groups.",
+                     QKeySequence(Qt::CTRL | Qt::Key_U));
     mmUngroupAll = Item(object, "Un-g&roup All", "Un-group All|Dissolves every group of the page.",
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
-    mmLocks = Item(object, "Selection &Locks...", "Selection Locks|Keeps kinds of objects or the selection from being selected.",
+    mmLocks = Item(object, "Selection &Locks...",
+                   "Selection Locks|Keeps kinds of objects or the selection from being selected.",
                    QKeySequence(Qt::CTRL | Qt::Key_L));
 
     // The items whose states follow the selection and the clipboard carry
     // their names, by which the menu states find them.
-    for (auto [action, name] : {std::pair{mmPaste, "mmPaste"}, {mmDelete, "mmDelete"}, {mmSendBack, "mmSendBack"},
-                                {mmBringFront, "mmBringFront"}, {mmGroup, "mmGroup"}, {mmUngroup, "mmUngroup"}})
+    for (auto [action, name] : {std::pair{mmPaste, "mmPaste"},
+                                {mmDelete, "mmDelete"},
+                                {mmSendBack, "mmSendBack"},
+                                {mmBringFront, "mmBringFront"},
+                                {mmGroup, "mmGroup"},
+                                {mmUngroup, "mmUngroup"}})
         action->setObjectName(name);
 
     // Insert undoes, unless the Undo item already answers to it (two
     // actions on one key would leave both dead).
     const QKeySequence insert(Qt::Key_Insert);
     const auto actions = w.Client->window()->findChildren<QAction*>();
-    if (std::none_of(actions.begin(), actions.end(), [&](QAction* a) { return a->shortcuts().contains(insert); })) {
+    if (std::none_of(actions.begin(), actions.end(),
+                     [&](QAction* a) { return a->shortcuts().contains(insert); })) {
         UndoKey = new QAction(w.Client);
         UndoKey->setShortcut(insert);
         UndoKey->setShortcutContext(Qt::WindowShortcut);
@@ -142,7 +166,8 @@ void TEditCommands::ConnectPopups(const TMainMenus& menus) {
 }
 
 void TEditCommands::mmLocksClick() {
-    if (const auto choice = TLocks::Ask(Editing.KindLocks, Album.SelectedCount > 0, w.Client->window()))
+    if (const auto choice =
+            TLocks::Ask(Editing.KindLocks, Album.SelectedCount > 0, w.Client->window()))
         ApplySelectionLocks(*choice);
 }
 
@@ -154,7 +179,9 @@ void TEditCommands::MouseDown(QMouseEvent* event) {
     Editor.FormMouseDown(ButtonOf(event), KeysOf(event), EditorPoint(event));
 }
 
-void TEditCommands::MouseMove(QMouseEvent* event) { Editor.FormMouseMove(KeysOf(event), EditorPoint(event)); }
+void TEditCommands::MouseMove(QMouseEvent* event) {
+    Editor.FormMouseMove(KeysOf(event), EditorPoint(event));
+}
 
 void TEditCommands::MouseUp(QMouseEvent* event) {
     Editor.FormMouseUp(ButtonOf(event), KeysOf(event), EditorPoint(event));
@@ -169,23 +196,37 @@ void TEditCommands::ShowFeedback() {
 
 void TEditCommands::SetPageCursor(int cursor) {
     switch (cursor) {
-    case 0: w.PageArea->unsetCursor(); break;
-    case crSizeNWSE: w.PageArea->setCursor(Qt::SizeFDiagCursor); break;
-    case crSizeNESW: w.PageArea->setCursor(Qt::SizeBDiagCursor); break;
-    case crSizeNS: w.PageArea->setCursor(Qt::SizeVerCursor); break;
-    case crSizeWE: w.PageArea->setCursor(Qt::SizeHorCursor); break;
-    default: w.PageArea->setCursor(ProgramCursor(cursor));
+    case 0:
+        w.PageArea->unsetCursor();
+        break;
+    case crSizeNWSE:
+        w.PageArea->setCursor(Qt::SizeFDiagCursor);
+        break;
+    case crSizeNESW:
+        w.PageArea->setCursor(Qt::SizeBDiagCursor);
+        break;
+    case crSizeNS:
+        w.PageArea->setCursor(Qt::SizeVerCursor);
+        break;
+    case crSizeWE:
+        w.PageArea->setCursor(Qt::SizeHorCursor);
+        break;
+    default:
+        w.PageArea->setCursor(ProgramCursor(cursor));
     }
 }
 
 void TEditCommands::ShowPopup(int popup, WindowPoint at) {
     Popups->UpdateStates();
     viewport.UpdateMenuChecks("CCP");
-    QMenu* menu = popup == PopPage ? Popups->PopPage : Popups->Objects[static_cast<size_t>(popup)].Menu;
+    QMenu* menu =
+        popup == PopPage ? Popups->PopPage : Popups->Objects[static_cast<size_t>(popup)].Menu;
     menu->popup(w.Client->mapToGlobal(QPointF(at.X, at.Y)).toPoint());
 }
 
-void TEditCommands::ShowTool() { ToolBox->ShowTool(Editor.Tools().Mode(), Editor.Tools().VerticalLine()); }
+void TEditCommands::ShowTool() {
+    ToolBox->ShowTool(Editor.Tools().Mode(), Editor.Tools().VerticalLine());
+}
 
 // Whether the event brings a command while the left button is held on the
 // page: a key other than a modifier (a shortcut or the window's own keys),
@@ -199,15 +240,20 @@ bool TEditCommands::InterruptsDrag(const QObject* watched, const QEvent* event) 
         case Qt::Key_Control:
         case Qt::Key_Alt:
         case Qt::Key_AltGr:
-        case Qt::Key_Meta: return false;
-        default: return true;
+        case Qt::Key_Meta:
+            return false;
+        default:
+            return true;
         }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel: return true;
+    case QEvent::Wheel:
+        return true;
     case QEvent::WindowBlocked:
-    case QEvent::WindowDeactivate: return watched == w.Client->window();
-    default: return false;
+    case QEvent::WindowDeactivate:
+        return watched == w.Client->window();
+    default:
+        return false;
     }
 }
 
@@ -224,7 +270,8 @@ bool TEditCommands::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
         (Editor.Tools().Armed() || Editor.DragActive())) {
         viewport.Tools.SetShiftHeld(event->type() == QEvent::KeyPress);
         viewport.UpdatePageHelp();

@@ -26,7 +26,8 @@ struct ViewWidgets;
 class TEditCommands : public QObject {
     Q_OBJECT
 public:
-    TEditCommands(const TMainMenus& menus, const ViewWidgets& widgets, TPageViewport& viewport, TPageView& pageView);
+    TEditCommands(const TMainMenus& menus, const ViewWidgets& widgets, TPageViewport& viewport,
+                  TPageView& pageView);
     ~TEditCommands() override;
 
     TMouseEditor Editor;
@@ -45,7 +46,7 @@ public:
     QAction* mmSendBack = nullptr;
     QAction* mmBringFront = nullptr;
     // Object menu: New (Tag 0 to 7), groups and locks.
-    std::array<QAction*, KindToolCount> NewItems{};  // mmRectangle .. mmLine, VerticalLine1
+    std::array<QAction*, KindToolCount> NewItems{}; // mmRectangle .. mmLine, VerticalLine1
     QAction* mmGroup = nullptr;
     QAction* mmUngroup = nullptr;
     QAction* mmUngroupAll = nullptr;

@@ -20,13 +20,15 @@ void mmPasteTallyraClick(TMouseEditor& editor, QWidget* owner) {
     editor.ArmImport();
 }
 
-TImportCommands::TImportCommands(QMenu* edit, QAction* before, TMouseEditor& editor, QWidget* window)
+TImportCommands::TImportCommands(QMenu* edit, QAction* before, TMouseEditor& editor,
+                                 QWidget* window)
     : QObject(window) {
-    mmPasteTallyra = Item(edit, "&Import from Tallyra...", "Import from Tallyra|Import images/text from Tallyra.",
-                          Qt::Key_F2);
+    mmPasteTallyra = Item(edit, "&Import from Tallyra...",
+                          "Import from Tallyra|Import images/text from Tallyra.", Qt::Key_F2);
     if (before) {
         edit->removeAction(mmPasteTallyra);
         edit->insertAction(before, mmPasteTallyra);
     }
-    connect(mmPasteTallyra, &QAction::triggered, this, [&editor, window] { mmPasteTallyraClick(editor, window); });
+    connect(mmPasteTallyra, &QAction::triggered, this,
+            [&editor, window] { mmPasteTallyraClick(editor, window); });
 }

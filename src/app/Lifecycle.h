@@ -20,7 +20,8 @@ bool ReadStartupFiles(const std::string& workDir, AlbumSettings& album);
 // The album named on the command line: exactly one parameter that names an
 // existing file whose name holds ".mxa" (in any letter case). `refused` is
 // set when there was one parameter that does not qualify.
-std::optional<std::string> CommandLineAlbum(const std::vector<std::string>& parameters, bool& refused);
+std::optional<std::string> CommandLineAlbum(const std::vector<std::string>& parameters,
+                                            bool& refused);
 
 // Puts a path at the top of the recent files, keeping the others in their
 // order (paths compare without regard to case). True when the list changed.

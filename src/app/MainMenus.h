@@ -16,7 +16,7 @@ struct TMainMenus {
     QAction* mmNew = nullptr;
     QAction* mmOpen = nullptr;
     QMenu* RecentFiles1 = nullptr;
-    std::vector<QAction*> MRU;  // MRU1 .. MRU4, each holding its path as data
+    std::vector<QAction*> MRU; // MRU1 .. MRU4, each holding its path as data
     QAction* mmTrunc = nullptr;
     QAction* mmSave = nullptr;
     QAction* mmSaveAs = nullptr;
@@ -46,7 +46,7 @@ struct TMainMenus {
     QAction* mmFirst = nullptr;
     QAction* mmLast = nullptr;
     QAction* mmGoto = nullptr;
-    std::vector<QAction*> InsertItems;  // at end, after current, before current (the tag as data)
+    std::vector<QAction*> InsertItems; // at end, after current, before current (the tag as data)
     QAction* mmDeletePage = nullptr;
     QAction* mmPageClear = nullptr;
     QAction* mmChangePos = nullptr;
@@ -56,7 +56,7 @@ struct TMainMenus {
 
     QAction* mmZoomIn = nullptr;
     QAction* mmZoomOut = nullptr;
-    std::vector<QAction*> ZoomItems;  // 300 % .. 33 % and "Custom..." (Tag 1000)
+    std::vector<QAction*> ZoomItems; // 300 % .. 33 % and "Custom..." (Tag 1000)
     QAction* ZoomerPage = nullptr;
     QAction* ZoomerWidth = nullptr;
     QAction* MaximumZoom1 = nullptr;
@@ -69,14 +69,14 @@ struct TMainMenus {
     QAction* mmKeys = nullptr;
     QAction* mmMouse = nullptr;
     QAction* mmVisit = nullptr;
-    QAction* OnePage1 = nullptr;  // page preview: one page, side by side, tiled
+    QAction* OnePage1 = nullptr; // page preview: one page, side by side, tiled
     QAction* mmSideBy = nullptr;
     QAction* mmTiled = nullptr;
 
     QAction* RestoreDefaultSettings1 = nullptr;
     QAction* mmAbout = nullptr;
 
-    QMenu* ZoomPop = nullptr;  // the zoom level box's pop-up
+    QMenu* ZoomPop = nullptr; // the zoom level box's pop-up
 
     // Filled by the editing commands.
     QMenu* EditMenu = nullptr;
@@ -87,7 +87,8 @@ struct TMainMenus {
 
 // Adds a menu item whose hint is "short|long": the short part is its tool
 // tip, the long part the status bar's help.
-QAction* Item(QMenu* menu, const QString& caption, const QString& hint, const QKeySequence& key = {});
+QAction* Item(QMenu* menu, const QString& caption, const QString& hint,
+              const QKeySequence& key = {});
 
 // The Tag of a zoom item: a percentage, or 1000 for "Custom...". The
 // alignment, Move and Adjust Aspect items keep their Tag the same way.

@@ -12,18 +12,18 @@
 #include "app/PageAreaWidget.h"
 #include "app/PageMenuCommands.h"
 #include "app/PageViewport.h"
+#include "app/PrintCommands.h"
 #include "app/PropertyCommands.h"
 #include "app/RecentFiles.h"
-#include "app/PrintCommands.h"
 #include "app/RulerWidget.h"
 #include "app/ScrollPanel.h"
 #include "app/SetupCommands.h"
-#include "app/StampListCommands.h"
 #include "app/Splash.h"
+#include "app/StampListCommands.h"
 #include "app/StatusPanels.h"
 #include "app/ThumbnailWidget.h"
-#include "app/ToolCommands.h"
 #include "app/ToolBarPanel.h"
+#include "app/ToolCommands.h"
 #include "config/BuiltInPageDesc.h"
 #include "config/Settings.h"
 #include "core/DeviceMapping.h"
@@ -38,9 +38,9 @@
 #include "document/Recovery.h"
 #include "document/Session.h"
 #include "editing/EditingState.h"
+#include "editing/MenuState.h"
 #include "editing/PageCommands.h"
 #include "editing/PageCopy.h"
-#include "editing/MenuState.h"
 #include "platform_ui/QtStandardDialogs.h"
 #include "render/PictureCache.h"
 #include "render/ViewMapping.h"
@@ -67,10 +67,10 @@ QFrame* Corner(QWidget* parent) {
     return corner;
 }
 
+} // namespace
 
-}  // namespace
-
-TMountrix::TMountrix(const StartOptions& options) : PageCopyHeld(PageCopy.PageCopyHeld), pageView(this) {
+TMountrix::TMountrix(const StartOptions& options)
+    : PageCopyHeld(PageCopy.PageCopyHeld), pageView(this) {
     if (!options.KeepUserPort) {
         port = std::make_unique<AppUserPort>(this);
         SetUserPort(port.get());
@@ -88,7 +88,9 @@ TMountrix::TMountrix(const StartOptions& options) : PageCopyHeld(PageCopy.PageCo
     new TSetupCommands(*this, menus, *widgets->ToolBar, *editCommands->Popups, arrange->Aligner());
     printCommands = std::make_unique<TPrintCommands>(this, menus, *widgets->ToolBar);
     menuItems = IndexMenuItems(*this);
-    SetPictureNotice([this](const std::string& text) { widgets->SBar->SetPanel(5, QString::fromStdString(text)); });
+    SetPictureNotice([this](const std::string& text) {
+        widgets->SBar->SetPanel(5, QString::fromStdString(text));
+    });
     FormCreate(options);
 }
 
@@ -131,14 +133,17 @@ void TMountrix::BuildWidgets() {
         pageView.MakeBorders();
         pageView.MakeTitles();
         UpdateTheCaption();
-        for (const char* group : MenuStateGroups) UpdateMenuChecks(group);
+        for (const char* group : MenuStateGroups)
+            UpdateMenuChecks(group);
     };
     editCommands = new TEditCommands(menus, w, *viewport, pageView);
     client->installEventFilter(this);
     toolPanel->installEventFilter(this);
     toolPanel->setMouseTracking(true);
 
-    w.PageArea->OnPaint = [this](QPainter& painter, const QRegion& clip) { viewport->PaintPageArea(painter, clip); };
+    w.PageArea->OnPaint = [this](QPainter& painter, const QRegion& clip) {
+        viewport->PaintPageArea(painter, clip);
+    };
     w.PageArea->OnMouseDown = [this](QMouseEvent* e) { editCommands->MouseDown(e); };
     w.PageArea->OnMouseMove = [this](QMouseEvent* e) { editCommands->MouseMove(e); };
     w.PageArea->OnMouseUp = [this](QMouseEvent* e) { editCommands->MouseUp(e); };
@@ -148,14 +153,17 @@ void TMountrix::BuildWidgets() {
 }
 
 void TMountrix::ConnectCommands() {
-    auto on = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
+    auto on = [this](QAction* action, auto handler) {
+        connect(action, &QAction::triggered, this, handler);
+    };
     on(menus.mmSave, [] { SaveCommand(); });
     on(menus.mmSaveAs, [] { SaveAsCommand(); });
     on(menus.Revert1, [] { Revert1Click(); });
     on(menus.mmExit, [this] { mmExitClick(); });
     on(menus.mmZoomIn, [this] { viewport->tbZoomInClick(true); });
     on(menus.mmZoomOut, [this] { viewport->tbZoomInClick(false); });
-    for (QAction* item : menus.ZoomItems) on(item, [this, item] { viewport->mmZoomerClick(ZoomTag(item)); });
+    for (QAction* item : menus.ZoomItems)
+        on(item, [this, item] { viewport->mmZoomerClick(ZoomTag(item)); });
     on(menus.ZoomerPage, [this] { viewport->ZoomerPageClick(); });
     on(menus.ZoomerWidth, [this] { viewport->ZoomerWidthClick(); });
     on(menus.MaximumZoom1, [this] { viewport->MaximumZoom1Click(); });
@@ -175,8 +183,10 @@ void TMountrix::ConnectCommands() {
     on(menus.mmAbout, [this] { mmAboutClick(this); });
 
     for (TScrollPanel* panel : {widgets->SBH, widgets->SBV}) {
-        connect(panel, &TScrollPanel::StepPressed, this, [this](ScrollCommand c) { viewport->StartRepeat(c); });
-        connect(panel, &TScrollPanel::HomeClicked, this, [this](ScrollCommand c) { viewport->ScrollCommandClick(c); });
+        connect(panel, &TScrollPanel::StepPressed, this,
+                [this](ScrollCommand c) { viewport->StartRepeat(c); });
+        connect(panel, &TScrollPanel::HomeClicked, this,
+                [this](ScrollCommand c) { viewport->ScrollCommandClick(c); });
         connect(panel, &TScrollPanel::Released, this, [this] { viewport->StopRepeat(); });
     }
 }
@@ -190,7 +200,8 @@ void TMountrix::FormCreate(const StartOptions& options) {
     PageCopy.Clear();
     ResetAlbumState(options.WorkDir);
     if (!(workArea = ClaimWorkArea(options.WorkDir))) {
-        InfoMessage("Unable to use the folder " + DataFolder(options.WorkDir) + " for the page files.");
+        InfoMessage("Unable to use the folder " + DataFolder(options.WorkDir) +
+                    " for the page files.");
         TerminateApplication();
         return;
     }
@@ -259,17 +270,20 @@ void TMountrix::LayOutWindow() {
     const ViewWidgets& w = *widgets;
     w.ToolBar->adjustSize();
     const int minWidth = w.ToolBar->NextPageRight() + 4;
-    const int minHeight = w.Thumb->geometry().bottom() + 1 + 4 + w.ToolBar->sizeHint().height() + w.SBar->height() +
-                          2 * viewport->ScrollBarSize;
+    const int minHeight = w.Thumb->geometry().bottom() + 1 + 4 + w.ToolBar->sizeHint().height() +
+                          w.SBar->height() + 2 * viewport->ScrollBarSize;
     w.Client->setMinimumSize(std::max(minWidth, 320), minHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        resize(std::max(area.width() * 2 / 3, minWidth), std::max(area.height() * 2 / 3, minHeight));
+        resize(std::max(area.width() * 2 / 3, minWidth),
+               std::max(area.height() * 2 / 3, minHeight));
         move(area.center() - rect().center());
     }
 }
 
-void TMountrix::ShowSplash() { TASplash::ShowAndWait(splashTimer, 3000); }
+void TMountrix::ShowSplash() {
+    TASplash::ShowAndWait(splashTimer, 3000);
+}
 
 void TMountrix::OpenCommandLineAlbum(const std::vector<std::string>& parameters) {
     bool refused = false;
@@ -303,12 +317,13 @@ void TMountrix::FormDestroy() {
 bool TMountrix::EndRun() {
     DeselectAll();
     if (!SavePage() && !Album.FatalError &&
-        !ConfirmYesNo("The current page could not be written - end Mountrix anyway and lose its latest "
-                      "changes?"))
+        !ConfirmYesNo(
+            "The current page could not be written - end Mountrix anyway and lose its latest "
+            "changes?"))
         return false;
     if (!Album.FatalError) {
         if (!OfferToSaveChanges()) return false;
-        SetAMod(false);  // what is still unsaved was declined
+        SetAMod(false); // what is still unsaved was declined
     }
     // After a page failure the unsaved pages stay for the next start.
     EndSession();
@@ -333,7 +348,8 @@ void TMountrix::mmExitClick() {
 }
 
 void TMountrix::RestoreDefaultSettings1Click() {
-    if (!ConfirmYesNo("This will clear all customized settings in Mountrix that you may have made - Are you sure you "
+    if (!ConfirmYesNo("This will clear all customized settings in Mountrix that you may have made "
+                      "- Are you sure you "
                       "want to do this?"))
         return;
     DiscardSettingsFile(Album.WorkDir);
@@ -399,7 +415,7 @@ void TMountrix::ShowNewPage() {
     Album.UpdatePageMetrics();
     pageView.MakeBorders();
     pageView.MakeTitles();
-    viewport->FormResize();  // also redraws the thumbnail and the rulers for the new page
+    viewport->FormResize(); // also redraws the thumbnail and the rulers for the new page
     RecordSession();
 }
 
@@ -429,12 +445,15 @@ void TMountrix::StartNewAlbum() {
     Editing.ReferenceObject = nullptr;
     widgets->PageArea->unsetCursor();
     PaintSuspended = false;
-    for (const char* group : {"SCALE", "VISI"}) UpdateMenuChecks(group);
+    for (const char* group : {"SCALE", "VISI"})
+        UpdateMenuChecks(group);
     Album.PageNames = {"T0000000"};
-    ShowNewPage();  // borders, titles, caption and the page's menu states
+    ShowNewPage(); // borders, titles, caption and the page's menu states
 }
 
-void TMountrix::PageLayoutChanged() { viewport->FormResize(); }
+void TMountrix::PageLayoutChanged() {
+    viewport->FormResize();
+}
 
 void TMountrix::AlbumSaved() {
     editorSession.History.MarkSaved();
@@ -450,13 +469,17 @@ void TMountrix::UpdateBoxSize(double x, double y, double width, double height) {
     viewport->UpdateBoxSize(x, y, width, height);
 }
 
-void TMountrix::DrawThumb() { viewport->DrawThumb(); }
+void TMountrix::DrawThumb() {
+    viewport->DrawThumb();
+}
 
 void TMountrix::ForceRulers() {
     if (!PaintSuspended) viewport->DrawRulers();
 }
 
-void TMountrix::ShowPackageCommand(bool visible) { toolCommands->ShowPackageCommand(visible); }
+void TMountrix::ShowPackageCommand(bool visible) {
+    toolCommands->ShowPackageCommand(visible);
+}
 
 void TMountrix::AddToFileList(const std::string& path) {
     if (::AddToFileList(albumSettings.LastFile, path)) SetFileItems(menus, albumSettings.LastFile);
@@ -465,15 +488,16 @@ void TMountrix::ScrollViewBy(int dx, int dy, ScrollReach reach) {
     using C = ScrollCommand;
     const int r = static_cast<int>(reach);
     const C up[] = {C::Up, C::PageUp, C::HomeUp}, down[] = {C::Down, C::PageDown, C::HomeDown};
-    const C left[] = {C::Left, C::PageLeft, C::HomeLeft}, right[] = {C::Right, C::PageRight, C::HomeRight};
+    const C left[] = {C::Left, C::PageLeft, C::HomeLeft},
+            right[] = {C::Right, C::PageRight, C::HomeRight};
     if (dy != 0) viewport->ScrollCommandClick(dy < 0 ? up[r] : down[r]);
     if (dx != 0) viewport->ScrollCommandClick(dx < 0 ? left[r] : right[r]);
 }
 
-
 void TMountrix::ShowBuffer(const platform::Rect& r) {
     const ScreenMapping& m = ScreenMap;
-    viewport->ShowBuffer(QRect(r.Left + m.PageOffsetX, r.Top + m.PageOffsetY, r.Width(), r.Height()));
+    viewport->ShowBuffer(
+        QRect(r.Left + m.PageOffsetX, r.Top + m.PageOffsetY, r.Width(), r.Height()));
 }
 
 void TMountrix::SetBusy(bool busy) {
@@ -493,7 +517,8 @@ bool TMountrix::eventFilter(QObject* watched, QEvent* event) {
     if (watched == widgets->Client && event->type() == QEvent::Resize) {
         viewport->FormResize();
     } else if (watched == widgets->ToolPanel && event->type() == QEvent::MouseMove) {
-        if (!widgets->SBar->Panel(0).isEmpty() || viewport->RulerMarkX >= 0) viewport->ClearCoords();
+        if (!widgets->SBar->Panel(0).isEmpty() || viewport->RulerMarkX >= 0)
+            viewport->ClearCoords();
     }
     return QMainWindow::eventFilter(watched, event);
 }

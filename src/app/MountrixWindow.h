@@ -40,7 +40,10 @@ struct StartOptions {
 // album and page commands. The page view (scaling, scrolling, rulers,
 // thumbnail, status bar) is its TPageViewport; the painting of the page is
 // the page view's.
-class TMountrix : public QMainWindow, private PageViewSink, private AlbumWindowHooks, private EditorWindow {
+class TMountrix : public QMainWindow,
+                  private PageViewSink,
+                  private AlbumWindowHooks,
+                  private EditorWindow {
     Q_OBJECT
 public:
     explicit TMountrix(const StartOptions& options);
@@ -118,15 +121,15 @@ private:
     std::unique_ptr<QtStandardDialogs> standardDialogs;
     TMainMenus menus;
     TPageView pageView;
-    TEditorSession editorSession;  // the edit history of the open album
+    TEditorSession editorSession; // the edit history of the open album
     std::unique_ptr<ViewWidgets> widgets;
     std::unique_ptr<TPageViewport> viewport;
-    TEditCommands* editCommands = nullptr;  // a child of the client area
+    TEditCommands* editCommands = nullptr; // a child of the client area
     std::unique_ptr<TPrintCommands> printCommands;
     AlbumSettings albumSettings;
-    WorkAreaClaim workArea;  // this run's page folder, locked for the run
-    TArrangeCommands* arrange = nullptr;  // a child of the window
-    TToolCommands* toolCommands = nullptr;  // a child of the window
+    WorkAreaClaim workArea;                // this run's page folder, locked for the run
+    TArrangeCommands* arrange = nullptr;   // a child of the window
+    TToolCommands* toolCommands = nullptr; // a child of the window
     QTimer splashTimer;
     // The items the menu state groups name, looked up once the window has
     // made them all, before anything asks for their states.

@@ -11,17 +11,21 @@
 #include <QObject>
 
 void ConnectPageCommands(const TMainMenus& menus, QWidget* owner) {
-    auto on = [owner](QAction* action, auto handler) { QObject::connect(action, &QAction::triggered, owner, handler); };
+    auto on = [owner](QAction* action, auto handler) {
+        QObject::connect(action, &QAction::triggered, owner, handler);
+    };
     on(menus.mmNew, [] { mmNewClick(); });
     on(menus.mmOpen, [] { mmOpenClick(); });
-    for (QAction* item : menus.MRU) on(item, [item] { MRU1Click(item->data().toString().toStdString()); });
+    for (QAction* item : menus.MRU)
+        on(item, [item] { MRU1Click(item->data().toString().toStdString()); });
     on(menus.mmTrunc, [] { mmTruncClick(); });
     on(menus.mmNext, [] { tbNextPageClick(); });
     on(menus.mmPrevious, [] { tbPrevPageClick(); });
     on(menus.mmFirst, [] { mmFirstClick(); });
     on(menus.mmLast, [] { mmLastClick(); });
     on(menus.mmGoto, [] { mmGotoClick(); });
-    for (QAction* item : menus.InsertItems) on(item, [item] { mmInsBeforeClick(item->data().toInt()); });
+    for (QAction* item : menus.InsertItems)
+        on(item, [item] { mmInsBeforeClick(item->data().toInt()); });
     on(menus.mmDeletePage, [] { mmDeletePageClick(); });
     on(menus.mmPageClear, [] { mmPageClearClick(); });
     on(menus.mmChangePos, [owner] { mmChangePosClick(owner); });

@@ -23,21 +23,30 @@
 
 namespace {
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
-platform::Rect ToRect(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+platform::Rect ToRect(const QRect& r) {
+    return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
 
-}  // namespace
+} // namespace
 
-TPageViewport::TPageViewport(const ViewWidgets& widgets, TPageView& view) : w(widgets), pageView(view) {
+TPageViewport::TPageViewport(const ViewWidgets& widgets, TPageView& view)
+    : w(widgets), pageView(view) {
     Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &TPageViewport::Timer1Timer);
 }
 
 TPageViewport::~TPageViewport() = default;
 
-double TPageViewport::PageWidth() const { return Album.PageWidthMM; }
-double TPageViewport::PageHeight() const { return Album.PageHeightMM; }
+double TPageViewport::PageWidth() const {
+    return Album.PageWidthMM;
+}
+double TPageViewport::PageHeight() const {
+    return Album.PageHeightMM;
+}
 
 bool TPageViewport::AdoptScreen() {
     const double ratio = w.PageArea->devicePixelRatioF();
@@ -62,7 +71,8 @@ void TPageViewport::FormResize() {
     // A window too small to show any page keeps its last layout.
     const ScreenMapping& m = ScreenMap;
     const int areaWidth = frame.ClientWidth - m.ToolPanelWidth - m.RulerWidth - ScrollBarSize;
-    const int areaHeight = frame.ClientHeight - frame.StatusBarHeight - m.ToolBarHeight - m.RulerHeight - ScrollBarSize;
+    const int areaHeight = frame.ClientHeight - frame.StatusBarHeight - m.ToolBarHeight -
+                           m.RulerHeight - ScrollBarSize;
     if (areaWidth < 40 || areaHeight < 40) return;
 
     LayoutPageView(View, frame, PageWidth(), PageHeight());
@@ -105,8 +115,10 @@ void TPageViewport::ResizeScrolls() {
     w.CBT2->setVisible(corner);
     const int c = corner ? ScrollBarSize : 0;
     w.CBT2->setGeometry(cw - c, statusTop - c, c, c);
-    w.SBH->setGeometry(m.ToolPanelWidth, statusTop - ScrollBarSize, cw - m.ToolPanelWidth - c, ScrollBarSize);
-    w.SBV->setGeometry(cw - ScrollBarSize, m.ToolBarHeight, ScrollBarSize, statusTop - m.ToolBarHeight - c);
+    w.SBH->setGeometry(m.ToolPanelWidth, statusTop - ScrollBarSize, cw - m.ToolPanelWidth - c,
+                       ScrollBarSize);
+    w.SBV->setGeometry(cw - ScrollBarSize, m.ToolBarHeight, ScrollBarSize,
+                       statusTop - m.ToolBarHeight - c);
 }
 
 void TPageViewport::RepaintView() {
@@ -120,16 +132,18 @@ void TPageViewport::PaintPageArea(QPainter& painter, const QRegion& clip) {
     // first.
     if (AdoptScreen()) FormResize();
     const ScreenMapping& m = ScreenMap;
-    if (!areaCanvas || areaCanvas->Width() != m.PageAreaWidth || areaCanvas->Height() != m.PageAreaHeight) {
-        areaCanvas = platform::Canvas::CreateBitmap(std::max(1, m.PageAreaWidth), std::max(1, m.PageAreaHeight),
-                                                    m.ScreenDPI);
+    if (!areaCanvas || areaCanvas->Width() != m.PageAreaWidth ||
+        areaCanvas->Height() != m.PageAreaHeight) {
+        areaCanvas = platform::Canvas::CreateBitmap(std::max(1, m.PageAreaWidth),
+                                                    std::max(1, m.PageAreaHeight), m.ScreenDPI);
         fullPaintPending = true;
     }
     const QRect area(0, 0, areaCanvas->Width(), areaCanvas->Height());
     QRegion deviceClip = clip;
     if (m.DevicePixelRatio != 1) {
         deviceClip = QRegion();
-        for (const QRect& r : clip) deviceClip += DeviceRect(r, m.DevicePixelRatio);
+        for (const QRect& r : clip)
+            deviceClip += DeviceRect(r, m.DevicePixelRatio);
     }
     deviceClip &= area;
     if (fullPaintPending) {
@@ -142,7 +156,8 @@ void TPageViewport::PaintPageArea(QPainter& painter, const QRegion& clip) {
             pageView.CopyBuffer(*areaCanvas, ToRect(r.translated(-m.PageOffsetX, -m.PageOffsetY)));
         // Anything else the window asks for is painted afresh.
         const QRegion exposed = deviceClip - pendingCopy - outlineMoves;
-        if (!exposed.isEmpty()) pageView.FormPaint(*areaCanvas, ToRect(exposed.boundingRect()), true);
+        if (!exposed.isEmpty())
+            pageView.FormPaint(*areaCanvas, ToRect(exposed.boundingRect()), true);
     }
     pendingCopy = outlineMoves = QRegion();
     PaintInDevicePixels(painter);
@@ -163,12 +178,13 @@ void TPageViewport::ShowPicture(QPainter& painter, const QRegion& deviceClip) co
     }
     const uchar* const bits = picture.constBits();
     const qsizetype stride = picture.bytesPerLine();
-    for (const QRect& r : deviceClip & outlines) {
+    for (const QRect& r : deviceClip& outlines) {
         QImage inverted(r.size(), picture.format());
         auto* out = reinterpret_cast<QRgb*>(inverted.bits());
         for (int y = r.top(); y <= r.bottom(); ++y) {
             const auto* in = reinterpret_cast<const QRgb*>(bits + y * stride) + r.left();
-            for (int x = 0; x < r.width(); ++x) *out++ = in[x] ^ 0x00ffffff;
+            for (int x = 0; x < r.width(); ++x)
+                *out++ = in[x] ^ 0x00ffffff;
         }
         painter.setClipRect(r);
         painter.drawImage(r.topLeft(), inverted);
@@ -181,9 +197,13 @@ void TPageViewport::ShowBuffer(const QRect& areaRect) {
     w.PageArea->update(WindowRect(areaRect, ScreenMap.DevicePixelRatio));
 }
 
-void TPageViewport::ShowFeedbackFrame(const platform::Rect& pagePixels) { ShowOutline(feedbackFrame, pagePixels); }
+void TPageViewport::ShowFeedbackFrame(const platform::Rect& pagePixels) {
+    ShowOutline(feedbackFrame, pagePixels);
+}
 
-void TPageViewport::ShowBand(const platform::Rect& pagePixels) { ShowOutline(band, pagePixels); }
+void TPageViewport::ShowBand(const platform::Rect& pagePixels) {
+    ShowOutline(band, pagePixels);
+}
 
 void TPageViewport::ShowOutline(platform::Rect& shown, const platform::Rect& pagePixels) {
     const platform::Rect next = pagePixels.IsEmpty() ? platform::Rect{} : pagePixels;
@@ -197,8 +217,10 @@ void TPageViewport::ShowOutline(platform::Rect& shown, const platform::Rect& pag
         w.PageArea->update(edges);
     } else {
         QRegion window;
-        for (const QRect& edge : edges) window += WindowRect(edge, ratio);
-        for (const QRect& r : window) outlineMoves += DeviceRect(r, ratio);
+        for (const QRect& edge : edges)
+            window += WindowRect(edge, ratio);
+        for (const QRect& r : window)
+            outlineMoves += DeviceRect(r, ratio);
         w.PageArea->update(window);
     }
     shown = next;
@@ -206,8 +228,8 @@ void TPageViewport::ShowOutline(platform::Rect& shown, const platform::Rect& pag
 
 QRect TPageViewport::AreaRect(const platform::Rect& r) {
     const ScreenMapping& m = ScreenMap;
-    return {r.Left - m.OriginPixelX() + m.PageOffsetX, r.Top - m.OriginPixelY() + m.PageOffsetY, r.Width(),
-            r.Height()};
+    return {r.Left - m.OriginPixelX() + m.PageOffsetX, r.Top - m.OriginPixelY() + m.PageOffsetY,
+            r.Width(), r.Height()};
 }
 
 QRegion TPageViewport::OutlineEdges(const platform::Rect& r) {
@@ -234,7 +256,8 @@ bool TPageViewport::PagePoint(QPointF client, double& x, double& y) const {
 }
 
 WindowPoint TPageViewport::ClientPoint(QPointF pageAreaPosition) {
-    return {pageAreaPosition.x() + ScreenMap.PageAreaLeft(), pageAreaPosition.y() + ScreenMap.PageAreaTop()};
+    return {pageAreaPosition.x() + ScreenMap.PageAreaLeft(),
+            pageAreaPosition.y() + ScreenMap.PageAreaTop()};
 }
 
 void TPageViewport::ApplyZoom(double zoom) {
@@ -242,7 +265,9 @@ void TPageViewport::ApplyZoom(double zoom) {
     View.FitMode = fmExplicitZoom;
 }
 
-void TPageViewport::CentreOn(double x, double y) { CentreViewOn(View, x, y, PageWidth(), PageHeight()); }
+void TPageViewport::CentreOn(double x, double y) {
+    CentreViewOn(View, x, y, PageWidth(), PageHeight());
+}
 
 void TPageViewport::tbZoomInClick(bool zoomIn) {
     if (ShiftDown()) {
@@ -264,7 +289,8 @@ void TPageViewport::mmZoomerClick(int tag) {
     if (tag >= 1 && tag <= 999) {
         ApplyZoom(tag / 100.0);
     } else if (tag == 1000) {
-        const auto text = InputBox("Custom Page Scale", "Please enter a value between 25 and 300 percent");
+        const auto text =
+            InputBox("Custom Page Scale", "Please enter a value between 25 and 300 percent");
         if (!text) return;
         ApplyZoom(CustomZoom(*text, ScreenMap.Zoom));
     } else {
@@ -286,7 +312,9 @@ void TPageViewport::ZoomerWidthClick() {
     FormResize();
 }
 
-void TPageViewport::MaximumZoom1Click() { DetailToggleAt(w.Client->mapFromGlobal(QPointF(QCursor::pos()))); }
+void TPageViewport::MaximumZoom1Click() {
+    DetailToggleAt(w.Client->mapFromGlobal(QPointF(QCursor::pos())));
+}
 
 void TPageViewport::DetailToggleAt(QPointF client) {
     if (Tools.ZoomClickArmed()) {
@@ -348,7 +376,9 @@ void TPageViewport::StartRepeat(ScrollCommand command) {
     Timer1.start();
 }
 
-void TPageViewport::StopRepeat() { Timer1.stop(); }
+void TPageViewport::StopRepeat() {
+    Timer1.stop();
+}
 
 void TPageViewport::Timer1Timer() {
     if (PaintSuspended) {
@@ -418,8 +448,10 @@ void TPageViewport::UpdateCoords(double x, double y) {
     }
     if (marks && m.RulerWidth != 0) {
         // On the device pixel of the page under the point.
-        RulerMarkX = static_cast<int>(RoundHalfEven((x - m.ViewOriginX) * m.PixelsPerMM)) + m.PageOffsetX;
-        RulerMarkY = static_cast<int>(RoundHalfEven((y - m.ViewOriginY) * m.PixelsPerMM)) + m.PageOffsetY;
+        RulerMarkX =
+            static_cast<int>(RoundHalfEven((x - m.ViewOriginX) * m.PixelsPerMM)) + m.PageOffsetX;
+        RulerMarkY =
+            static_cast<int>(RoundHalfEven((y - m.ViewOriginY) * m.PixelsPerMM)) + m.PageOffsetY;
         ShowRulerMarks();
     }
     UpdatePageHelp();
@@ -455,7 +487,8 @@ void TPageViewport::UpdateBoxSize(double x, double y, double width, double heigh
 
 void TPageViewport::UpdatePageHelp() {
     Tools.SetShiftHeld(ShiftDown());
-    if (const auto text = PageHelpText(Tools, Album.SelectedCount)) w.SBar->SetPanel(5, Text(*text));
+    if (const auto text = PageHelpText(Tools, Album.SelectedCount))
+        w.SBar->SetPanel(5, Text(*text));
 }
 
 void TPageViewport::miViewToolBarClick() {

@@ -32,8 +32,8 @@ struct ViewWidgets {
     TToolBarPanel* ToolBar = nullptr;
     QWidget* ToolPanel = nullptr;
     TThumbnail* Thumb = nullptr;
-    QWidget* CBT1 = nullptr;  // corner between the rulers
-    QWidget* CBT2 = nullptr;  // corner between the scroll panels
+    QWidget* CBT1 = nullptr; // corner between the rulers
+    QWidget* CBT2 = nullptr; // corner between the scroll panels
     TRulerWidget* HRuler = nullptr;
     TRulerWidget* VRuler = nullptr;
     TPageAreaWidget* PageArea = nullptr;
@@ -55,7 +55,7 @@ public:
     int ScrollBarSize = 17;
     bool NoInvalidate = false;
     bool DetailActive = false;
-    ToolState Tools;  // the armed tool and the mouse's doing, for the help line
+    ToolState Tools; // the armed tool and the mouse's doing, for the help line
     // The pointer's marks on the rulers, in the page area's device pixels
     // (where the page's own pixels are); -1: no marks.
     int RulerMarkX = -1;
@@ -152,10 +152,10 @@ private:
 
     ViewWidgets w;
     TPageView& pageView;
-    std::unique_ptr<platform::Canvas> areaCanvas;  // the page area's picture
-    QRegion pendingCopy;      // announced buffer changes not yet shown (device pixels)
-    QRegion outlineMoves;     // where outlines came or went since the last paint (device pixels)
-    platform::Rect feedbackFrame, band;  // page pixels
+    std::unique_ptr<platform::Canvas> areaCanvas; // the page area's picture
+    QRegion pendingCopy;  // announced buffer changes not yet shown (device pixels)
+    QRegion outlineMoves; // where outlines came or went since the last paint (device pixels)
+    platform::Rect feedbackFrame, band; // page pixels
     bool fullPaintPending = true;
     ScrollCommand scrollDirection = ScrollCommand::Left;
     bool repeatStarting = false;

@@ -31,7 +31,7 @@ public:
     // By EditorPopup: PopShape, PopText, PopLines, PopCombo.
     std::array<ObjectMenu, 4> Objects;
     QMenu* PopPage = nullptr;
-    QAction* PPPO = nullptr;  // "Paste Objects"
+    QAction* PPPO = nullptr; // "Paste Objects"
     QAction* CopyPage = nullptr;
     QAction* PastePage = nullptr;
 

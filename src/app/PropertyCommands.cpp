@@ -3,14 +3,14 @@
 #include "app/KindEntries.h"
 #include "app/PopupMenus.h"
 #include "app/ToolBarPanel.h"
+#include "config/Settings.h"
 #include "core/UserPort.h"
 #include "dialogs/Aligner.h"
 #include "dialogs/ArrangeGlyphs.h"
 #include "dialogs/PositionDialog.h"
-#include "config/Settings.h"
 #include "document/AlbumState.h"
-#include "editing/EditingState.h"
 #include "editing/ChangedFields.h"
+#include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
 #include "editing/Groups.h"
 #include "editing/PictureCommands.h"
@@ -23,7 +23,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-
 #include <filesystem>
 
 namespace {
@@ -31,15 +30,18 @@ namespace {
 QPointer<QWidget> dialogOwner;
 QPointer<TPosi> positionDialog;
 
-QWidget* Owner() { return dialogOwner ? dialogOwner.data() : QApplication::activeWindow(); }
+QWidget* Owner() {
+    return dialogOwner ? dialogOwner.data() : QApplication::activeWindow();
+}
 
 void ShowReferenceBox() {
     if (Album.SelectedCount != 1) return;
     if (const TAlbumObject* r = SelectedReference())
-        CurrentEditorWindow().UpdateBoxSize(r->OuterLeft, r->OuterTop, r->OuterWidth, r->OuterHeight);
+        CurrentEditorWindow().UpdateBoxSize(r->OuterLeft, r->OuterTop, r->OuterWidth,
+                                            r->OuterHeight);
 }
 
-}  // namespace
+} // namespace
 
 void MP1PropClick(int tag) {
     ClearChangedFields();
@@ -78,8 +80,8 @@ void DefineImageClick(int tag) {
         SetPictureOfSelectedShapes({});
         return;
     }
-    const auto file =
-        CurrentStandardDialogs().ChoosePicture("Please locate an image file.", "Bitmaps|*.bmp", Settings.LoadPath);
+    const auto file = CurrentStandardDialogs().ChoosePicture("Please locate an image file.",
+                                                             "Bitmaps|*.bmp", Settings.LoadPath);
     if (!file) return;
     Settings.LoadPath = std::filesystem::path(*file).parent_path().string();
     SetPictureOfSelectedShapes(*file);
@@ -101,7 +103,8 @@ TPropertyCommands::TPropertyCommands(QWidget* window, QMenuBar* bar) : QObject(w
             }
         bar->insertMenu(before, object);
     }
-    auto item = [object](const QString& caption, const QString& hint, const QKeySequence& key = {}) {
+    auto item = [object](const QString& caption, const QString& hint,
+                         const QKeySequence& key = {}) {
         QAction* action = object->addAction(caption);
         const auto parts = hint.split('|');
         action->setToolTip(parts.front());
@@ -133,7 +136,8 @@ TPropertyCommands::TPropertyCommands(QWidget* window, QMenuBar* bar) : QObject(w
     QuickText->setShortcutContext(Qt::WindowShortcut);
     window->addAction(QuickText);
     tbProp = command("Properties", "Properties|Change properties of selected object(s).", "tbProp");
-    tbImage = command("Picture", "Picture|Add or change the picture of the selected shape(s).", "tbImage");
+    tbImage = command("Picture", "Picture|Add or change the picture of the selected shape(s).",
+                      "tbImage");
 
     connect(mmProps, &QAction::triggered, this, [] { MP1PropClick(0); });
     connect(tbProp, &QAction::triggered, this, [] { MP1PropClick(1); });
@@ -151,7 +155,8 @@ void TPropertyCommands::AddButtons(TToolBarPanel& bar, TAligner& aligner) {
     bar.AddCommandButton(Positioning1, EditGlyph(EditGlyphKind::Positions), "tbPos", false);
     bar.AddCommandButton(tbImage, EditGlyph(EditGlyphKind::Picture), "tbImage", false);
     // The palette's buttons do nothing without a selection, as the commands.
-    aligner.AddCommandButton("Prop", "btProp", "Properties|Change properties of selected object(s).",
+    aligner.AddCommandButton("Prop", "btProp",
+                             "Properties|Change properties of selected object(s).",
                              [] { MP1PropClick(0); });
     aligner.AddCommandButton("Pos", "btPos", "Positions|Change position(s) of selected object(s).",
                              [] { MP1PositionClick(); });

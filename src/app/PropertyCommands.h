@@ -38,8 +38,8 @@ public:
     QAction* Positioning1 = nullptr;
     QAction* mmImageAdd = nullptr;
     QAction* mmImageRemove = nullptr;
-    QAction* QuickText = nullptr;  // "Text...", Ctrl+T in the window
-    QAction* tbProp = nullptr;     // the tool bar's Properties, on the Text page
+    QAction* QuickText = nullptr; // "Text...", Ctrl+T in the window
+    QAction* tbProp = nullptr;    // the tool bar's Properties, on the Text page
     QAction* tbImage = nullptr;
 
     // Properties, Positions and Picture on the tool bar; Prop and Pos on

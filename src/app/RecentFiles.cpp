@@ -17,6 +17,7 @@ void SetFileItems(const TMainMenus& menus, const std::array<std::string, RecentF
         item->setText(QString("&%1 %2").arg(shown).arg(path.replace("&", "&&")));
         item->setVisible(true);
     }
-    for (size_t i = shown; i < menus.MRU.size(); ++i) menus.MRU[i]->setVisible(false);
+    for (size_t i = shown; i < menus.MRU.size(); ++i)
+        menus.MRU[i]->setVisible(false);
     menus.RecentFiles1->menuAction()->setVisible(shown > 0);
 }

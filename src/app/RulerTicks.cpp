@@ -17,8 +17,8 @@ double RulerLabelStep(double pixelsPerMM) {
     return 100;
 }
 
-std::vector<RulerTick> RulerTicks(double pageMM, double startMM, int visiblePixels, double pixelsPerMM,
-                                  int offset, double ratio) {
+std::vector<RulerTick> RulerTicks(double pageMM, double startMM, int visiblePixels,
+                                  double pixelsPerMM, int offset, double ratio) {
     std::vector<RulerTick> ticks;
     const double windowPixelsPerMM = pixelsPerMM / ratio;
     const double step = RulerTickStep(windowPixelsPerMM);
@@ -33,8 +33,9 @@ std::vector<RulerTick> RulerTicks(double pageMM, double startMM, int visiblePixe
         if (startMM <= s && s < endMM) {
             RulerTick tick;
             tick.Position = RoundUp((s - startMM) * pixelsPerMM) + offset;
-            const int length = 2 + (e % 10 == 0 ? 2 : 0) + (e % 50 == 0 ? 2 : 0) + (e % 100 == 0 ? 2 : 0) +
-                               (e % 500 == 0 ? 4 : 0) + (e % 1000 == 0 ? 4 : 0);
+            const int length = 2 + (e % 10 == 0 ? 2 : 0) + (e % 50 == 0 ? 2 : 0) +
+                               (e % 100 == 0 ? 2 : 0) + (e % 500 == 0 ? 4 : 0) +
+                               (e % 1000 == 0 ? 4 : 0);
             tick.Length = static_cast<int>(std::floor(length * ratio + 0.5));
             if (e % labelTenths == 0) {
                 tick.Labelled = true;

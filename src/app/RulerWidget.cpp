@@ -18,9 +18,10 @@ QFont RulerFont(double ratio) {
     return font;
 }
 
-}  // namespace
+} // namespace
 
-TRulerWidget::TRulerWidget(Qt::Orientation orientation, QWidget* parent) : QWidget(parent), orientation(orientation) {
+TRulerWidget::TRulerWidget(Qt::Orientation orientation, QWidget* parent)
+    : QWidget(parent), orientation(orientation) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -28,8 +29,17 @@ void TRulerWidget::DrawRuler(bool force) {
     const ScreenMapping& m = ScreenMap;
     // The ticks sit on the page's own device pixels.
     const double ratio = m.DevicePixelRatio;
-    const CacheKey key{width(), height(), ratio, m.Zoom, m.ViewOriginX, m.ViewOriginY, Settings.BaseZeroAlign,
-                       Album.ContentLeft, Album.ContentTop, Album.PageWidthMM, Album.PageHeightMM};
+    const CacheKey key{width(),
+                       height(),
+                       ratio,
+                       m.Zoom,
+                       m.ViewOriginX,
+                       m.ViewOriginY,
+                       Settings.BaseZeroAlign,
+                       Album.ContentLeft,
+                       Album.ContentTop,
+                       Album.PageWidthMM,
+                       Album.PageHeightMM};
     if (!force && key == cache && !picture.isNull()) return;
     cache = key;
 
@@ -71,7 +81,8 @@ void TRulerWidget::DrawRuler(bool force) {
         } else {
             // Reading upwards, ending two pixels past the tick.
             p.save();
-            p.translate(thickness - labelHeight, tick.Position + metrics.horizontalAdvance(label) + gap);
+            p.translate(thickness - labelHeight,
+                        tick.Position + metrics.horizontalAdvance(label) + gap);
             p.rotate(-90);
             p.drawText(0, metrics.ascent(), label);
             p.restore();
@@ -94,7 +105,8 @@ void TRulerWidget::SetMark(int position) {
 
 void TRulerWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (picture.size() != DeviceSize(width(), height(), ScreenMap.DevicePixelRatio)) DrawRuler(true);
+    if (picture.size() != DeviceSize(width(), height(), ScreenMap.DevicePixelRatio))
+        DrawRuler(true);
     PaintInDevicePixels(p);
     p.drawImage(0, 0, picture);
     if (mark < 0) return;

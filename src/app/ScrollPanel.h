@@ -18,9 +18,9 @@ public:
     TScrollPanel(Qt::Orientation orientation, QWidget* parent);
 
 signals:
-    void StepPressed(ScrollCommand command);  // scroll once and start repeating
+    void StepPressed(ScrollCommand command); // scroll once and start repeating
     void HomeClicked(ScrollCommand command);
-    void Released();  // stop repeating
+    void Released(); // stop repeating
 
 protected:
     void resizeEvent(QResizeEvent*) override;
@@ -32,9 +32,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QToolButton* AddButton(const QString& glyph, const QString& tip, ScrollCommand command, bool home);
+    QToolButton* AddButton(const QString& glyph, const QString& tip, ScrollCommand command,
+                           bool home);
 
     Qt::Orientation orientation;
-    QToolButton* buttons[6];  // first three at the start, last three at the end
+    QToolButton* buttons[6]; // first three at the start, last three at the end
     ScrollCommand commands[6];
 };

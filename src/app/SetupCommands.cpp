@@ -12,8 +12,8 @@
 #include "dialogs/Prefs.h"
 #include "document/AlbumState.h"
 #include "editing/EditScope.h"
-#include "editing/EditorWindow.h"
 #include "editing/EditingState.h"
+#include "editing/EditorWindow.h"
 #include "editing/PageSetupEdit.h"
 #include "editing/PreferencesEdit.h"
 
@@ -45,10 +45,10 @@ QAction* Tagged(QAction* action, int tag, const char* name) {
     return action;
 }
 
-}  // namespace
+} // namespace
 
-TSetupCommands::TSetupCommands(TMountrix& w, const TMainMenus& menus, TToolBarPanel& toolBar, TPopupMenus& popups,
-                               TAligner& aligner)
+TSetupCommands::TSetupCommands(TMountrix& w, const TMainMenus& menus, TToolBarPanel& toolBar,
+                               TPopupMenus& popups, TAligner& aligner)
     : QObject(&w), window(w) {
     auto* file = qobject_cast<QMenu*>(menus.mmPrint->parent());
     mmPageSetup = new QAction("Page Se&tup...", file);
@@ -56,30 +56,33 @@ TSetupCommands::TSetupCommands(TMountrix& w, const TMainMenus& menus, TToolBarPa
     mmPageSetup->setStatusTip("Paper, margins, page border and titles of the current page.");
     mmPageSetup->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     file->insertAction(menus.mmPrint, mmPageSetup);
-    mmPref = Item(menus.EditMenu, "Pr&eferences...",
-                  "Preferences|Defaults for new objects, grid and spacing, and the album's properties.");
+    mmPref =
+        Item(menus.EditMenu, "Pr&eferences...",
+             "Preferences|Defaults for new objects, grid and spacing, and the album's properties.");
     menus.EditMenu->insertSeparator(mmPref);
     Tagged(mmPageSetup, 0, "mmPageSetup");
     Tagged(mmPref, 0, "mmPref");
     toolBar.AddCommandButton(mmPageSetup, PageSetupIcon(), "tbPage", true);
     connect(mmPageSetup, &QAction::triggered, this, [this] { mmPageSetupClick(0); });
     connect(mmPref, &QAction::triggered, this, [this] { mmPrefClick(0); });
-    aligner.AddCommandButton("Page", "btPage", "Page Setup|Paper, margins, page border and titles of the current page.",
-                             [this] { mmPageSetupClick(0); });
-    aligner.AddCommandButton("Pref", "btPref", "Preferences|Defaults for new objects, grid and spacing, and the album.",
-                             [this] { mmPrefClick(0); });
+    aligner.AddCommandButton(
+        "Page", "btPage", "Page Setup|Paper, margins, page border and titles of the current page.",
+        [this] { mmPageSetupClick(0); });
+    aligner.AddCommandButton(
+        "Pref", "btPref", "Preferences|Defaults for new objects, grid and spacing, and the album.",
+        [this] { mmPrefClick(0); });
     AddPopupItems(popups);
     AddWindowKeys();
 }
 
 void TSetupCommands::AddPopupItems(TPopupMenus& popups) {
     QMenu* menu = popups.PopPage;
-    auto add = [this, menu, before = popups.PPPO](const char* caption, int tag, const char* name, bool pageSetup) {
+    auto add = [this, menu, before = popups.PPPO](const char* caption, int tag, const char* name,
+                                                  bool pageSetup) {
         QAction* item = Tagged(new QAction(caption, menu), tag, name);
         menu->insertAction(before, item);
-        connect(item, &QAction::triggered, this, [this, tag, pageSetup] {
-            pageSetup ? mmPageSetupClick(tag) : mmPrefClick(tag);
-        });
+        connect(item, &QAction::triggered, this,
+                [this, tag, pageSetup] { pageSetup ? mmPageSetupClick(tag) : mmPrefClick(tag); });
         return item;
     };
     PageSetup1 = add("Page Setup...", 0, "PageSetup1", true);

@@ -15,8 +15,8 @@ struct TMainMenus;
 class TSetupCommands : public QObject {
     Q_OBJECT
 public:
-    TSetupCommands(TMountrix& window, const TMainMenus& menus, TToolBarPanel& toolBar, TPopupMenus& popups,
-                   TAligner& aligner);
+    TSetupCommands(TMountrix& window, const TMainMenus& menus, TToolBarPanel& toolBar,
+                   TPopupMenus& popups, TAligner& aligner);
 
     // Page Setup on tab `tag` (0 General, 1 Margins, 2 Header/Footer).
     void mmPageSetupClick(int tag);

@@ -44,9 +44,10 @@ void DrawStamp(QPainter& p, QRectF paper, QColor design, const QString& value) {
     p.drawText(inner.adjusted(4, 2, -4, -2), Qt::AlignRight | Qt::AlignBottom, value);
 }
 
-}  // namespace
+} // namespace
 
-TASplash::TASplash(std::function<void()> onDismiss) : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), dismiss(std::move(onDismiss)) {
+TASplash::TASplash(std::function<void()> onDismiss)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), dismiss(std::move(onDismiss)) {
     setFixedSize(SplashWidth, SplashHeight);
     setFocusPolicy(Qt::StrongFocus);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -117,10 +118,14 @@ void TASplash::ShowAndWait(QTimer& timer, int ms) {
     QObject::disconnect(&timer, &QTimer::timeout, &wait, &QEventLoop::quit);
 }
 
-void TASplash::mousePressEvent(QMouseEvent*) { dismiss(); }
+void TASplash::mousePressEvent(QMouseEvent*) {
+    dismiss();
+}
 
 void TASplash::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) dismiss();
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+        event->key() == Qt::Key_Enter)
+        dismiss();
 }
 
 QIcon TASplash::Icon() {

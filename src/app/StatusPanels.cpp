@@ -34,13 +34,15 @@ TStatusPanels::TStatusPanels(QWidget* parent) : QWidget(parent) {
 
 QSize TStatusPanels::sizeHint() const {
     int width = 2 * Margin + 200;
-    for (int w : FixedWidths) width += w + Gap;
+    for (int w : FixedWidths)
+        width += w + Gap;
     return {width, fontMetrics().height() + 2 * Margin + 4};
 }
 
 QRect TStatusPanels::PanelRect(int index) const {
     int left = Margin;
-    for (int i = 0; i < index; ++i) left += FixedWidths[i] + Gap;
+    for (int i = 0; i < index; ++i)
+        left += FixedWidths[i] + Gap;
     const int right = index < PanelCount - 1 ? left + FixedWidths[index] : width() - Margin;
     return {left, Margin, std::max(0, right - left), height() - 2 * Margin};
 }
@@ -56,7 +58,8 @@ void TStatusPanels::LayOut(int index, const QString& text) {
     LaidOutText& out = laidOut[index];
     // Letters that join or reorder, combining marks and characters of other
     // fonts need the text engine; Latin letters, digits and signs do not.
-    const bool simple = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x300; });
+    const bool simple =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x300; });
     const QList<quint32> indexes = simple ? raw.glyphIndexesForString(text) : QList<quint32>();
     out.isShaped = !simple || !raw.isValid() || indexes.contains(0u);
     if (out.isShaped) {
@@ -78,7 +81,9 @@ void TStatusPanels::LayOut(int index, const QString& text) {
     out.width = pen.x();
 }
 
-QString TStatusPanels::Panel(int index) const { return texts[index]; }
+QString TStatusPanels::Panel(int index) const {
+    return texts[index];
+}
 
 void TStatusPanels::paintEvent(QPaintEvent* event) {
     QPainter p(this);
@@ -96,7 +101,8 @@ void TStatusPanels::paintEvent(QPaintEvent* event) {
         p.fillRect(r.left(), r.bottom(), r.width(), 1, colours.light());
         p.fillRect(r.right(), r.top(), 1, r.height(), colours.light());
         const LaidOutText& text = laidOut[i];
-        const double x = i < PanelCount - 1 ? r.left() + (r.width() - text.width) / 2 : r.left() + TextInset;
+        const double x =
+            i < PanelCount - 1 ? r.left() + (r.width() - text.width) / 2 : r.left() + TextInset;
         const double top = r.top() + (r.height() - lineHeight) / 2;
         p.setClipRect(r.adjusted(1, 1, -1, -1));
         if (text.isShaped)

@@ -33,7 +33,8 @@ void TThumbnail::DrawThumb(int pageWidth, int pageHeight, double pixelsPerMM) {
     picture->SetBrushColor(clWhite);
     const QSize page = DeviceSize(pageWidth, pageHeight, ratio);
     picture->FillRect({0, 0, page.width(), page.height()});
-    for (auto& object : Album.PageObjects) DrawThumbnail(*object, *picture, pixelsPerMM * ratio);
+    for (auto& object : Album.PageObjects)
+        DrawThumbnail(*object, *picture, pixelsPerMM * ratio);
     update();
 }
 
@@ -49,9 +50,12 @@ void TThumbnail::paintEvent(QPaintEvent*) {
 
 void TThumbnail::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && OnMouseDown)
-        OnMouseDown(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
+        OnMouseDown(static_cast<int>(event->position().x()),
+                    static_cast<int>(event->position().y()));
 }
 
 void TThumbnail::mouseMoveEvent(QMouseEvent* event) {
-    if (OnMouseMove) OnMouseMove(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
+    if (OnMouseMove)
+        OnMouseMove(static_cast<int>(event->position().x()),
+                    static_cast<int>(event->position().y()));
 }

@@ -34,11 +34,11 @@ QIcon PrinterIcon() {
     QPainter p(&pixmap);
     p.setPen(QColor(40, 40, 40));
     p.setBrush(Qt::white);
-    p.drawRect(5, 2, 10, 7);  // the sheet going in
+    p.drawRect(5, 2, 10, 7); // the sheet going in
     p.setBrush(QColor(150, 150, 150));
-    p.drawRect(1, 8, 18, 7);  // the body
+    p.drawRect(1, 8, 18, 7); // the body
     p.setBrush(Qt::white);
-    p.drawRect(5, 13, 10, 6);  // the sheet coming out
+    p.drawRect(5, 13, 10, 6); // the sheet coming out
     return QIcon(pixmap);
 }
 
@@ -57,9 +57,10 @@ QLabel* Caption(QWidget* parent, const QString& text) {
     return label;
 }
 
-}  // namespace
+} // namespace
 
-TToolBarPanel::TToolBarPanel(const TMainMenus& menus, QWidget* parent) : QFrame(parent), zoomPop(menus.ZoomPop) {
+TToolBarPanel::TToolBarPanel(const TMainMenus& menus, QWidget* parent)
+    : QFrame(parent), zoomPop(menus.ZoomPop) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     row = new QHBoxLayout(this);
     row->setContentsMargins(2, 1, 2, 1);
@@ -116,7 +117,8 @@ TToolBarPanel::TToolBarPanel(const TMainMenus& menus, QWidget* parent) : QFrame(
     lblGrid = new QLabel(shpGrid);
     gridRow->addWidget(tbGrid);
     gridRow->addWidget(lblGrid);
-    for (QWidget* part : {static_cast<QWidget*>(shpGrid), static_cast<QWidget*>(tbGrid), static_cast<QWidget*>(lblGrid)})
+    for (QWidget* part : {static_cast<QWidget*>(shpGrid), static_cast<QWidget*>(tbGrid),
+                          static_cast<QWidget*>(lblGrid)})
         part->installEventFilter(this);
     row->addWidget(shpGrid);
     row->addStretch(1);
@@ -128,23 +130,32 @@ bool TToolBarPanel::eventFilter(QObject* watched, QEvent* event) {
         OnGridMouseDown();
         return true;
     }
-    if ((watched == shpPageScale || watched == lblPageScale) && event->type() == QEvent::MouseButtonRelease) {
+    if ((watched == shpPageScale || watched == lblPageScale) &&
+        event->type() == QEvent::MouseButtonRelease) {
         zoomPop->popup(shpPageScale->mapToGlobal(shpPageScale->rect().bottomLeft()));
         return true;
     }
     return QFrame::eventFilter(watched, event);
 }
 
-void TToolBarPanel::SetZoomLabel(const QString& text) { lblPageScale->setText(text); }
-void TToolBarPanel::SetGridLabel(const QString& text) { lblGrid->setText(text); }
+void TToolBarPanel::SetZoomLabel(const QString& text) {
+    lblPageScale->setText(text);
+}
+void TToolBarPanel::SetGridLabel(const QString& text) {
+    lblGrid->setText(text);
+}
 
-QToolButton* TToolBarPanel::AddCommandButton(QAction* action, const QIcon& icon, const QString& name,
-                                             bool groupStart) {
+QToolButton* TToolBarPanel::AddCommandButton(QAction* action, const QIcon& icon,
+                                             const QString& name, bool groupStart) {
     if (groupStart) row->insertSpacing(commandsAt++, 8);
     QToolButton* button = Button(this, action, icon);
     button->setObjectName(name);
     row->insertWidget(commandsAt++, button);
     return button;
 }
-QString TToolBarPanel::ZoomLabel() const { return lblPageScale->text(); }
-int TToolBarPanel::NextPageRight() const { return tbNextPage->geometry().right() + 1; }
+QString TToolBarPanel::ZoomLabel() const {
+    return lblPageScale->text();
+}
+int TToolBarPanel::NextPageRight() const {
+    return tbNextPage->geometry().right() + 1;
+}

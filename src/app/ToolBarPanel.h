@@ -22,7 +22,8 @@ public:
     void SetGridLabel(const QString& text);
     // A button for a command, placed after the ones added before it, ahead
     // of the page buttons; `groupStart` leaves a gap before it.
-    QToolButton* AddCommandButton(QAction* action, const QIcon& icon, const QString& name, bool groupStart);
+    QToolButton* AddCommandButton(QAction* action, const QIcon& icon, const QString& name,
+                                  bool groupStart);
     // The grid field (caption and value), and what a press on it does.
     QWidget* GridField() const { return shpGrid; }
     std::function<void()> OnGridMouseDown;
@@ -36,7 +37,7 @@ public:
     QToolButton* tbZoomIn = nullptr;
     QToolButton* tbZoomOut = nullptr;
     QToolButton* tbPrint = nullptr;
-    QToolButton* tbOnePage = nullptr;  // pops up the page preview's modes
+    QToolButton* tbOnePage = nullptr; // pops up the page preview's modes
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,7 +46,7 @@ private:
     QFrame* shpPageScale;
     QLabel* lblPageScale;
     QHBoxLayout* row;
-    int commandsAt = 0;  // where the next command button goes
+    int commandsAt = 0; // where the next command button goes
     QFrame* shpGrid;
     QLabel* lblGrid;
     QMenu* zoomPop;

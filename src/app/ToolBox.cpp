@@ -25,14 +25,17 @@ QIcon Glyph(void (*figure)(QPainter&)) {
 
 // The object-set buttons: a row and a column of mounts.
 void RowGlyph(QPainter& p) {
-    for (int i = 0; i < 3; ++i) p.drawRect(1 + 6 * i, 6, 4, 6);
+    for (int i = 0; i < 3; ++i)
+        p.drawRect(1 + 6 * i, 6, 4, 6);
 }
 
 void ColumnGlyph(QPainter& p) {
-    for (int i = 0; i < 3; ++i) p.drawRect(6, 1 + 6 * i, 6, 4);
+    for (int i = 0; i < 3; ++i)
+        p.drawRect(6, 1 + 6 * i, 6, 4);
 }
 
-QToolButton* Button(QWidget* panel, void (*figure)(QPainter&), const QString& hint, int column, int row) {
+QToolButton* Button(QWidget* panel, void (*figure)(QPainter&), const QString& hint, int column,
+                    int row) {
     auto* button = new QToolButton(panel);
     button->setIcon(Glyph(figure));
     button->setAutoRaise(true);
@@ -40,11 +43,12 @@ QToolButton* Button(QWidget* panel, void (*figure)(QPainter&), const QString& hi
     button->setToolTip(parts.front());
     button->setStatusTip(parts.back());
     const int left = (panel->width() - 4 * ButtonSize - 3 * Gap) / 2;
-    button->setGeometry(left + column * (ButtonSize + Gap), Top + row * (ButtonSize + Gap), ButtonSize, ButtonSize);
+    button->setGeometry(left + column * (ButtonSize + Gap), Top + row * (ButtonSize + Gap),
+                        ButtonSize, ButtonSize);
     return button;
 }
 
-}  // namespace
+} // namespace
 
 TToolBox::TToolBox(QWidget* panel) : QObject(panel) {
     for (const KindTool& tool : KindTools()) {
@@ -58,8 +62,12 @@ TToolBox::TToolBox(QWidget* panel) : QObject(panel) {
     }
     // The object-set buttons take the row below the tools.
     const int setRow = (KindToolCount + 3) / 4;
-    tbHSet = Button(panel, RowGlyph, "Horizontal Set|Places a row of presized shapes with the next click.", 0, setRow);
-    tbVSet = Button(panel, ColumnGlyph, "Vertical Set|Places a column of presized shapes with the next click.", 1, setRow);
+    tbHSet =
+        Button(panel, RowGlyph,
+               "Horizontal Set|Places a row of presized shapes with the next click.", 0, setRow);
+    tbVSet =
+        Button(panel, ColumnGlyph,
+               "Vertical Set|Places a column of presized shapes with the next click.", 1, setRow);
     connect(tbHSet, &QToolButton::clicked, this, [this] {
         if (OnObjectSet) OnObjectSet(0);
     });
@@ -68,9 +76,12 @@ TToolBox::TToolBox(QWidget* panel) : QObject(panel) {
     });
 }
 
-int TToolBox::Bottom() const { return tbHSet->geometry().bottom() + 1; }
+int TToolBox::Bottom() const {
+    return tbHSet->geometry().bottom() + 1;
+}
 
 void TToolBox::ShowTool(int toolMode, bool verticalLine) {
     const KindTool* armed = ToolFor(toolMode, verticalLine);
-    for (const KindTool& tool : KindTools()) Tools[static_cast<size_t>(tool.Tag)]->setChecked(&tool == armed);
+    for (const KindTool& tool : KindTools())
+        Tools[static_cast<size_t>(tool.Tag)]->setChecked(&tool == armed);
 }

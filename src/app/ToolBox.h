@@ -17,12 +17,12 @@ class TToolBox : public QObject {
 public:
     explicit TToolBox(QWidget* panel);
 
-    std::array<QToolButton*, KindToolCount> Tools{};  // TBO1 .. TBO6, TB07, TB08
+    std::array<QToolButton*, KindToolCount> Tools{}; // TBO1 .. TBO6, TB07, TB08
     QToolButton* tbHSet = nullptr;
     QToolButton* tbVSet = nullptr;
 
-    std::function<void(int tag)> OnTool;    // tbSquareClick
-    std::function<void(int tag)> OnObjectSet;  // tbHSetClick
+    std::function<void(int tag)> OnTool;      // tbSquareClick
+    std::function<void(int tag)> OnObjectSet; // tbHSetClick
 
     // Below the buttons: where the thumbnail goes.
     int Bottom() const;

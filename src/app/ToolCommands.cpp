@@ -14,23 +14,30 @@
 #include <QMenu>
 #include <QMenuBar>
 
-TToolCommands::TToolCommands(QWidget* w, QMenuBar* bar, const TMainMenus& menus, TStatusPanels& statusBar)
+TToolCommands::TToolCommands(QWidget* w, QMenuBar* bar, const TMainMenus& menus,
+                             TStatusPanels& statusBar)
     : QObject(w), window(w), statusBar(statusBar) {
     auto* album = new QMenu("&Album", bar);
     const auto* help = qobject_cast<const QMenu*>(menus.mmHelp->parent());
     bar->insertMenu(help ? help->menuAction() : nullptr, album);
-    mmLinks = Item(album, "Adjust Image &Links...",
-                   "Adjust Image Links|Lists the picture links of a range of pages and repairs broken ones.");
-    mmSearch = Item(album, "&Search Album...", "Search Album|Finds a text in the objects of a range of pages.",
+    mmLinks = Item(
+        album, "Adjust Image &Links...",
+        "Adjust Image Links|Lists the picture links of a range of pages and repairs broken ones.");
+    mmSearch = Item(album, "&Search Album...",
+                    "Search Album|Finds a text in the objects of a range of pages.",
                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     album->addSeparator();
-    mmCreateI = Item(album, "&Create Image Package", "Create Image Package|All images are packaged into one large file.");
+    mmCreateI = Item(album, "&Create Image Package",
+                     "Create Image Package|All images are packaged into one large file.");
     mmRemoveI = Item(album, "&Delete Image Package",
                      "Delete Image Package|Removes references to the image package file.");
     mmRemoveI->setVisible(false);
-    const std::pair<QAction*, const char*> named[] = {
-        {mmLinks, "mmLinks"}, {mmSearch, "mmSearch"}, {mmCreateI, "mmCreateI"}, {mmRemoveI, "mmRemoveI"}};
-    for (const auto& [action, name] : named) action->setObjectName(name);
+    const std::pair<QAction*, const char*> named[] = {{mmLinks, "mmLinks"},
+                                                      {mmSearch, "mmSearch"},
+                                                      {mmCreateI, "mmCreateI"},
+                                                      {mmRemoveI, "mmRemoveI"}};
+    for (const auto& [action, name] : named)
+        action->setObjectName(name);
 
     connect(mmLinks, &QAction::triggered, this, &TToolCommands::mmLinksClick);
     connect(mmSearch, &QAction::triggered, this, &TToolCommands::mmSearchClick);
@@ -38,7 +45,9 @@ TToolCommands::TToolCommands(QWidget* w, QMenuBar* bar, const TMainMenus& menus,
     connect(mmRemoveI, &QAction::triggered, this, &TToolCommands::mmRemoveIClick);
 }
 
-void TToolCommands::ShowPackageCommand(bool visible) { mmRemoveI->setVisible(visible); }
+void TToolCommands::ShowPackageCommand(bool visible) {
+    mmRemoveI->setVisible(visible);
+}
 
 void TToolCommands::mmLinksClick() {
     AlbumWindow().DeselectAll();
@@ -67,7 +76,8 @@ void TToolCommands::mmCreateIClick() {
 }
 
 void TToolCommands::mmRemoveIClick() {
-    if (!ConfirmYesNo("This will remove all references to the album image package file Are you sure you want to "
+    if (!ConfirmYesNo("This will remove all references to the album image package file Are you "
+                      "sure you want to "
                       "do this ?"))
         return;
     TWalkProgress progress(statusBar);

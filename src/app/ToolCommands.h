@@ -14,7 +14,8 @@ class TToolCommands : public QObject {
     Q_OBJECT
 public:
     // Adds the Album menu to `bar`, before the Help menu.
-    TToolCommands(QWidget* window, QMenuBar* bar, const TMainMenus& menus, TStatusPanels& statusBar);
+    TToolCommands(QWidget* window, QMenuBar* bar, const TMainMenus& menus,
+                  TStatusPanels& statusBar);
 
     QAction* mmLinks;
     QAction* mmSearch;

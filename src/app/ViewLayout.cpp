@@ -12,7 +12,8 @@ namespace {
 void ComputePageArea(ViewState& v, const ViewFrame& f) {
     const ScreenMapping& m = ScreenMap;
     v.PageAreaWidth = f.ClientWidth - m.ToolPanelWidth - v.VScrollWidth - m.RulerWidth;
-    v.PageAreaHeight = f.ClientHeight - f.StatusBarHeight - m.ToolBarHeight - v.HScrollHeight - m.RulerHeight;
+    v.PageAreaHeight =
+        f.ClientHeight - f.StatusBarHeight - m.ToolBarHeight - v.HScrollHeight - m.RulerHeight;
 }
 
 void FitToPage(ViewState& v, double w, double h) {
@@ -107,20 +108,28 @@ void MapToDevice(const ViewState& v, double w, double h) {
     m.PageOffsetY = DevicePixels(v.PageOffsetY);
     const int fullWidth = RoundUp(m.ScreenDPI * w * m.Zoom / 25.4);
     const int fullHeight = RoundUp(m.ScreenDPI * h * m.Zoom / 25.4);
-    m.VisibleWidth = std::min({fullWidth, DevicePixels(v.VisibleWidth), m.PageAreaWidth - m.PageOffsetX});
-    m.VisibleHeight = std::min({fullHeight, DevicePixels(v.VisibleHeight), m.PageAreaHeight - m.PageOffsetY});
+    m.VisibleWidth =
+        std::min({fullWidth, DevicePixels(v.VisibleWidth), m.PageAreaWidth - m.PageOffsetX});
+    m.VisibleHeight =
+        std::min({fullHeight, DevicePixels(v.VisibleHeight), m.PageAreaHeight - m.PageOffsetY});
 }
 
-}  // namespace
+} // namespace
 
 void LayoutPageView(ViewState& v, const ViewFrame& f, double w, double h) {
     ScreenMapping& m = ScreenMap;
     v.VScrollWidth = v.HScrollHeight = 0;
     ComputePageArea(v, f);
     switch (v.FitMode) {
-    case fmFitPage: FitToPage(v, w, h); break;
-    case fmFitWidth: FitToWidth(v, f, w, h); break;
-    default: ExplicitZoom(v, f, w, h); break;
+    case fmFitPage:
+        FitToPage(v, w, h);
+        break;
+    case fmFitWidth:
+        FitToWidth(v, f, w, h);
+        break;
+    default:
+        ExplicitZoom(v, f, w, h);
+        break;
     }
     m.SetZoom(m.Zoom);
     MapToDevice(v, w, h);
@@ -160,25 +169,51 @@ double CustomZoom(const std::string& text, double current) {
     return zoom < 0.25 || zoom > 3.0 ? current : zoom;
 }
 
-std::string ZoomLabel(double zoom) { return std::to_string(RoundHalfEven(zoom * 100)) + "%"; }
+std::string ZoomLabel(double zoom) {
+    return std::to_string(RoundHalfEven(zoom * 100)) + "%";
+}
 
 bool ScrollView(const ViewState& v, ScrollCommand command, double w, double h) {
     ScreenMapping& m = ScreenMap;
     const double maxX = w - v.VisibleWidthMM, maxY = h - v.VisibleHeightMM;
     double x = m.ViewOriginX, y = m.ViewOriginY;
     switch (command) {
-    case ScrollCommand::Right: x = std::min(x + v.ScrollStepX, maxX); break;
-    case ScrollCommand::PageRight: x = std::min(x + v.VisibleWidthMM, maxX); break;
-    case ScrollCommand::Left: x = std::max(x - v.ScrollStepX, 0.0); break;
-    case ScrollCommand::PageLeft: x = std::max(x - v.VisibleWidthMM, 0.0); break;
-    case ScrollCommand::Down: y = std::min(y + v.ScrollStepY, maxY); break;
-    case ScrollCommand::PageDown: y = std::min(y + v.VisibleHeightMM, maxY); break;
-    case ScrollCommand::Up: y = std::max(y - v.ScrollStepY, 0.0); break;
-    case ScrollCommand::PageUp: y = std::max(y - v.VisibleHeightMM, 0.0); break;
-    case ScrollCommand::HomeRight: x = maxX; break;
-    case ScrollCommand::HomeDown: y = maxY; break;
-    case ScrollCommand::HomeLeft: x = 0; break;
-    case ScrollCommand::HomeUp: y = 0; break;
+    case ScrollCommand::Right:
+        x = std::min(x + v.ScrollStepX, maxX);
+        break;
+    case ScrollCommand::PageRight:
+        x = std::min(x + v.VisibleWidthMM, maxX);
+        break;
+    case ScrollCommand::Left:
+        x = std::max(x - v.ScrollStepX, 0.0);
+        break;
+    case ScrollCommand::PageLeft:
+        x = std::max(x - v.VisibleWidthMM, 0.0);
+        break;
+    case ScrollCommand::Down:
+        y = std::min(y + v.ScrollStepY, maxY);
+        break;
+    case ScrollCommand::PageDown:
+        y = std::min(y + v.VisibleHeightMM, maxY);
+        break;
+    case ScrollCommand::Up:
+        y = std::max(y - v.ScrollStepY, 0.0);
+        break;
+    case ScrollCommand::PageUp:
+        y = std::max(y - v.VisibleHeightMM, 0.0);
+        break;
+    case ScrollCommand::HomeRight:
+        x = maxX;
+        break;
+    case ScrollCommand::HomeDown:
+        y = maxY;
+        break;
+    case ScrollCommand::HomeLeft:
+        x = 0;
+        break;
+    case ScrollCommand::HomeUp:
+        y = 0;
+        break;
     }
     // A command toward a limit the origin already stands at does nothing.
     const bool moved = x != m.ViewOriginX || y != m.ViewOriginY;

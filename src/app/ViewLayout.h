@@ -14,7 +14,7 @@ struct ViewFrame {
     int ClientWidth = 0;
     int ClientHeight = 0;
     int StatusBarHeight = 0;
-    int VScrollBarWidth = 17;  // thickness of the vertical scroll panel when shown
+    int VScrollBarWidth = 17; // thickness of the vertical scroll panel when shown
     int HScrollBarHeight = 17;
     int ThumbWidth = 0;
     int ThumbHeight = 0;
@@ -30,15 +30,15 @@ struct ViewState {
     int VisibleHeight = 0;
     int PageOffsetX = 0;
     int PageOffsetY = 0;
-    int VScrollWidth = 0;  // 0 while the panel is hidden
+    int VScrollWidth = 0; // 0 while the panel is hidden
     int HScrollHeight = 0;
-    int FullPageWidth = 0;  // window pixels
+    int FullPageWidth = 0; // window pixels
     int FullPageHeight = 0;
     double VisibleWidthMM = 0;
     double VisibleHeightMM = 0;
     double ScrollStepX = 1;
     double ScrollStepY = 1;
-    int ThumbPageWidth = 0;  // window pixels
+    int ThumbPageWidth = 0; // window pixels
     int ThumbPageHeight = 0;
     double ThumbPixelsPerMM = 0;
 };
@@ -60,7 +60,18 @@ double CustomZoom(const std::string& text, double current);
 std::string ZoomLabel(double zoom);
 
 enum class ScrollCommand {
-    Left, Right, Up, Down, PageLeft, PageRight, PageUp, PageDown, HomeLeft, HomeRight, HomeUp, HomeDown
+    Left,
+    Right,
+    Up,
+    Down,
+    PageLeft,
+    PageRight,
+    PageUp,
+    PageDown,
+    HomeLeft,
+    HomeRight,
+    HomeUp,
+    HomeDown
 };
 // Moves the view origin; false when it already stood at the limit.
 bool ScrollView(const ViewState& view, ScrollCommand command, double w, double h);

@@ -15,7 +15,9 @@ constexpr int HelpPanel = 5;
 TWalkProgress::TWalkProgress(TStatusPanels& statusBar)
     : statusBar(statusBar), helpBefore(statusBar.Panel(HelpPanel)), paintingWas(PaintSuspended) {}
 
-TWalkProgress::~TWalkProgress() { statusBar.SetPanel(HelpPanel, helpBefore); }
+TWalkProgress::~TWalkProgress() {
+    statusBar.SetPanel(HelpPanel, helpBefore);
+}
 
 void TWalkProgress::ShowStatus(const std::string& text) {
     statusBar.SetPanel(HelpPanel, QString::fromStdString(text));
@@ -28,4 +30,6 @@ void TWalkProgress::ProcessMessages() {
     QApplication::processEvents();
 }
 
-void TWalkProgress::SuspendPainting(bool suspended) { PaintSuspended = suspended || paintingWas; }
+void TWalkProgress::SuspendPainting(bool suspended) {
+    PaintSuspended = suspended || paintingWas;
+}

@@ -25,6 +25,6 @@ public:
 
 private:
     TStatusPanels& statusBar;
-    QString helpBefore;  // the help panel's text, back when the walk ends
+    QString helpBefore; // the help panel's text, back when the walk ends
     bool paintingWas;
 };

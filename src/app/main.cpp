@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     options.WorkDir = std::filesystem::current_path().string();
     RefreshHelpFiles(ShippedHelpFiles(QCoreApplication::applicationDirPath().toStdString()),
                      options.WorkDir);
-    for (int i = 1; i < argc; ++i) options.Parameters.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        options.Parameters.emplace_back(argv[i]);
     options.ShowSplash = qEnvironmentVariableIsEmpty("MOUNTRIX_NO_SPLASH");
 
     TMountrix window(options);

@@ -14,7 +14,8 @@ int RunCheck(const std::vector<std::string>& args) {
     if (!session.Ready() || !session.OpenAlbum(parsed->positional[0])) return ExitFailure;
     const std::vector<LinkRow> broken = ListImageLinks(AllPages(), true);
     if (!session.Healthy()) return ExitFailure;
-    for (const LinkRow& row : broken) std::printf("%d\t%d\t%s\n", row.Page, row.Ref, row.Link.c_str());
+    for (const LinkRow& row : broken)
+        std::printf("%d\t%d\t%s\n", row.Page, row.Ref, row.Link.c_str());
     if (broken.empty()) return ExitOk;
     std::fprintf(stderr, "mountrix-cli check: %zu broken picture link(s).\n", broken.size());
     return ExitFailure;

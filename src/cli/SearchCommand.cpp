@@ -12,8 +12,8 @@
 namespace {
 
 // The names --in takes, in the order of the search locations.
-constexpr const char* LocationNames[SearchLocationCount] = {
-    "text", "image", "title", "bookmark", "above", "below", "inside", "ontop"};
+constexpr const char* LocationNames[SearchLocationCount] = {"text",  "image", "title",  "bookmark",
+                                                            "above", "below", "inside", "ontop"};
 
 // "above,bookmark": the named locations; nothing for an unknown name.
 std::optional<SearchLocations> ReadLocations(std::string list) {

@@ -23,7 +23,8 @@ constexpr CliCommand Commands[] = {
      "and path; exit status 1 when there is one",
      RunCheck},
     {"search",
-     "search ALBUM.mxa TEXT [--in text,image,title,bookmark,above,below,inside,ontop] [--pages A-B] "
+     "search ALBUM.mxa TEXT [--in text,image,title,bookmark,above,below,inside,ontop] [--pages "
+     "A-B] "
      "[--password PW] [--workdir DIR]   the objects holding TEXT as page, place and object",
      RunSearch},
     {"export-pdf",

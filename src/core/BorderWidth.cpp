@@ -16,6 +16,7 @@ int BandUnitsAt(std::string_view edge, size_t start) {
 double BorderWidthOf(std::string_view edge, std::string_view) {
     if (edge == "B01") return 0;
     int units = 0;
-    for (size_t start = 0; start < edge.size(); start += 3) units += BandUnitsAt(edge, start);
+    for (size_t start = 0; start < edge.size(); start += 3)
+        units += BandUnitsAt(edge, start);
     return Round2(units * 25.4 / 300.0);
 }

@@ -34,7 +34,11 @@ void AppendUtf8(std::string& out, char32_t cp) {
 // Decodes one UTF-8 sequence at `i`; a malformed one yields U+FFFD and one byte.
 char32_t DecodeUtf8(std::string_view s, size_t& i) {
     const auto lead = static_cast<unsigned char>(s[i]);
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+    int extra = lead < 0x80         ? 0
+                : (lead >> 5) == 6  ? 1
+                : (lead >> 4) == 14 ? 2
+                : (lead >> 3) == 30 ? 3
+                                    : -1;
     if (extra < 0 || i + extra >= s.size()) {
         ++i;
         return 0xFFFD;
@@ -52,7 +56,7 @@ char32_t DecodeUtf8(std::string_view s, size_t& i) {
     return cp;
 }
 
-}  // namespace
+} // namespace
 
 std::string Utf8FromCp1252(std::string_view bytes) {
     std::string out;
@@ -79,9 +83,10 @@ std::optional<char> Cp1252Byte(char32_t cp) {
 size_t Utf8SequenceLength(std::string_view s, size_t i) {
     const auto lead = static_cast<unsigned char>(s[i]);
     if (lead < 0x80) return 1;
-    const size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                          : lead >= 0xF0 && lead <= 0xF4                  ? 4
-                                                                          : 0;
+    const size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                          : lead >= 0xE0 && lead <= 0xEF ? 3
+                          : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                         : 0;
     if (length == 0 || i + length > s.size()) return 0;
     for (size_t k = 1; k < length; ++k)
         if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
@@ -97,16 +102,18 @@ size_t Utf8SequenceLength(std::string_view s, size_t i) {
 std::string_view Utf8Prefix(std::string_view text, size_t maxBytes) {
     if (text.size() <= maxBytes) return text;
     size_t end = maxBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
     return text.substr(0, end);
 }
 
-}  // namespace
+} // namespace
 
 std::string Cp1252FromUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) out += Cp1252Byte(DecodeUtf8(utf8, i)).value_or('?');
+    for (size_t i = 0; i < utf8.size();)
+        out += Cp1252Byte(DecodeUtf8(utf8, i)).value_or('?');
     return out;
 }
 

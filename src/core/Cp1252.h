@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
 
 // Files of albums and settings are Windows-1252 text; memory holds UTF-8.
 std::string Utf8FromCp1252(std::string_view bytes);

@@ -14,7 +14,9 @@ void ScreenMapping::SetZoom(double zoom) {
     MMPerPixel = 25.4 / (ScreenDPI * Zoom);
 }
 
-void ScreenMapping::SetScreenDPI(double dpi) { SetScreen(dpi, 1); }
+void ScreenMapping::SetScreenDPI(double dpi) {
+    SetScreen(dpi, 1);
+}
 
 void ScreenMapping::SetScreen(double logicalDPI, double ratio) {
     DevicePixelRatio = ratio;
@@ -22,8 +24,12 @@ void ScreenMapping::SetScreen(double logicalDPI, double ratio) {
     SetZoom(Zoom);
 }
 
-int ScreenMapping::OriginPixelX() const { return RoundUp(ViewOriginX * PixelsPerMM); }
-int ScreenMapping::OriginPixelY() const { return RoundUp(ViewOriginY * PixelsPerMM); }
+int ScreenMapping::OriginPixelX() const {
+    return RoundUp(ViewOriginX * PixelsPerMM);
+}
+int ScreenMapping::OriginPixelY() const {
+    return RoundUp(ViewOriginY * PixelsPerMM);
+}
 
 int ScreenMapping::HandleSize() const {
     // The same size on screen at every ratio, to the nearest device pixel.

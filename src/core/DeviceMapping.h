@@ -13,7 +13,7 @@ struct ScreenMapping {
     double Zoom = 1;
     double PixelsPerMM = 96 / 25.4;
     double MMPerPixel = 25.4 / 96;
-    double ViewOriginX = 0;  // page mm at the left edge of the visible part
+    double ViewOriginX = 0; // page mm at the left edge of the visible part
     double ViewOriginY = 0;
     // Device pixels: the page area as drawn, the visible part of the page
     // (PageBuffer has its size) and its place in the page area.
@@ -21,7 +21,7 @@ struct ScreenMapping {
     int VisibleHeight = 0;
     int PageAreaWidth = 0;
     int PageAreaHeight = 0;
-    int PageOffsetX = 0;  // centring gap inside the page area
+    int PageOffsetX = 0; // centring gap inside the page area
     int PageOffsetY = 0;
     // Window pixels: the panels left of and above the page area.
     int ToolPanelWidth = 0;

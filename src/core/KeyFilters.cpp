@@ -3,8 +3,10 @@
 namespace {
 constexpr char Backspace = 8;
 constexpr char Delete = 127;
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-}  // namespace
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+} // namespace
 
 char DecimalKeyFilter(char ch, bool allowNegative) {
     if (ch == Backspace || ch == '.' || IsDigit(ch)) return ch;

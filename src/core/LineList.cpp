@@ -19,15 +19,19 @@ std::string NextTextLine(std::string& rest) {
 std::vector<std::string> SplitLineList(const std::string& text) {
     std::vector<std::string> lines;
     std::string rest = text;
-    while (!rest.empty()) lines.push_back(NextTextLine(rest));
+    while (!rest.empty())
+        lines.push_back(NextTextLine(rest));
     return lines;
 }
 
 std::string JoinLineList(const std::vector<std::string>& lines) {
     std::vector<std::string> trimmed;
-    for (const auto& line : lines) trimmed.push_back(Trim(line));
-    while (!trimmed.empty() && trimmed.back().empty()) trimmed.pop_back();
+    for (const auto& line : lines)
+        trimmed.push_back(Trim(line));
+    while (!trimmed.empty() && trimmed.back().empty())
+        trimmed.pop_back();
     std::string text;
-    for (const auto& line : trimmed) text += "<" + line + ">\t";
+    for (const auto& line : trimmed)
+        text += "<" + line + ">\t";
     return text;
 }

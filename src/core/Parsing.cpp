@@ -14,11 +14,17 @@
 namespace {
 char decimalSeparator = '.';
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-}  // namespace
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+} // namespace
 
-char DecimalSeparator() { return decimalSeparator; }
-void SetDecimalSeparator(char separator) { decimalSeparator = separator ? separator : '.'; }
+char DecimalSeparator() {
+    return decimalSeparator;
+}
+void SetDecimalSeparator(char separator) {
+    decimalSeparator = separator ? separator : '.';
+}
 
 std::optional<double> ParseReal(std::string_view text) {
     std::string s(text);
@@ -28,19 +34,23 @@ std::optional<double> ParseReal(std::string_view text) {
 
     // Validate: blanks, sign, digits [sep digits], exponent, blanks.
     size_t i = 0, n = s.size();
-    while (i < n && s[i] == ' ') ++i;
-    while (n > i && s[n - 1] == ' ') --n;
+    while (i < n && s[i] == ' ')
+        ++i;
+    while (n > i && s[n - 1] == ' ')
+        --n;
     std::string number;
     if (i < n && (s[i] == '+' || s[i] == '-')) {
         if (s[i] == '-') number += '-';
         ++i;
     }
     size_t digits = 0;
-    while (i < n && IsDigit(s[i])) number += s[i++], ++digits;
+    while (i < n && IsDigit(s[i]))
+        number += s[i++], ++digits;
     if (i < n && s[i] == sep) {
         number += '.';
         ++i;
-        while (i < n && IsDigit(s[i])) number += s[i++], ++digits;
+        while (i < n && IsDigit(s[i]))
+            number += s[i++], ++digits;
     }
     if (digits == 0) return std::nullopt;
     if (i < n && (s[i] == 'e' || s[i] == 'E')) {
@@ -48,7 +58,8 @@ std::optional<double> ParseReal(std::string_view text) {
         ++i;
         if (i < n && (s[i] == '+' || s[i] == '-')) number += s[i++];
         size_t expDigits = 0;
-        while (i < n && IsDigit(s[i])) number += s[i++], ++expDigits;
+        while (i < n && IsDigit(s[i]))
+            number += s[i++], ++expDigits;
         if (expDigits == 0) return std::nullopt;
     }
     if (i != n) return std::nullopt;
@@ -160,8 +171,10 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
         const auto bits = static_cast<std::uint32_t>(magnitude);
         return static_cast<std::int32_t>(negative ? 0u - bits : bits);
     }
-    const std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-    if (magnitude > 0x80000000ull || value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    const std::int64_t value =
+        negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    if (magnitude > 0x80000000ull || value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
 
@@ -208,12 +221,13 @@ std::optional<std::string> WholeHundredths(double value, char separator) {
 } // namespace
 
 std::string FormatReal(double value, char separator) {
-    if (value == 0) return "0";  // also folds negative zero
+    if (value == 0) return "0"; // also folds negative zero
     if (auto text = WholeHundredths(value, separator)) return std::move(*text);
     // to_chars ignores the C library's locale, which Qt sets from the
     // environment: a German desktop would otherwise write "45,5" here.
     char buffer[40];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     std::string s = ec == std::errc() ? std::string(buffer, end) : "0";
     // The exponent is written in capitals without a plus sign or leading zeros: 1E20, 1E-6.
     if (auto e = s.find('e'); e != std::string::npos) {

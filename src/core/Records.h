@@ -9,11 +9,11 @@
 // The plain value records shared by the document, the settings and the
 // drawing code. Every field is owned; copying a record copies everything.
 
-constexpr int ShapeClassCount = 4;  // 0 rectangle, 1 diamond, 2 triangles, 3 circle
-constexpr int MaxStyles = 16;        // slots per border-style family
-constexpr int MaxSizes = 31;         // common-size slots per shape class
-constexpr int TitleSlots = 6;        // 0-2 header left/centre/right, 3-5 footer
-constexpr double MinShapeSize = 5;   // mm: typed sizes of shapes and lines go no smaller
+constexpr int ShapeClassCount = 4; // 0 rectangle, 1 diamond, 2 triangles, 3 circle
+constexpr int MaxStyles = 16;      // slots per border-style family
+constexpr int MaxSizes = 31;       // common-size slots per shape class
+constexpr int TitleSlots = 6;      // 0-2 header left/centre/right, 3-5 footer
+constexpr double MinShapeSize = 5; // mm: typed sizes of shapes and lines go no smaller
 
 // Alignment codes of text blocks and titles.
 constexpr std::uint8_t AlignLeft = 0;
@@ -21,16 +21,22 @@ constexpr std::uint8_t AlignRight = 1;
 constexpr std::uint8_t AlignCentre = 2;
 
 // Style letters: position 0 'B' bold, 1 'I' italic, 2 'U' underline.
-inline bool StyleBold(const std::string& s) { return s.size() > 0 && s[0] == 'B'; }
-inline bool StyleItalic(const std::string& s) { return s.size() > 1 && s[1] == 'I'; }
-inline bool StyleUnderline(const std::string& s) { return s.size() > 2 && s[2] == 'U'; }
+inline bool StyleBold(const std::string& s) {
+    return s.size() > 0 && s[0] == 'B';
+}
+inline bool StyleItalic(const std::string& s) {
+    return s.size() > 1 && s[1] == 'I';
+}
+inline bool StyleUnderline(const std::string& s) {
+    return s.size() > 2 && s[2] == 'U';
+}
 
 struct str_text {
     std::int32_t Size = 0;
     std::string Name;
     std::string Style = "NNN";
     ColorRef Color = clBlack;
-    std::string Text;  // a LineList
+    std::string Text; // a LineList
     std::uint8_t Align = AlignLeft;
     bool operator==(const str_text&) const = default;
 };
@@ -40,10 +46,10 @@ struct str_textblob {
     std::string Name;
     std::string Style = "NNN";
     ColorRef Color = clBlack;
-    std::string Text;  // a LineList
+    std::string Text; // a LineList
     std::uint8_t Align = AlignLeft;
-    std::int32_t Orient = 0;    // degrees: 0, 90, 180, 270
-    std::int32_t Reserved = 0;  // carried through copies and files untouched
+    std::int32_t Orient = 0;   // degrees: 0, 90, 180, 270
+    std::int32_t Reserved = 0; // carried through copies and files untouched
     bool operator==(const str_textblob&) const = default;
 };
 
@@ -59,20 +65,20 @@ struct str_border {
     double Width = 0;
     std::int32_t Style = 0;
     ColorRef Color = clBlack;
-    std::string Image;  // stored and copied, never interpreted
+    std::string Image; // stored and copied, never interpreted
     bool operator==(const str_border&) const = default;
 };
 
 struct str_border_style {
     std::string Edge = "B01";
     std::string Corner = "R";
-    std::string BorderPattern;  // built per zoom, never stored
+    std::string BorderPattern; // built per zoom, never stored
     std::string Name = "Unknown";
     bool operator==(const str_border_style&) const = default;
 };
 
 struct str_pagedesc {
-    std::int32_t Weight = 1;  // not stored in page files
+    std::int32_t Weight = 1; // not stored in page files
     double Width = 0;
     double Height = 0;
     double LeftMargin = 0;
@@ -101,7 +107,7 @@ inline const str_border_style& StyleAt(const StyleTable& table, int index) {
     return index >= 0 && index < MaxStyles ? table[static_cast<size_t>(index)] : outside;
 }
 template <typename T> using PerShape = std::array<T, ShapeClassCount>;
-template <typename T> using SizeTable = std::array<PerShape<T>, MaxSizes>;  // [i][class]
+template <typename T> using SizeTable = std::array<PerShape<T>, MaxSizes>; // [i][class]
 
 struct str_ini {
     std::int32_t PageBorderCount = 0;
@@ -115,7 +121,7 @@ struct str_ini {
     ColorRef AnchorSel = 0;
     ColorRef BackDrop = 0;
     ColorRef ChangeColor = 0;
-    std::array<str_text, 4> ObjectText;  // 0 above, 1 below, 2 inside, 3 over image
+    std::array<str_text, 4> ObjectText; // 0 above, 1 below, 2 inside, 3 over image
     double AboveGap = 0;
     double BelowGap = 0;
     double ImageGap = 0;
@@ -172,7 +178,7 @@ struct str_Tallyra {
     std::string CatalogNo;
     std::string AltCatalogNo;
     std::string Denomination;
-    char CatalogPlace = 'N';  // N nowhere, A above, B below, I inside, O over image
+    char CatalogPlace = 'N'; // N nowhere, A above, B below, I inside, O over image
     char AltCatalogPlace = 'N';
     char DenominationPlace = 'N';
     std::string ImagePath;

@@ -150,7 +150,8 @@ std::optional<std::uint64_t> ReplacingFile::Append(int source) {
         if (copied < 0 && errno == EINTR) continue;
         // Some file systems answer a copy they cannot make as if the file
         // were empty; reading it tells.
-        if (inKernel && (copied < 0 ? KernelCopyUnavailable(errno) : copied == 0 && appended == 0)) {
+        if (inKernel &&
+            (copied < 0 ? KernelCopyUnavailable(errno) : copied == 0 && appended == 0)) {
             inKernel = false;
             continue;
         }

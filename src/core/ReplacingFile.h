@@ -74,12 +74,12 @@ private:
     std::string temporary;
     Durability durability;
     int fd = -1;
-    bool owned = false;  // the temporary file is ours, locked
+    bool owned = false; // the temporary file is ours, locked
     bool failed = false;
     bool finished = false;
     std::string buffer;
-    std::uint64_t size = 0;         // bytes in the temporary file
-    std::uint64_t writtenBack = 0;  // of those, bytes sent to the disk
+    std::uint64_t size = 0;        // bytes in the temporary file
+    std::uint64_t writtenBack = 0; // of those, bytes sent to the disk
 };
 
 // Called before every step of a replacement that changes the disk

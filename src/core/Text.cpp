@@ -3,15 +3,23 @@
 #include <algorithm>
 
 namespace {
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-}  // namespace
+bool IsBlankOrControl(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+char Upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
+} // namespace
 
 std::string Trim(std::string_view s) {
     size_t b = 0, e = s.size();
-    while (b < e && IsBlankOrControl(s[b])) ++b;
-    while (e > b && IsBlankOrControl(s[e - 1])) --e;
+    while (b < e && IsBlankOrControl(s[b]))
+        ++b;
+    while (e > b && IsBlankOrControl(s[e - 1]))
+        --e;
     return std::string(s.substr(b, e - b));
 }
 
@@ -41,11 +49,11 @@ std::string LowerText(std::string_view s) {
         const auto next = static_cast<unsigned char>(r[i + 1]);
         unsigned char lowered = next;
         if (lead == 0xC3 && next >= 0x80 && next <= 0x9E && next != 0x97)
-            lowered = static_cast<unsigned char>(next + 0x20);  // À..Þ without ×
+            lowered = static_cast<unsigned char>(next + 0x20); // À..Þ without ×
         else if (lead == 0xC5 && (next == 0xA0 || next == 0x92 || next == 0xBD))
-            lowered = static_cast<unsigned char>(next + 1);  // Š Œ Ž
+            lowered = static_cast<unsigned char>(next + 1); // Š Œ Ž
         else if (lead == 0xC5 && next == 0xB8) {
-            r[i] = static_cast<char>(0xC3);  // Ÿ becomes ÿ, two bytes as well
+            r[i] = static_cast<char>(0xC3); // Ÿ becomes ÿ, two bytes as well
             lowered = 0xBF;
         }
         r[i + 1] = static_cast<char>(lowered);
@@ -55,11 +63,13 @@ std::string LowerText(std::string_view s) {
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return Upper(x) == Upper(y); });
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
 
 bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;

@@ -2,10 +2,10 @@
 
 #include "core/Cp1252.h"
 
-#include <filesystem>
-#include <fstream>
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,7 +78,8 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
     auto bytes = ReadFileBytes(path);
     if (!bytes) return std::nullopt;
     auto lines = SplitTextLines(*bytes);
-    for (auto& line : lines) line = TextFromFile(line);
+    for (auto& line : lines)
+        line = TextFromFile(line);
     return lines;
 }
 
@@ -104,6 +105,7 @@ std::optional<FileVersion> FileVersionOf(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     return FileVersion{static_cast<long long>(info.st_size),
-                       static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec,
+                       static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL +
+                           info.st_mtim.tv_nsec,
                        static_cast<unsigned long long>(info.st_ino)};
 }

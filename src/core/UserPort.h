@@ -29,12 +29,14 @@ public:
 
     // The small modal prompt with one entry field for numbers: the trimmed
     // text on OK, nothing on Escape or an empty entry.
-    virtual std::optional<std::string> InputBox(const std::string& caption, const std::string& message);
+    virtual std::optional<std::string> InputBox(const std::string& caption,
+                                                const std::string& message);
     // The album password dialog: true when the user typed `storedPassword`
     // exactly and chose OK.
     virtual bool AskAlbumPassword(const std::string& storedPassword);
     // The save dialog for album files: the chosen path, or nothing.
-    virtual std::optional<std::string> ChooseAlbumFileToSave(const std::string& folder, const std::string& name);
+    virtual std::optional<std::string> ChooseAlbumFileToSave(const std::string& folder,
+                                                             const std::string& name);
     // The open dialog for album files, starting in `folder`: the chosen
     // path, or nothing.
     virtual std::optional<std::string> ChooseAlbumFileToOpen(const std::string& folder);
@@ -54,7 +56,8 @@ bool ShiftDown();
 
 std::optional<std::string> InputBox(const std::string& caption, const std::string& message);
 bool AskAlbumPassword(const std::string& storedPassword);
-std::optional<std::string> ChooseAlbumFileToSave(const std::string& folder, const std::string& name);
+std::optional<std::string> ChooseAlbumFileToSave(const std::string& folder,
+                                                 const std::string& name);
 std::optional<std::string> ChooseAlbumFileToOpen(const std::string& folder);
 
 // Asks the application to end and remembers that it was asked, so that a

@@ -1,7 +1,6 @@
 #include "dialogs/AboutBox.h"
 
 #include "dialogs/DialogSupport.h"
-
 #include "dialogs/WebSite.h"
 
 #include <QGuiApplication>
@@ -58,7 +57,10 @@ TAboutBox::TAboutBox(const QPixmap& picture, QWidget* parent) : QDialog(parent) 
     btOkay = new QPushButton("OK", this);
     btOkay->setDefault(true);
     connect(btOkay, &QPushButton::clicked, this, &QDialog::accept);
-    NameControls({{lblProduct, "lblProduct"}, {lblVersion, "lblVersion"}, {lblWeb, "lblWeb"}, {btOkay, "btOkay"}});
+    NameControls({{lblProduct, "lblProduct"},
+                  {lblVersion, "lblVersion"},
+                  {lblWeb, "lblWeb"},
+                  {btOkay, "btOkay"}});
 
     QList<QLabel*> labels = {lblVersion, lblQt, lblLicence, lblWeb};
     QFont nameFont = lblProduct->font();

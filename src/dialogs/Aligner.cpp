@@ -81,8 +81,8 @@ TAligner::TAligner(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool) {
     setFixedSize(sizeHint());
 }
 
-QToolButton* TAligner::AddCommandButton(const QString& caption, const QString& name, const QString& hint,
-                                        std::function<void()> command) {
+QToolButton* TAligner::AddCommandButton(const QString& caption, const QString& name,
+                                        const QString& hint, std::function<void()> command) {
     auto* button = new QToolButton(this);
     button->setText(caption);
     button->setObjectName(name);

@@ -180,7 +180,7 @@ QIcon EditGlyph(EditGlyphKind kind) {
             p.drawRect(QRectF(8.5, 8.5, 9, 10));
             p.fillRect(QRectF(6, 2, 5, 3), Ink);
             break;
-        case EditGlyphKind::Redo:  // the undo arrow, mirrored
+        case EditGlyphKind::Redo: // the undo arrow, mirrored
             p.translate(20, 0);
             p.scale(-1, 1);
             [[fallthrough]];
@@ -229,8 +229,8 @@ QIcon EditGlyph(EditGlyphKind kind) {
             p.drawRect(QRectF(1.5, 3.5, 17, 13));
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(90, 150, 80));
-            p.drawPolygon(QPolygonF({QPointF(2, 16), QPointF(8, 8), QPointF(12, 13), QPointF(14, 11),
-                                     QPointF(18, 16)}));
+            p.drawPolygon(QPolygonF({QPointF(2, 16), QPointF(8, 8), QPointF(12, 13),
+                                     QPointF(14, 11), QPointF(18, 16)}));
             p.setBrush(QColor(230, 190, 60));
             p.drawEllipse(QPointF(14, 7), 1.8, 1.8);
             break;

@@ -17,12 +17,16 @@
 
 namespace {
 
-QString PageItem(int page) { return QString("Page %1").arg(page); }
+QString PageItem(int page) {
+    return QString("Page %1").arg(page);
+}
 
 // The number after "Page ".
-int PageOfItem(const QListWidgetItem* item) { return item->text().mid(5).toInt(); }
+int PageOfItem(const QListWidgetItem* item) {
+    return item->text().mid(5).toInt();
+}
 
-}  // namespace
+} // namespace
 
 TReorganizedList::TReorganizedList(QWidget* dragSource, QWidget* parent)
     : QListWidget(parent), dragSource(dragSource) {
@@ -32,13 +36,17 @@ TReorganizedList::TReorganizedList(QWidget* dragSource, QWidget* parent)
 }
 
 void TReorganizedList::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->source() == dragSource) event->acceptProposedAction();
-    else event->ignore();
+    if (event->source() == dragSource)
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void TReorganizedList::dragMoveEvent(QDragMoveEvent* event) {
-    if (event->source() == dragSource) event->acceptProposedAction();
-    else event->ignore();
+    if (event->source() == dragSource)
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void TReorganizedList::dropEvent(QDropEvent* event) {
@@ -55,27 +63,38 @@ void TReorganizedList::dropEvent(QDropEvent* event) {
 
 TChangePages::TChangePages(int pageCount, QWidget* parent)
     : QDialog(parent), LB1(new QListWidget(this)), LB2(new TReorganizedList(LB1, this)),
-      rbAfter(new QRadioButton("Insert &After", this)), rbBefore(new QRadioButton("Insert &Before", this)),
-      rbSwap(new QRadioButton("&Exchange Pages", this)), btView1(new QPushButton("&View Page", this)),
-      btView2(new QPushButton("V&iew Page", this)), btMove(new QPushButton("&Move Selected", this)),
-      btReset(new QPushButton("Reset", this)) {
+      rbAfter(new QRadioButton("Insert &After", this)),
+      rbBefore(new QRadioButton("Insert &Before", this)),
+      rbSwap(new QRadioButton("&Exchange Pages", this)),
+      btView1(new QPushButton("&View Page", this)), btView2(new QPushButton("V&iew Page", this)),
+      btMove(new QPushButton("&Move Selected", this)), btReset(new QPushButton("Reset", this)) {
     setWindowTitle("Reorganize Album Pages");
     setModal(true);
-    NameControls({{LB1, "LB1"}, {LB2, "LB2"}, {rbAfter, "rbAfter"}, {rbBefore, "rbBefore"}, {rbSwap, "rbSwap"},
-                  {btView1, "btView1"}, {btView2, "btView2"}, {btMove, "btMove"}, {btReset, "btReset"}});
+    NameControls({{LB1, "LB1"},
+                  {LB2, "LB2"},
+                  {rbAfter, "rbAfter"},
+                  {rbBefore, "rbBefore"},
+                  {rbSwap, "rbSwap"},
+                  {btView1, "btView1"},
+                  {btView2, "btView2"},
+                  {btMove, "btMove"},
+                  {btReset, "btReset"}});
     LB1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     LB1->setDragEnabled(true);
     LB1->setDragDropMode(QAbstractItemView::DragOnly);
     LB1->setDefaultDropAction(Qt::CopyAction);
-    for (int page = 1; page <= pageCount; ++page) LB1->addItem(PageItem(page));
+    for (int page = 1; page <= pageCount; ++page)
+        LB1->addItem(PageItem(page));
     btResetClick();
     rbAfter->setChecked(true);
     const OkCancelRow okCancel = MakeOkCancelRow(this);
     btOK = okCancel.Ok;
     QPushButton* btCancel = okCancel.Cancel;
     const QString hint = "Click and drag from the drag list column to the reorganized column.";
-    for (QWidget* w : {static_cast<QWidget*>(LB1), static_cast<QWidget*>(LB2)}) w->setToolTip(hint);
-    btMove->setToolTip("Moves the pages selected in the drag list to the current page of the reorganized list.");
+    for (QWidget* w : {static_cast<QWidget*>(LB1), static_cast<QWidget*>(LB2)})
+        w->setToolTip(hint);
+    btMove->setToolTip(
+        "Moves the pages selected in the drag list to the current page of the reorganized list.");
 
     auto* lists = new QGridLayout;
     auto* label1 = new QLabel("Page Drag List:", this);
@@ -91,7 +110,8 @@ TChangePages::TChangePages(int pageCount, QWidget* parent)
 
     auto* modes = new QGroupBox("Reorganization Mode:", this);
     auto* modeRow = new QHBoxLayout(modes);
-    for (QRadioButton* b : {rbAfter, rbBefore, rbSwap}) modeRow->addWidget(b);
+    for (QRadioButton* b : {rbAfter, rbBefore, rbSwap})
+        modeRow->addWidget(b);
 
     auto* note = new QLabel(hint, this);
     note->setWordWrap(true);
@@ -152,36 +172,43 @@ void TChangePages::DropAt(int row) {
     for (int i = 0; i < LB1->count(); ++i)
         if (LB1->item(i)->isSelected()) selected.push_back(PageOfItem(LB1->item(i)));
     std::vector<int> pages = Reorganized();
-    const int target = row >= 0 && row < static_cast<int>(pages.size()) ? pages[static_cast<size_t>(row)] : 0;
+    const int target =
+        row >= 0 && row < static_cast<int>(pages.size()) ? pages[static_cast<size_t>(row)] : 0;
     DropPages(pages, selected, row, Mode());
     // The page dropped on stays the current item, so that further moves
     // from the keyboard go on from it.
     const auto at = std::find(pages.begin(), pages.end(), target);
-    ShowReorganized(pages, at == pages.end() ? LB2->currentRow() : static_cast<int>(at - pages.begin()));
+    ShowReorganized(pages,
+                    at == pages.end() ? LB2->currentRow() : static_cast<int>(at - pages.begin()));
 }
 
 std::vector<int> TChangePages::Reorganized() const {
     std::vector<int> pages;
-    for (int i = 0; i < LB2->count(); ++i) pages.push_back(PageOfItem(LB2->item(i)));
+    for (int i = 0; i < LB2->count(); ++i)
+        pages.push_back(PageOfItem(LB2->item(i)));
     return pages;
 }
 
 std::vector<int> TChangePages::NewOrder() const {
     std::vector<int> order = Reorganized();
-    for (int& page : order) --page;
+    for (int& page : order)
+        --page;
     return order;
 }
 
 void TChangePages::btResetClick() {
     std::vector<int> pages;
-    for (int i = 0; i < LB1->count(); ++i) pages.push_back(PageOfItem(LB1->item(i)));
+    for (int i = 0; i < LB1->count(); ++i)
+        pages.push_back(PageOfItem(LB1->item(i)));
     ShowReorganized(pages, 0);
 }
 
 void TChangePages::ShowReorganized(const std::vector<int>& pages, int currentRow) {
     LB2->clear();
-    for (int page : pages) LB2->addItem(PageItem(page));
-    if (!pages.empty()) LB2->setCurrentRow(std::clamp(currentRow, 0, static_cast<int>(pages.size()) - 1));
+    for (int page : pages)
+        LB2->addItem(PageItem(page));
+    if (!pages.empty())
+        LB2->setCurrentRow(std::clamp(currentRow, 0, static_cast<int>(pages.size()) - 1));
 }
 
 std::optional<std::vector<int>> TChangePages::Ask(int pageCount, QWidget* parent) {

@@ -64,7 +64,7 @@ private:
     QRadioButton* rbAfter;
     QRadioButton* rbBefore;
     QRadioButton* rbSwap;
-    QPushButton* btView1;  // "View Page" under each list
+    QPushButton* btView1; // "View Page" under each list
     QPushButton* btView2;
     QPushButton* btMove;
     QPushButton* btReset;

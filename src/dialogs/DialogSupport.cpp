@@ -11,13 +11,15 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTabWidget>
-#include <cctype>
 #include <QStringList>
+#include <QTabWidget>
 #include <QWhatsThis>
 #include <QWidget>
+#include <cctype>
 
-QColor ToQColor(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+QColor ToQColor(ColorRef c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
 
 namespace {
 void SetTextColor(QWidget* control, const QColor& color) {
@@ -26,10 +28,14 @@ void SetTextColor(QWidget* control, const QColor& color) {
     palette.setColor(QPalette::ButtonText, color);
     control->setPalette(palette);
 }
-}  // namespace
+} // namespace
 
-void MarkChanged(QWidget* control) { SetTextColor(control, ToQColor(Settings.ChangeColor)); }
-void MarkUnchanged(QWidget* control) { SetTextColor(control, Qt::black); }
+void MarkChanged(QWidget* control) {
+    SetTextColor(control, ToQColor(Settings.ChangeColor));
+}
+void MarkUnchanged(QWidget* control) {
+    SetTextColor(control, Qt::black);
+}
 
 QString DescribeFont(const std::string& name, int size, const std::string& style) {
     QString text = QString("%1 %2 pt ").arg(QString::fromStdString(name)).arg(size);
@@ -51,7 +57,8 @@ QImage EdgePreview(const std::string& edge, ColorRef ink, ColorRef fill) {
     int x = 0;
     for (std::size_t i = 0; i + 3 <= edge.size(); i += 3) {
         const char letter = edge[i];
-        if (!std::isdigit(static_cast<unsigned char>(edge[i + 1])) || !std::isdigit(static_cast<unsigned char>(edge[i + 2])))
+        if (!std::isdigit(static_cast<unsigned char>(edge[i + 1])) ||
+            !std::isdigit(static_cast<unsigned char>(edge[i + 2])))
             break;
         const int n = (edge[i + 1] - '0') * 10 + (edge[i + 2] - '0');
         for (int k = 0; k < n; ++k, ++x)
@@ -62,17 +69,21 @@ QImage EdgePreview(const std::string& edge, ColorRef ink, ColorRef fill) {
 
 QString EditorTextOf(const std::string& lineList) {
     QStringList lines;
-    for (const std::string& line : SplitLineList(lineList)) lines << QString::fromStdString(line);
+    for (const std::string& line : SplitLineList(lineList))
+        lines << QString::fromStdString(line);
     return lines.join('\n');
 }
 
 std::string LineListOf(const QString& editorText) {
     std::vector<std::string> lines;
-    for (const QString& line : editorText.split('\n')) lines.push_back(line.toStdString());
+    for (const QString& line : editorText.split('\n'))
+        lines.push_back(line.toStdString());
     return JoinLineList(lines);
 }
 
-QString NumberText(double value) { return QString::fromStdString(FormatReal(value)); }
+QString NumberText(double value) {
+    return QString::fromStdString(FormatReal(value));
+}
 
 QLabel* BuddyLabel(const QString& caption, QWidget* control, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
@@ -81,7 +92,8 @@ QLabel* BuddyLabel(const QString& caption, QWidget* control, QWidget* parent) {
 }
 
 void NameControls(std::initializer_list<std::pair<QWidget*, const char*>> controls) {
-    for (const auto& [control, name] : controls) control->setObjectName(name);
+    for (const auto& [control, name] : controls)
+        control->setObjectName(name);
 }
 
 void SetTabOrder(std::initializer_list<QWidget*> controls) {
@@ -95,7 +107,8 @@ void SetTabOrder(std::initializer_list<QWidget*> controls) {
 bool ExplainFocusedControl(QWidget* dialog, const QKeyEvent* event) {
     if (event->key() != Qt::Key_F1 || event->modifiers() != Qt::NoModifier) return false;
     if (QWidget* control = dialog->focusWidget(); control && !control->whatsThis().isEmpty())
-        QWhatsThis::showText(control->mapToGlobal(control->rect().bottomLeft()), control->whatsThis(), control);
+        QWhatsThis::showText(control->mapToGlobal(control->rect().bottomLeft()),
+                             control->whatsThis(), control);
     return true;
 }
 

@@ -11,18 +11,18 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
-
 #include <algorithm>
 
 namespace {
 constexpr int AreaWidth = 640;
 constexpr int MemoHeight = 300;
 constexpr int Margin = 8;
-}  // namespace
+} // namespace
 
 TFIN::TFIN(QWidget* parent)
-    : QDialog(parent), Memo1(new QPlainTextEdit(this)), Edit1(new QLineEdit(this)), sbFS(new QSpinBox(this)),
-      btOK(new QPushButton("OK", this)), btCancel(new QPushButton("Cancel", this)) {
+    : QDialog(parent), Memo1(new QPlainTextEdit(this)), Edit1(new QLineEdit(this)),
+      sbFS(new QSpinBox(this)), btOK(new QPushButton("OK", this)),
+      btCancel(new QPushButton("Cancel", this)) {
     setWindowTitle("Font Preview Input");
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setModal(true);
@@ -39,11 +39,15 @@ TFIN::TFIN(QWidget* parent)
     Memo1->setGeometry(Margin, Margin, AreaWidth, MemoHeight);
     Memo1->setTabChangesFocus(true);
     SetTabOrder({Memo1, Edit1, sbFS, btOK, btCancel});
-    NameControls({{Memo1, "Memo1"}, {Edit1, "Edit1"}, {sbFS, "sbFS"}, {btOK, "btOK"}, {btCancel, "btCancel"}});
+    NameControls({{Memo1, "Memo1"},
+                  {Edit1, "Edit1"},
+                  {sbFS, "sbFS"},
+                  {btOK, "btOK"},
+                  {btCancel, "btCancel"}});
 }
 
-void TFIN::Prepare(bool multi, const std::string& fontName, const std::string& style, ColorRef color,
-                   const QString& text, int caret) {
+void TFIN::Prepare(bool multi, const std::string& fontName, const std::string& style,
+                   ColorRef color, const QString& text, int caret) {
     multiLine = multi;
     QWidget* shown = multi ? static_cast<QWidget*>(Memo1) : static_cast<QWidget*>(Edit1);
     Memo1->setVisible(multi);
@@ -96,11 +100,15 @@ void TFIN::btOKClick() {
     accept();
 }
 
-QString TFIN::Text() const { return multiLine ? Memo1->toPlainText() : Edit1->text(); }
-int TFIN::Caret() const { return multiLine ? Memo1->textCursor().position() : Edit1->cursorPosition(); }
+QString TFIN::Text() const {
+    return multiLine ? Memo1->toPlainText() : Edit1->text();
+}
+int TFIN::Caret() const {
+    return multiLine ? Memo1->textCursor().position() : Edit1->cursorPosition();
+}
 
-bool TFIN::Edit(bool multi, const std::string& fontName, const std::string& style, ColorRef color, QString& text,
-                int& caret, QWidget* parent) {
+bool TFIN::Edit(bool multi, const std::string& fontName, const std::string& style, ColorRef color,
+                QString& text, int& caret, QWidget* parent) {
     TFIN window(parent);
     window.Prepare(multi, fontName, style, color, text, caret);
     if (window.exec() != QDialog::Accepted) return false;

@@ -21,14 +21,14 @@ public:
 
     // Loads the text, its font and the caret; the shown control gets the
     // focus.
-    void Prepare(bool multiLine, const std::string& fontName, const std::string& style, ColorRef color,
-                 const QString& text, int caret);
+    void Prepare(bool multiLine, const std::string& fontName, const std::string& style,
+                 ColorRef color, const QString& text, int caret);
     QString Text() const;
     int Caret() const;
 
     // Opens the window and, on OK, gives back the text and the caret.
-    static bool Edit(bool multiLine, const std::string& fontName, const std::string& style, ColorRef color,
-                     QString& text, int& caret, QWidget* parent = nullptr);
+    static bool Edit(bool multiLine, const std::string& fontName, const std::string& style,
+                     ColorRef color, QString& text, int& caret, QWidget* parent = nullptr);
 
 private:
     void SizeChanged(int points);
@@ -37,7 +37,7 @@ private:
     // The controls are named after their members.
     QPlainTextEdit* Memo1;
     QLineEdit* Edit1;
-    QSpinBox* sbFS;  // with its read-only field ebFS
+    QSpinBox* sbFS; // with its read-only field ebFS
     QPushButton* btOK;
     QPushButton* btCancel;
     bool multiLine = true;

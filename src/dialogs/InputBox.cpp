@@ -26,7 +26,7 @@ public:
         return FilterPastedText("", text, true) == text ? Acceptable : Invalid;
     }
 };
-}  // namespace
+} // namespace
 
 TInputBox::TInputBox(const QString& caption, const QString& message, QWidget* parent)
     : QDialog(parent), label(new QLabel(message, this)), edit(new QLineEdit(this)) {
@@ -69,13 +69,15 @@ void TInputBox::Accept() {
 // text, into the field as it will be without the selection.
 void TInputBox::PasteFiltered() {
     QString current = edit->text();
-    if (edit->hasSelectedText()) current.remove(edit->selectionStart(), edit->selectedText().size());
+    if (edit->hasSelectedText())
+        current.remove(edit->selectionStart(), edit->selectedText().size());
     const std::string pasted = QGuiApplication::clipboard()->text().toStdString();
     edit->insert(QString::fromStdString(FilterPastedText(current.toStdString(), pasted, true)));
 }
 
 bool TInputBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != edit || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    if (watched != edit || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->matches(QKeySequence::Paste)) {
         PasteFiltered();
@@ -83,25 +85,33 @@ bool TInputBox::eventFilter(QObject* watched, QEvent* event) {
     }
     switch (key->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: Accept(); return true;
-    case Qt::Key_Escape: reject(); return true;
+    case Qt::Key_Enter:
+        Accept();
+        return true;
+    case Qt::Key_Escape:
+        reject();
+        return true;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Home:
     case Qt::Key_End:
-    case Qt::Key_Tab: return false;
-    default: break;
+    case Qt::Key_Tab:
+        return false;
+    default:
+        break;
     }
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;  // copy, paste and the like
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false; // copy, paste and the like
     const QString text = key->text();
     if (text.size() != 1) return true;
     const char ch = text.at(0).toLatin1();
     return EditKeyFilter(edit->text().toStdString(), ch, true) == 0;
 }
 
-std::optional<std::string> TInputBox::Ask(const std::string& caption, const std::string& message, QWidget* parent) {
+std::optional<std::string> TInputBox::Ask(const std::string& caption, const std::string& message,
+                                          QWidget* parent) {
     TInputBox box(QString::fromStdString(caption), QString::fromStdString(message), parent);
     box.exec();
     return box.Result();

@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 TLineProp::TLineProp(QWidget* parent) : QDialog(parent) {
@@ -69,8 +68,14 @@ TLineProp::TLineProp(QWidget* parent) : QDialog(parent) {
     form->addWidget(lblHeight, 1, 2);
     form->addWidget(ebHeight, 1, 3);
 
-    NameControls({{coLine, "coLine"}, {btLColor, "btLColor"}, {cbAlt, "cbAlt"}, {ebLeft, "ebLeft"},
-                  {ebTop, "ebTop"}, {ebWidth, "ebWidth"}, {ebHeight, "ebHeight"}, {lblWidth, "lblWidth"},
+    NameControls({{coLine, "coLine"},
+                  {btLColor, "btLColor"},
+                  {cbAlt, "cbAlt"},
+                  {ebLeft, "ebLeft"},
+                  {ebTop, "ebTop"},
+                  {ebWidth, "ebWidth"},
+                  {ebHeight, "ebHeight"},
+                  {lblWidth, "lblWidth"},
                   {lblHeight, "lblHeight"}});
 
     const OkCancelRow buttons = MakeOkCancelRow(this, "O&K");
@@ -78,9 +83,11 @@ TLineProp::TLineProp(QWidget* parent) : QDialog(parent) {
     layout->addWidget(style);
     layout->addWidget(place);
     layout->addWidget(buttons.Box);
-    SetTabOrder({ebLeft, ebTop, ebWidth, ebHeight, coLine, btLColor, cbAlt, buttons.Ok, buttons.Cancel});
+    SetTabOrder(
+        {ebLeft, ebTop, ebWidth, ebHeight, coLine, btLColor, cbAlt, buttons.Ok, buttons.Cancel});
 
-    WatchEdits(this, {ebLeft, ebTop, ebWidth, ebHeight}, [this](QLineEdit* edit) { EditChanged(edit); });
+    WatchEdits(this, {ebLeft, ebTop, ebWidth, ebHeight},
+               [this](QLineEdit* edit) { EditChanged(edit); });
     connect(coLine, &QComboBox::activated, this, [this](int index) {
         if (!recording) return;
         scratch->SetBorderStyle(index);
@@ -107,7 +114,8 @@ TLineProp::TLineProp(QWidget* parent) : QDialog(parent) {
 void TLineProp::InitStuff(TAlbumObject* object) {
     recording = false;
     scratch = object;
-    for (QWidget* w : std::initializer_list<QWidget*>{ebLeft, ebTop, ebWidth, ebHeight, coLine}) MarkUnchanged(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{ebLeft, ebTop, ebWidth, ebHeight, coLine})
+        MarkUnchanged(w);
     if (scratch->GroupId >= 0) {
         scratch->SetFrameLeft(OGroupLeft(scratch->GroupId));
         scratch->SetFrameTop(OGroupTop(scratch->GroupId));
@@ -144,7 +152,8 @@ void TLineProp::showEvent(QShowEvent* event) {
 
 void TLineProp::DrawPreview() {
     const str_border_style& style = StyleAt(Settings.LineStyles, scratch->GetBorderStyle());
-    IM_Line->setPixmap(QPixmap::fromImage(EdgePreview(style.Edge, scratch->GetBorderColor(), clWhite)));
+    IM_Line->setPixmap(
+        QPixmap::fromImage(EdgePreview(style.Edge, scratch->GetBorderColor(), clWhite)));
 }
 
 void TLineProp::EditChanged(QLineEdit* edit) {
@@ -154,8 +163,10 @@ void TLineProp::EditChanged(QLineEdit* edit) {
         edit, *scratch,
         {{ebLeft, cfOuterLeft, [cx](TAlbumObject& s, double v) { s.SetOuterLeft(v + cx); }},
          {ebTop, cfOuterTop, [cy](TAlbumObject& s, double v) { s.SetOuterTop(v + cy); }},
-         {ebWidth, cfOuterWidth, [](TAlbumObject& s, double v) { s.SetOuterWidth(std::max(MinShapeSize, v)); }},
-         {ebHeight, cfOuterHeight, [](TAlbumObject& s, double v) { s.SetOuterHeight(std::max(MinShapeSize, v)); }}});
+         {ebWidth, cfOuterWidth,
+          [](TAlbumObject& s, double v) { s.SetOuterWidth(std::max(MinShapeSize, v)); }},
+         {ebHeight, cfOuterHeight,
+          [](TAlbumObject& s, double v) { s.SetOuterHeight(std::max(MinShapeSize, v)); }}});
 }
 
 void TLineProp::btOkayClick() {

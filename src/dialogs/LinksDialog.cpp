@@ -14,8 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 
@@ -33,11 +33,12 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 TLinks::TLinks(QWidget* parent)
-    : QDialog(parent), ebSer(new QLineEdit(this)), ebRep(new QLineEdit(this)), ebFrom(new QLineEdit(this)),
-      ebTo(new QLineEdit(this)), btLinks(new QPushButton("Show &Links", this)),
+    : QDialog(parent), ebSer(new QLineEdit(this)), ebRep(new QLineEdit(this)),
+      ebFrom(new QLineEdit(this)), ebTo(new QLineEdit(this)),
+      btLinks(new QPushButton("Show &Links", this)),
       btMissing(new QPushButton("Show &Broken", this)), btAll(new QPushButton("Select &All", this)),
       btAdjust(new QPushButton("&Adjust Links", this)), btCancel(new QPushButton("Exit", this)),
       lblLinks(new QLabel("0", this)), LV1(ResultList({"Page", "Image Link", "Ok", "Ref"}, this)),
@@ -45,14 +46,23 @@ TLinks::TLinks(QWidget* parent)
     setWindowTitle("Adjust Image Links");
     setModal(true);
     setSizeGripEnabled(true);
-    NameControls({{ebSer, "ebSer"}, {ebRep, "ebRep"}, {ebFrom, "ebFrom"}, {ebTo, "ebTo"}, {btLinks, "btLinks"},
-                  {btMissing, "btMissing"}, {btAll, "btAll"}, {btAdjust, "btAdjust"}, {btCancel, "btCancel"},
-                  {lblLinks, "lblLinks"}, {LV1, "LV1"}});
+    NameControls({{ebSer, "ebSer"},
+                  {ebRep, "ebRep"},
+                  {ebFrom, "ebFrom"},
+                  {ebTo, "ebTo"},
+                  {btLinks, "btLinks"},
+                  {btMissing, "btMissing"},
+                  {btAll, "btAll"},
+                  {btAdjust, "btAdjust"},
+                  {btCancel, "btCancel"},
+                  {lblLinks, "lblLinks"},
+                  {LV1, "LV1"}});
     ebSer->setMaxLength(PathLength);
     ebRep->setMaxLength(PathLength);
     ebSer->setValidator(new LowerCaseInput(ebSer));
     SetUpPageRangeEdits(ebFrom, ebTo);
-    for (QLineEdit* page : {ebFrom, ebTo}) page->setMaximumWidth(60);
+    for (QLineEdit* page : {ebFrom, ebTo})
+        page->setMaximumWidth(60);
     LV1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     LV1->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     LV1->setToolTip("Select the links to adjust; Ctrl and Shift add to the selection.");
@@ -78,7 +88,8 @@ TLinks::TLinks(QWidget* parent)
     count->addStretch();
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {btLinks, btMissing, btAll, btAdjust}) buttons->addWidget(b);
+    for (QPushButton* b : {btLinks, btMissing, btAll, btAdjust})
+        buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(btCancel);
 
@@ -117,8 +128,9 @@ void TLinks::ShowLinks(bool brokenOnly) {
     }
     QList<QTreeWidgetItem*> items;
     for (const LinkRow& row : rows)
-        items.append(new QTreeWidgetItem({QString::number(row.Page), QString::fromStdString(row.Link),
-                                          row.Ok ? "Y" : " ", QString::number(row.Ref)}));
+        items.append(
+            new QTreeWidgetItem({QString::number(row.Page), QString::fromStdString(row.Link),
+                                 row.Ok ? "Y" : " ", QString::number(row.Ref)}));
     LV1->addTopLevelItems(items);
     lblLinks->setText(QString::number(rows.size()));
 }
@@ -143,8 +155,10 @@ void TLinks::btAdjustClick() {
         InfoMessage("Please click on the Show Missing or Show Links buttons to show and select "
                     "image file links.");
         return;
-    case LinkAdjustment::NoSearchText: return;
-    case LinkAdjustment::Ready: break;
+    case LinkAdjustment::NoSearchText:
+        return;
+    case LinkAdjustment::Ready:
+        break;
     }
     if (!ConfirmYesNo("Ready to adjust all selected links - continue ?")) return;
     if (AdjustLinks(rows, selected, search, ebRep->text().toStdString()))

@@ -43,5 +43,5 @@ private:
     void ShowLinks(bool brokenOnly);
 
     int startPage;
-    std::vector<LinkRow> rows;  // the rows of LV1, in its order
+    std::vector<LinkRow> rows; // the rows of LV1, in its order
 };

@@ -21,7 +21,8 @@ public:
 
     LockChoice Choice() const;
     // The choice on OK (or Clear Locks), nothing on Cancel.
-    static std::optional<LockChoice> Ask(const std::string& kindLocks, bool anySelected, QWidget* parent = nullptr);
+    static std::optional<LockChoice> Ask(const std::string& kindLocks, bool anySelected,
+                                         QWidget* parent = nullptr);
 
 private:
     void btAllClick();

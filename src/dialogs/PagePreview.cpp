@@ -54,8 +54,13 @@ TPrevu::TPrevu(QWidget* parent, int mode, int firstPage)
     lblSel->setCursor(Qt::PointingHandCursor);
     lblSel->setToolTip("Click the page picked to go there");
     lblSel->installEventFilter(this);
-    NameControls({{lblSel, "lblSel"}, {Sizer, "Sizer"}, {btPrevS, "btPrevS"}, {btNextS, "btNextS"},
-                  {btPrevP, "btPrevP"}, {btNextP, "btNextP"}, {btExit, "btExit"}});
+    NameControls({{lblSel, "lblSel"},
+                  {Sizer, "Sizer"},
+                  {btPrevS, "btPrevS"},
+                  {btNextS, "btNextS"},
+                  {btPrevP, "btPrevP"},
+                  {btNextP, "btNextP"},
+                  {btExit, "btExit"}});
     QBoxLayout* row = Panel();
     row->addStretch(1);
     row->addWidget(btPrevS);

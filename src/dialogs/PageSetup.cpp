@@ -4,9 +4,9 @@
 #include "core/Parsing.h"
 #include "core/Text.h"
 #include "core/UserPort.h"
-#include "dialogs/NumberField.h"
 #include "dialogs/DialogSupport.h"
 #include "dialogs/FontPreviewInput.h"
+#include "dialogs/NumberField.h"
 #include "document/AlbumState.h"
 #include "editing/PageSetupEdit.h"
 #include "platform/PrintService.h"
@@ -31,7 +31,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <cmath>
 
 namespace {
@@ -65,12 +64,13 @@ QLineEdit* NumberEdit(QWidget* parent, const QString& name, int maxLength, bool 
 // The paper list's entry of this size, or the last one ("Custom").
 int PaperIndex(const std::vector<platform::PaperSize>& papers, double width, double height) {
     for (size_t i = 0; i < papers.size(); ++i)
-        if (std::fabs(papers[i].Width - width) < 0.005 && std::fabs(papers[i].Height - height) < 0.005)
+        if (std::fabs(papers[i].Width - width) < 0.005 &&
+            std::fabs(papers[i].Height - height) < 0.005)
             return static_cast<int>(i);
     return static_cast<int>(papers.size());
 }
 
-}  // namespace
+} // namespace
 
 TdlgPageSetup::TdlgPageSetup(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Page Setup");
@@ -105,17 +105,46 @@ TdlgPageSetup::TdlgPageSetup(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
     ConnectControls();
     TurnPagesWithKeys(PC);
-    NameControls({{PC, "PC"}, {lblPaperSize, "lblPaperSize"}, {lblMSize, "lblMSize"}, {lblQuality, "lblQuality"},
-                  {coPaper, "coPaper"}, {ebPaperWidth, "ebPaperWidth"}, {ebPaperHeight, "ebPaperHeight"},
-                  {btSetup, "btSetup"}, {rbPortrait, "rbPortrait"}, {rbLandscape, "rbLandscape"}, {coHair, "coHair"},
-                  {shpBack, "shpBack"}, {btBack, "btBack"}, {coBorder, "coBorder"}, {BIM, "BIM"}, {Buddy, "Buddy"},
-                  {shpBorder, "shpBorder"}, {btDefine, "btDefine"}, {ebTop, "ebTop"}, {ebLeft, "ebLeft"},
-                  {ebRight, "ebRight"}, {ebBottom, "ebBottom"}, {ebHeader, "ebHeader"}, {ebFooter, "ebFooter"},
-                  {ebBorder, "ebBorder"}, {PI, "PI"}, {ebPrimary, "ebPrimary"}, {lblFont1, "lblFont1"},
-                  {btFont1, "btFont1"}, {shpColor1, "shpColor1"}, {btColor1, "btColor1"}, {ebSubtitle, "ebSubtitle"},
-                  {lblFont2, "lblFont2"}, {btFont2, "btFont2"}, {shpColor2, "shpColor2"}, {btColor2, "btColor2"},
-                  {ebVadj, "ebVadj"}, {ebSAdj, "ebSAdj"}});
-    for (size_t i = 0; i < rbT.size(); ++i) rbT[i]->setObjectName(QString("rbT%1").arg(i + 1));
+    NameControls({{PC, "PC"},
+                  {lblPaperSize, "lblPaperSize"},
+                  {lblMSize, "lblMSize"},
+                  {lblQuality, "lblQuality"},
+                  {coPaper, "coPaper"},
+                  {ebPaperWidth, "ebPaperWidth"},
+                  {ebPaperHeight, "ebPaperHeight"},
+                  {btSetup, "btSetup"},
+                  {rbPortrait, "rbPortrait"},
+                  {rbLandscape, "rbLandscape"},
+                  {coHair, "coHair"},
+                  {shpBack, "shpBack"},
+                  {btBack, "btBack"},
+                  {coBorder, "coBorder"},
+                  {BIM, "BIM"},
+                  {Buddy, "Buddy"},
+                  {shpBorder, "shpBorder"},
+                  {btDefine, "btDefine"},
+                  {ebTop, "ebTop"},
+                  {ebLeft, "ebLeft"},
+                  {ebRight, "ebRight"},
+                  {ebBottom, "ebBottom"},
+                  {ebHeader, "ebHeader"},
+                  {ebFooter, "ebFooter"},
+                  {ebBorder, "ebBorder"},
+                  {PI, "PI"},
+                  {ebPrimary, "ebPrimary"},
+                  {lblFont1, "lblFont1"},
+                  {btFont1, "btFont1"},
+                  {shpColor1, "shpColor1"},
+                  {btColor1, "btColor1"},
+                  {ebSubtitle, "ebSubtitle"},
+                  {lblFont2, "lblFont2"},
+                  {btFont2, "btFont2"},
+                  {shpColor2, "shpColor2"},
+                  {btColor2, "btColor2"},
+                  {ebVadj, "ebVadj"},
+                  {ebSAdj, "ebSAdj"}});
+    for (size_t i = 0; i < rbT.size(); ++i)
+        rbT[i]->setObjectName(QString("rbT%1").arg(i + 1));
     for (size_t i = 0; i < SpeedButtons.size(); ++i)
         SpeedButtons[i]->setObjectName(QString("SpeedButton%1").arg(i + 1));
 }
@@ -126,7 +155,8 @@ QWidget* TdlgPageSetup::BuildGeneralPage() {
     coPaper = new QComboBox(paper);
     for (const platform::PaperSize& size : papers)
         coPaper->addItem(QString("%1 (%2 x %3 mm)")
-                             .arg(QString::fromStdString(size.Name), NumberText(size.Width), NumberText(size.Height)));
+                             .arg(QString::fromStdString(size.Name), NumberText(size.Width),
+                                  NumberText(size.Height)));
     coPaper->addItem("Custom");
     ebPaperWidth = NumberEdit(paper, "Paper Width", 6, false);
     ebPaperHeight = NumberEdit(paper, "Paper Height", 6, false);
@@ -200,15 +230,15 @@ QWidget* TdlgPageSetup::BuildGeneralPage() {
     layout->addLayout(settings);
     layout->addWidget(border);
     layout->addStretch();
-    SetTabOrder({coPaper, ebPaperWidth, ebPaperHeight, btSetup, rbPortrait, rbLandscape, coHair, btBack, coBorder,
-                 Buddy, btDefine});
+    SetTabOrder({coPaper, ebPaperWidth, ebPaperHeight, btSetup, rbPortrait, rbLandscape, coHair,
+                 btBack, coBorder, Buddy, btDefine});
     return page;
 }
 
 QWidget* TdlgPageSetup::BuildMarginsPage() {
     auto* page = new QWidget;
     const char* captions[7] = {"&Top Margin:", "&Left Margin:", "&Right Margin:", "Botto&m Margin:",
-                               "&Header:", "&Footer:", "Bor&der Width:"};
+                               "&Header:",     "&Footer:",      "Bor&der Width:"};
     auto* form = new QFormLayout;
     for (int i = 0; i < 7; ++i) {
         QLineEdit* edit = NumberEdit(page, QString(captions[i]).remove('&').remove(':'), 5, false);
@@ -232,7 +262,8 @@ QWidget* TdlgPageSetup::BuildMarginsPage() {
 QWidget* TdlgPageSetup::BuildTitlesPage() {
     auto* page = new QWidget;
     auto* slotGroup = new QButtonGroup(page);
-    const char* captions[TitleSlots] = {"&1: Left", "&2: Center", "&3: Right", "&4: Left", "&5: Center", "&6: Right"};
+    const char* captions[TitleSlots] = {"&1: Left", "&2: Center", "&3: Right",
+                                        "&4: Left", "&5: Center", "&6: Right"};
     auto* header = new QGroupBox("Header", page);
     auto* footer = new QGroupBox("Footer", page);
     auto* headerRow = new QHBoxLayout(header);
@@ -264,7 +295,8 @@ QWidget* TdlgPageSetup::BuildTitlesPage() {
     };
     QHBoxLayout* primaryRow = line(ebPrimary, lblFont1, btFont1, shpColor1, btColor1);
     QHBoxLayout* subtitleRow = line(ebSubtitle, lblFont2, btFont2, shpColor2, btColor2);
-    for (QLineEdit* edit : {ebPrimary, ebSubtitle}) edit->installEventFilter(this);
+    for (QLineEdit* edit : {ebPrimary, ebSubtitle})
+        edit->installEventFilter(this);
     ebVadj = NumberEdit(page, "Vertical Offset Adjustment", 5, true);
     ebVadj->setProperty("Tag", tagVAdjust);
     ebSAdj = NumberEdit(page, "Title/Subtitle Spacing Adjustment", 5, true);
@@ -284,8 +316,8 @@ QWidget* TdlgPageSetup::BuildTitlesPage() {
     layout->addLayout(slotsRow);
     layout->addLayout(form);
     layout->addStretch();
-    SetTabOrder({rbT[0], rbT[1], rbT[2], rbT[3], rbT[4], rbT[5], ebPrimary, btFont1, btColor1, ebSubtitle, btFont2,
-                 btColor2, ebVadj, ebSAdj});
+    SetTabOrder({rbT[0], rbT[1], rbT[2], rbT[3], rbT[4], rbT[5], ebPrimary, btFont1, btColor1,
+                 ebSubtitle, btFont2, btColor2, ebVadj, ebSAdj});
     return page;
 }
 
@@ -357,7 +389,8 @@ void TdlgPageSetup::InitStuff(int startTab) {
     Shown = false;
     coBorder->clear();
     for (int i = 0; i < std::max(1, Settings.PageBorderCount) && i < MaxStyles; ++i)
-        coBorder->addItem(QString::fromStdString(Settings.PageBorderStyles[static_cast<size_t>(i)].Name));
+        coBorder->addItem(
+            QString::fromStdString(Settings.PageBorderStyles[static_cast<size_t>(i)].Name));
     // The page keeps its own paper: the printer's comes in only through
     // Setup Printer, so opening and closing the dialog never changes it.
     EditPageDesc = Album.PageDesc;
@@ -372,7 +405,8 @@ void TdlgPageSetup::InitStuff(int startTab) {
     ShowColour(shpBorder, EditPageDesc.Border.Color);
     ShowColour(shpBack, Settings.BackDrop);
     for (int i = 0; i < 7; ++i)
-        MarginEdits[static_cast<size_t>(i)]->setText(NumberText(PageSetupField(EditPageDesc, tagTopMargin + i, 0)));
+        MarginEdits[static_cast<size_t>(i)]->setText(
+            NumberText(PageSetupField(EditPageDesc, tagTopMargin + i, 0)));
     DrawPageDiagram();
     loading = false;
     rbT[0]->setChecked(true);
@@ -381,7 +415,9 @@ void TdlgPageSetup::InitStuff(int startTab) {
     PCChange();
 }
 
-int TdlgPageSetup::Hairline() const { return coHair->currentIndex(); }
+int TdlgPageSetup::Hairline() const {
+    return coHair->currentIndex();
+}
 
 void TdlgPageSetup::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -393,16 +429,23 @@ void TdlgPageSetup::showEvent(QShowEvent* event) {
 
 void TdlgPageSetup::FocusTab() {
     switch (PC->currentIndex()) {
-    case 1: ebTop->setFocus(); break;
-    case 2: ebPrimary->setFocus(); break;
-    default: coBorder->setFocus(); break;
+    case 1:
+        ebTop->setFocus();
+        break;
+    case 2:
+        ebPrimary->setFocus();
+        break;
+    default:
+        coBorder->setFocus();
+        break;
     }
 }
 
 // A page turned by the keyboard or a click starts at its first field.
 void TdlgPageSetup::PCChange() {
     const bool titles = PC->currentIndex() == 2;
-    for (QToolButton* button : SpeedButtons) button->setVisible(titles);
+    for (QToolButton* button : SpeedButtons)
+        button->setVisible(titles);
     if (Shown) FocusTab();
 }
 
@@ -416,8 +459,9 @@ void TdlgPageSetup::FillInSpecs(bool takePaper) {
         return;
     }
     const platform::Printer& printer = service->SystemPrinter();
-    const PrinterPaper paper = DescribePrinterPaper(printer.ResolutionX(), printer.ResolutionY(),
-                                                    printer.PhysicalWidth(), printer.PhysicalHeight());
+    const PrinterPaper paper =
+        DescribePrinterPaper(printer.ResolutionX(), printer.ResolutionY(), printer.PhysicalWidth(),
+                             printer.PhysicalHeight());
     lblQuality->setText(QString::fromStdString(paper.Quality));
     lblPaperSize->setText(QString::fromStdString(paper.Inches));
     lblMSize->setText(QString::fromStdString(paper.Millimetres));
@@ -442,7 +486,8 @@ void TdlgPageSetup::PaperEdited() {
 }
 
 void TdlgPageSetup::NumberEdited(QLineEdit* edit) {
-    SetPageSetupField(EditPageDesc, edit->property("Tag").toInt(), slot, edit->text().toStdString());
+    SetPageSetupField(EditPageDesc, edit->property("Tag").toInt(), slot,
+                      edit->text().toStdString());
 }
 
 void TdlgPageSetup::ShowPageTitles(int newSlot) {
@@ -472,8 +517,12 @@ void TdlgPageSetup::TitleEdited(bool subtitle) {
 
 void TdlgPageSetup::ChooseTitleFont(bool subtitle) {
     str_text& line = SlotLine(subtitle);
-    const FontChoice preset{line.Name, line.Size, StyleBold(line.Style), StyleItalic(line.Style),
-                            StyleUnderline(line.Style), line.Color};
+    const FontChoice preset{line.Name,
+                            line.Size,
+                            StyleBold(line.Style),
+                            StyleItalic(line.Style),
+                            StyleUnderline(line.Style),
+                            line.Color};
     const auto chosen = CurrentStandardDialogs().ChooseFont(preset);
     if (!chosen) return;
     line.Name = chosen->Name;
@@ -523,7 +572,8 @@ void TdlgPageSetup::DrawPageDiagram() {
     diagram = QImage(DiagramWidth, DiagramHeight, QImage::Format_RGB32);
     diagram.fill(Qt::white);
     QPainter(&diagram).drawRect(0, 0, DiagramWidth - 1, DiagramHeight - 1);
-    for (int part = 0; part < 7; ++part) HighlightBorder(part, Unfocused);
+    for (int part = 0; part < 7; ++part)
+        HighlightBorder(part, Unfocused);
 }
 
 void TdlgPageSetup::HighlightBorder(int part, const QColor& color) {
@@ -532,16 +582,33 @@ void TdlgPageSetup::HighlightBorder(int part, const QColor& color) {
         painter.setPen(color);
         const int right = DiagramWidth - 1, bottom = DiagramHeight - 1;
         // Frames run from the first corner to one short of the second.
-        auto frame = [&painter](int left, int top, int r, int b) { painter.drawRect(left, top, r - left - 1, b - top - 1); };
+        auto frame = [&painter](int left, int top, int r, int b) {
+            painter.drawRect(left, top, r - left - 1, b - top - 1);
+        };
         switch (part) {
-        case 0: painter.drawLine(1, 11, right, 11); break;
-        case 1: painter.drawLine(11, 1, 11, bottom); break;
-        case 2: painter.drawLine(76, 1, 76, bottom); break;
-        case 3: painter.drawLine(1, 101, right, 101); break;
-        case 4: frame(11, 5, 77, 12); break;
-        case 5: frame(11, 101, 77, 107); break;
-        case 6: frame(16, 17, 72, 96); break;
-        default: break;
+        case 0:
+            painter.drawLine(1, 11, right, 11);
+            break;
+        case 1:
+            painter.drawLine(11, 1, 11, bottom);
+            break;
+        case 2:
+            painter.drawLine(76, 1, 76, bottom);
+            break;
+        case 3:
+            painter.drawLine(1, 101, right, 101);
+            break;
+        case 4:
+            frame(11, 5, 77, 12);
+            break;
+        case 5:
+            frame(11, 101, 77, 107);
+            break;
+        case 6:
+            frame(16, 17, 72, 96);
+            break;
+        default:
+            break;
         }
     }
     PI->setPixmap(QPixmap::fromImage(diagram));
@@ -571,8 +638,8 @@ bool TdlgPageSetup::eventFilter(QObject* watched, QEvent* event) {
 // A refusal keeps the dialog open with everything the user typed, so the
 // one value at fault can be corrected.
 void TdlgPageSetup::btOkayClick() {
-    if (!NumbersValid({ebPaperWidth, ebPaperHeight, ebTop, ebLeft, ebRight, ebBottom, ebHeader, ebFooter, ebBorder,
-                       ebVadj, ebSAdj}))
+    if (!NumbersValid({ebPaperWidth, ebPaperHeight, ebTop, ebLeft, ebRight, ebBottom, ebHeader,
+                       ebFooter, ebBorder, ebVadj, ebSAdj}))
         return;
     if (const char* refusal = PageSetupRefusal(EditPageDesc)) {
         InfoMessage(refusal);

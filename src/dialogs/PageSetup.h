@@ -78,7 +78,7 @@ private:
     std::vector<platform::PaperSize> papers;
     QImage diagram;
 
-    int ActiveTitleEdit = -1;  // -1 none yet, 0 the title, 1 the subtitle
+    int ActiveTitleEdit = -1; // -1 none yet, 0 the title, 1 the subtitle
     bool Shown = false;
 
     // The controls are named after their members; the arrays as
@@ -99,7 +99,7 @@ private:
     QPushButton* btBack;
     QComboBox* coBorder;
     QLabel* BIM;
-    QSpinBox* Buddy;  // its field is ebWeight
+    QSpinBox* Buddy; // its field is ebWeight
     QLabel* shpBorder;
     QPushButton* btDefine;
     // Margins, by Tag - 1000: top, left, right, bottom, header, footer, border.
@@ -126,7 +126,6 @@ private:
     QPushButton* btColor2;
     QLineEdit* ebVadj;
     QLineEdit* ebSAdj;
-    std::array<QToolButton*, 4> SpeedButtons{};  // Tags 1718 .. 1721
+    std::array<QToolButton*, 4> SpeedButtons{}; // Tags 1718 .. 1721
     QPushButton* btOkay;
-
 };

@@ -9,7 +9,8 @@
 #include <QVBoxLayout>
 
 TdlgPassword::TdlgPassword(const QString& storedPassword, QWidget* parent)
-    : QDialog(parent), ebPassword(new QLineEdit(this)), lblRefused(new QLabel(this)), stored(storedPassword) {
+    : QDialog(parent), ebPassword(new QLineEdit(this)), lblRefused(new QLabel(this)),
+      stored(storedPassword) {
     setWindowTitle("Confirm Password");
     setModal(true);
     auto* text = new QLabel("This album file is protected by a password. Please enter the password "

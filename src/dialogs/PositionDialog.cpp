@@ -31,7 +31,7 @@ QLineEdit* ValueEdit(QWidget* parent, const QString& name, bool allowNegative) {
     return edit;
 }
 
-}  // namespace
+} // namespace
 
 TPosi::TPosi(TPositioning& positioning, QWidget* parent) : QDialog(parent), model(positioning) {
     setWindowTitle("Object Positioning");
@@ -41,11 +41,14 @@ TPosi::TPosi(TPositioning& positioning, QWidget* parent) : QDialog(parent), mode
     rbAll = new QRadioButton("&Entire Object Size", basis);
     cbAlign = new QCheckBox("&Align Coordinates", basis);
     auto* basisBox = new QVBoxLayout(basis);
-    for (QWidget* w : std::initializer_list<QWidget*>{rbInside, rbAll, cbAlign}) basisBox->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{rbInside, rbAll, cbAlign})
+        basisBox->addWidget(w);
     rbInside->setWhatsThis("Positions refer to the frame: the area inside the object's border.");
-    rbAll->setWhatsThis("Positions refer to the entire object, its border and outside texts included.");
-    cbAlign->setWhatsThis("Counts every position from the top-left corner of the page's content area instead "
-                          "of the paper edge. The rulers follow.");
+    rbAll->setWhatsThis(
+        "Positions refer to the entire object, its border and outside texts included.");
+    cbAlign->setWhatsThis(
+        "Counts every position from the top-left corner of the page's content area instead "
+        "of the paper edge. The rulers follow.");
 
     auto* horizontal = new QGroupBox("Horizontal Positioning", this);
     rbLeft = new QRadioButton("&Left Edge", horizontal);
@@ -88,7 +91,8 @@ TPosi::TPosi(TPositioning& positioning, QWidget* parent) : QDialog(parent), mode
     nBox->addWidget(cbOY, 1, 0);
     nBox->addWidget(ebOY, 1, 1);
     for (QWidget* w : std::initializer_list<QWidget*>{ebOX, cbOX, ebOY, cbOY})
-        w->setWhatsThis("Moves every selected object by this many millimetres (negative: left or up).");
+        w->setWhatsThis(
+            "Moves every selected object by this many millimetres (negative: left or up).");
 
     auto* result = new QGroupBox("Result", this);
     auto* rBox = new QGridLayout(result);
@@ -100,7 +104,8 @@ TPosi::TPosi(TPositioning& positioning, QWidget* parent) : QDialog(parent), mode
         value->setBackgroundRole(QPalette::Base);
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         value->setMinimumWidth(70);
-        value->setWhatsThis("Where the reference object's left and top edges will be, offsets included, and its size.");
+        value->setWhatsThis("Where the reference object's left and top edges will be, offsets "
+                            "included, and its size.");
         value->installEventFilter(this);
         caption->installEventFilter(this);
         caption->setWhatsThis(value->whatsThis());
@@ -129,15 +134,28 @@ TPosi::TPosi(TPositioning& positioning, QWidget* parent) : QDialog(parent), mode
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
-    SetTabOrder({rbInside, rbAll, cbAlign, rbLeft, rbRight, cbH, ebH, rbTop, rbBottom, cbV, ebV, cbOX, ebOX,
-                          cbOY, ebOY, btReset, okCancel.Ok, okCancel.Cancel});
-    NameControls({{rbInside, "rbInside"}, {rbAll, "rbAll"}, {cbAlign, "cbAlign"}, {rbLeft, "rbLeft"},
-                  {rbRight, "rbRight"}, {ebH, "ebH"}, {cbH, "cbH"}, {rbTop, "rbTop"}, {rbBottom, "rbBottom"},
-                  {ebV, "ebV"}, {cbV, "cbV"}, {ebOX, "ebOX"}, {cbOX, "cbOX"}, {ebOY, "ebOY"}, {cbOY, "cbOY"},
+    SetTabOrder({rbInside, rbAll, cbAlign, rbLeft, rbRight, cbH, ebH, rbTop, rbBottom, cbV, ebV,
+                 cbOX, ebOX, cbOY, ebOY, btReset, okCancel.Ok, okCancel.Cancel});
+    NameControls({{rbInside, "rbInside"},
+                  {rbAll, "rbAll"},
+                  {cbAlign, "cbAlign"},
+                  {rbLeft, "rbLeft"},
+                  {rbRight, "rbRight"},
+                  {ebH, "ebH"},
+                  {cbH, "cbH"},
+                  {rbTop, "rbTop"},
+                  {rbBottom, "rbBottom"},
+                  {ebV, "ebV"},
+                  {cbV, "cbV"},
+                  {ebOX, "ebOX"},
+                  {cbOX, "cbOX"},
+                  {ebOY, "ebOY"},
+                  {cbOY, "cbOY"},
                   {btReset, "btReset"}});
 
     // Three separate pairs of radio buttons.
-    for (auto pair : {std::pair{rbInside, rbAll}, std::pair{rbLeft, rbRight}, std::pair{rbTop, rbBottom}}) {
+    for (auto pair :
+         {std::pair{rbInside, rbAll}, std::pair{rbLeft, rbRight}, std::pair{rbTop, rbBottom}}) {
         auto* group = new QButtonGroup(this);
         group->addButton(pair.first);
         group->addButton(pair.second);
@@ -189,8 +207,10 @@ void TPosi::StoreChoices() {
 void TPosi::InitStuff(const TAlbumObject& source) {
     Shown = false;
     cbAlign->setChecked(Settings.BaseZeroAlign);
-    for (QCheckBox* cb : {cbH, cbV, cbOX, cbOY}) cb->setChecked(false);
-    for (QLineEdit* edit : {ebH, ebV, ebOX, ebOY}) edit->setEnabled(false);
+    for (QCheckBox* cb : {cbH, cbV, cbOX, cbOY})
+        cb->setChecked(false);
+    for (QLineEdit* edit : {ebH, ebV, ebOX, ebOY})
+        edit->setEnabled(false);
     model.InitStuff(source);
     StoreChoices();
     UpdatePosit(0, true);
@@ -201,7 +221,8 @@ void TPosi::UpdatePosit(int source, bool refreshAll) {
     if (refreshAll || source != tagH) ebH->setText(NumberText(d.H));
     if (refreshAll || source != tagV) ebV->setText(NumberText(d.V));
     const double values[4] = {d.Left, d.Top, d.Width, d.Height};
-    for (int i = 0; i < 4; ++i) lblValues[static_cast<size_t>(i)]->setText(NumberText(values[i]));
+    for (int i = 0; i < 4; ++i)
+        lblValues[static_cast<size_t>(i)]->setText(NumberText(values[i]));
 }
 
 void TPosi::showEvent(QShowEvent* event) {
@@ -217,10 +238,18 @@ void TPosi::ebHChange(QLineEdit* edit) {
     const int tag = edit->property("Tag").toInt();
     const std::string text = edit->text().toStdString();
     switch (tag) {
-    case tagH: model.EditH(text); break;
-    case tagV: model.EditV(text); break;
-    case tagOX: model.EditOX(text); break;
-    default: model.EditOY(text); break;
+    case tagH:
+        model.EditH(text);
+        break;
+    case tagV:
+        model.EditV(text);
+        break;
+    case tagOX:
+        model.EditOX(text);
+        break;
+    default:
+        model.EditOY(text);
+        break;
     }
     UpdatePosit(tag, false);
 }
@@ -245,7 +274,8 @@ void TPosi::keyPressEvent(QKeyEvent* event) {
 bool TPosi::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         if (auto* label = qobject_cast<QLabel*>(watched)) {
-            QWhatsThis::showText(label->mapToGlobal(label->rect().bottomLeft()), label->whatsThis(), label);
+            QWhatsThis::showText(label->mapToGlobal(label->rect().bottomLeft()), label->whatsThis(),
+                                 label);
             return true;
         }
     }

@@ -55,7 +55,7 @@ private:
     QCheckBox* cbOX;
     QLineEdit* ebOY;
     QCheckBox* cbOY;
-    std::array<QLabel*, 4> lblValues;  // lblLeft, lblTop, lblWidth, lblHeight
+    std::array<QLabel*, 4> lblValues; // lblLeft, lblTop, lblWidth, lblHeight
     QPushButton* btReset;
 
     TPositioning& model;

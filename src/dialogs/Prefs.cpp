@@ -5,8 +5,8 @@
 #include "dialogs/FontPreviewInput.h"
 #include "dialogs/NumberField.h"
 #include "dialogs/PlainTextField.h"
-#include "dialogs/TextBlockPage.h"
 #include "dialogs/SingleByteField.h"
+#include "dialogs/TextBlockPage.h"
 #include "document/AlbumState.h"
 #include "editing/EditorWindow.h"
 #include "platform/StandardDialogs.h"
@@ -42,7 +42,8 @@ QLabel* FontLabel(QWidget* parent) {
     return label;
 }
 
-void ShowFont(QLabel* label, const std::string& name, int size, const std::string& style, ColorRef color) {
+void ShowFont(QLabel* label, const std::string& name, int size, const std::string& style,
+              ColorRef color) {
     label->setText(DescribeFont(name, size, style));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ToQColor(color));
@@ -74,23 +75,62 @@ TPrefs::TPrefs(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons.Box);
     ConnectControls();
     TurnPagesWithKeys(PC);
-    NameControls({{PC, "PC"}, {rbShape[0], "rbRectangle"}, {rbShape[1], "rbDiamond"}, {rbShape[2], "rbTriangle"},
-                  {rbShape[3], "rbCircle"}, {coSizes, "coSizes"}, {ebWidth, "ebWidth"}, {ebHeight, "ebHeight"},
-                  {cbNodef, "cbNodef"}, {coBorder, "coBorder"}, {IM_Border, "IM_Border"}, {btCBorder, "btCBorder"},
-                  {btFColor, "btFColor"}, {coLine, "coLine"}, {IM_Line, "IM_Line"}, {btLColor, "btLColor"},
-                  {cbAlt, "cbAlt"}, {rbBlock[0], "rbAbove"}, {rbBlock[1], "rbBelow"}, {rbBlock[2], "rbInside"},
-                  {rbBlock[3], "rbOver"}, {Memo1, "Memo1"}, {lblFont, "lblFont"}, {btFont, "btFont"},
-                  {btColor, "btColor"}, {rbLJ, "rbLJ"}, {rbCJ, "rbCJ"}, {rbRJ, "rbRJ"}, {ebGrid, "ebGrid"},
-                  {cbGrid, "cbGrid"}, {ebNudge, "ebNudge"}, {ebHS, "ebHS"}, {ebVS, "ebVS"}, {ebNDI, "ebNDI"},
-                  {ebNDO, "ebNDO"}, {ebAGap, "ebAGap"}, {ebBGap, "ebBGap"}, {ebIGap, "ebIGap"}, {ebNGap, "ebNGap"},
-                  {cbAlignC, "cbAlignC"}, {btTextFont, "btTextFont"}, {btTextColor, "btTextColor"},
-                  {lblTextFont, "lblTextFont"}, {ebTitle, "ebTitle"}, {ebAuthor, "ebAuthor"},
-                  {ebCompany, "ebCompany"}, {ebEmail, "ebEmail"}, {ebPassword, "ebPassword"},
-                  {lblPasswordWarning, "lblPasswordWarning"}, {meNotes, "meNotes"}, {lblRoom, "lblRoom"},
+    NameControls({{PC, "PC"},
+                  {rbShape[0], "rbRectangle"},
+                  {rbShape[1], "rbDiamond"},
+                  {rbShape[2], "rbTriangle"},
+                  {rbShape[3], "rbCircle"},
+                  {coSizes, "coSizes"},
+                  {ebWidth, "ebWidth"},
+                  {ebHeight, "ebHeight"},
+                  {cbNodef, "cbNodef"},
+                  {coBorder, "coBorder"},
+                  {IM_Border, "IM_Border"},
+                  {btCBorder, "btCBorder"},
+                  {btFColor, "btFColor"},
+                  {coLine, "coLine"},
+                  {IM_Line, "IM_Line"},
+                  {btLColor, "btLColor"},
+                  {cbAlt, "cbAlt"},
+                  {rbBlock[0], "rbAbove"},
+                  {rbBlock[1], "rbBelow"},
+                  {rbBlock[2], "rbInside"},
+                  {rbBlock[3], "rbOver"},
+                  {Memo1, "Memo1"},
+                  {lblFont, "lblFont"},
+                  {btFont, "btFont"},
+                  {btColor, "btColor"},
+                  {rbLJ, "rbLJ"},
+                  {rbCJ, "rbCJ"},
+                  {rbRJ, "rbRJ"},
+                  {ebGrid, "ebGrid"},
+                  {cbGrid, "cbGrid"},
+                  {ebNudge, "ebNudge"},
+                  {ebHS, "ebHS"},
+                  {ebVS, "ebVS"},
+                  {ebNDI, "ebNDI"},
+                  {ebNDO, "ebNDO"},
+                  {ebAGap, "ebAGap"},
+                  {ebBGap, "ebBGap"},
+                  {ebIGap, "ebIGap"},
+                  {ebNGap, "ebNGap"},
+                  {cbAlignC, "cbAlignC"},
+                  {btTextFont, "btTextFont"},
+                  {btTextColor, "btTextColor"},
+                  {lblTextFont, "lblTextFont"},
+                  {ebTitle, "ebTitle"},
+                  {ebAuthor, "ebAuthor"},
+                  {ebCompany, "ebCompany"},
+                  {ebEmail, "ebEmail"},
+                  {ebPassword, "ebPassword"},
+                  {lblPasswordWarning, "lblPasswordWarning"},
+                  {meNotes, "meNotes"},
+                  {lblRoom, "lblRoom"},
                   {lblAlbumFull, "lblAlbumFull"}});
 }
 
-QLineEdit* TPrefs::NumberEdit(QWidget* parent, PrefNumber field, const QString& name, int maxLength) {
+QLineEdit* TPrefs::NumberEdit(QWidget* parent, PrefNumber field, const QString& name,
+                              int maxLength) {
     auto* edit = new QLineEdit(parent);
     MakeNumberField(edit, name, maxLength, PrefAllowsNegative(field));
     edit->setFixedWidth(70);
@@ -158,8 +198,8 @@ QWidget* TPrefs::BuildSizesPage() {
     layout->addWidget(size);
     layout->addWidget(look);
     layout->addStretch();
-    SetTabOrder({rbShape[0], rbShape[1], rbShape[2], rbShape[3], coSizes, ebWidth, ebHeight, cbNodef, coBorder,
-                 btCBorder, btFColor, coLine, btLColor, cbAlt});
+    SetTabOrder({rbShape[0], rbShape[1], rbShape[2], rbShape[3], coSizes, ebWidth, ebHeight,
+                 cbNodef, coBorder, btCBorder, btFColor, coLine, btLColor, cbAlt});
     return page;
 }
 
@@ -234,8 +274,8 @@ QWidget* TPrefs::BuildGridsPage() {
     layout->addWidget(spacing);
     layout->addWidget(text);
     layout->addStretch();
-    SetTabOrder({ebGrid, cbGrid, ebNudge, cbAlignC, ebHS, ebVS, ebNDI, ebNDO, ebAGap, ebBGap, ebIGap, ebNGap,
-                 btTextFont, btTextColor});
+    SetTabOrder({ebGrid, cbGrid, ebNudge, cbAlignC, ebHS, ebVS, ebNDI, ebNDO, ebAGap, ebBGap,
+                 ebIGap, ebNGap, btTextFont, btTextColor});
     return page;
 }
 
@@ -255,7 +295,8 @@ QWidget* TPrefs::BuildAlbumPage() {
     ebPassword->setEchoMode(QLineEdit::Password);
     lblPasswordWarning = new QLabel(page);
     KeepSingleByte(ebPassword, lblPasswordWarning);
-    for (QLineEdit* e : {ebTitle, ebAuthor, ebCompany, ebEmail}) DropControlCharacters(e);
+    for (QLineEdit* e : {ebTitle, ebAuthor, ebCompany, ebEmail})
+        DropControlCharacters(e);
     meNotes = new QPlainTextEdit(page);
     meNotes->setTabChangesFocus(true);
     lblRoom = new QLabel(page);
@@ -307,10 +348,12 @@ void TPrefs::ConnectControls() {
         DrawBorderSample();
     });
     connect(btCBorder, &QPushButton::clicked, this, [this] {
-        if (ChooseColor(Settings.DefaultBorderColor[static_cast<size_t>(shapeClass)])) DrawBorderSample();
+        if (ChooseColor(Settings.DefaultBorderColor[static_cast<size_t>(shapeClass)]))
+            DrawBorderSample();
     });
     connect(btFColor, &QPushButton::clicked, this, [this] {
-        if (ChooseColor(Settings.DefaultFillColor[static_cast<size_t>(shapeClass)])) DrawBorderSample();
+        if (ChooseColor(Settings.DefaultFillColor[static_cast<size_t>(shapeClass)]))
+            DrawBorderSample();
     });
     connect(coLine, &QComboBox::activated, this, [this](int i) {
         Settings.LineStyle = i;
@@ -322,7 +365,8 @@ void TPrefs::ConnectControls() {
     connect(cbAlt, &QCheckBox::clicked, this, [](bool on) { Settings.LineAlternate = on; });
 
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        if (!loading) Settings.ObjectText[static_cast<size_t>(block)].Text = LineListOf(Memo1->toPlainText());
+        if (!loading)
+            Settings.ObjectText[static_cast<size_t>(block)].Text = LineListOf(Memo1->toPlainText());
     });
     connect(btFont, &QPushButton::clicked, this, [this] {
         str_text& b = Settings.ObjectText[static_cast<size_t>(block)];
@@ -351,9 +395,12 @@ void TPrefs::ConnectControls() {
         if (ChooseColor(Settings.TextObject.Color)) ShowTextObjectFont();
     });
 
-    for (auto [edit, field] : {std::pair{ebTitle, &Album.AlbumTitle}, {ebAuthor, &Album.AlbumAuthor},
-                               {ebCompany, &Album.AlbumCompany}, {ebEmail, &Album.AlbumEMail}})
-        connect(edit, &QLineEdit::textEdited, this, [this, e = edit, f = field] { AlbumFieldEdited(e, *f); });
+    for (auto [edit, field] : {std::pair{ebTitle, &Album.AlbumTitle},
+                               {ebAuthor, &Album.AlbumAuthor},
+                               {ebCompany, &Album.AlbumCompany},
+                               {ebEmail, &Album.AlbumEMail}})
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, e = edit, f = field] { AlbumFieldEdited(e, *f); });
     connect(ebPassword, &QLineEdit::textEdited, this,
             [](const QString& t) { Album.AlbumPassword = t.toStdString(); });
     connect(meNotes, &QPlainTextEdit::textChanged, this, &TPrefs::CommentsEdited);
@@ -366,7 +413,8 @@ void TPrefs::InitStuff(int tab) {
     shown = false;
     coBorder->clear();
     for (int i = 0; i < std::max(1, Settings.ObjectBorderCount) && i < MaxStyles; ++i)
-        coBorder->addItem(QString::fromStdString(Settings.ObjectBorderStyles[static_cast<size_t>(i)].Name));
+        coBorder->addItem(
+            QString::fromStdString(Settings.ObjectBorderStyles[static_cast<size_t>(i)].Name));
     coLine->clear();
     for (int i = 0; i < std::max(1, Settings.LineStyleCount) && i < MaxStyles; ++i)
         coLine->addItem(QString::fromStdString(Settings.LineStyles[static_cast<size_t>(i)].Name));
@@ -406,7 +454,8 @@ void TPrefs::SelectShapeClass(int c) {
         const auto entry = static_cast<size_t>(i);
         coSizes->addItem(QString("%1 (%2 x %3)")
                              .arg(QString::fromStdString(Settings.SizeName[entry][k]),
-                                  NumberText(Settings.SizeWidth[entry][k]), NumberText(Settings.SizeHeight[entry][k])));
+                                  NumberText(Settings.SizeWidth[entry][k]),
+                                  NumberText(Settings.SizeHeight[entry][k])));
     }
     ebWidth->setText(NumberText(Settings.DefaultWidth[k]));
     ebHeight->setText(NumberText(Settings.DefaultHeight[k]));
@@ -456,7 +505,8 @@ void TPrefs::ShowMatchingSize() {
 }
 
 void TPrefs::btOkayClick() {
-    if (!NumbersValid({ebWidth, ebHeight, ebGrid, ebNudge, ebHS, ebVS, ebNDI, ebNDO, ebAGap, ebBGap, ebIGap, ebNGap}))
+    if (!NumbersValid({ebWidth, ebHeight, ebGrid, ebNudge, ebHS, ebVS, ebNDI, ebNDO, ebAGap, ebBGap,
+                       ebIGap, ebNGap}))
         return;
     accept();
 }
@@ -468,9 +518,10 @@ void TPrefs::ShowRoom() {
 }
 
 void TPrefs::ShowAlbumFull(bool full, const QString& lost) {
-    lblAlbumFull->setText(QString("The album file keeps at most %L1 bytes of album properties: %2 was not taken.")
-                              .arg(static_cast<qlonglong>(AlbumFormat::MaxProperties))
-                              .arg(lost));
+    lblAlbumFull->setText(
+        QString("The album file keeps at most %L1 bytes of album properties: %2 was not taken.")
+            .arg(static_cast<qlonglong>(AlbumFormat::MaxProperties))
+            .arg(lost));
     lblAlbumFull->setVisible(full);
     ShowRoom();
 }
@@ -501,8 +552,11 @@ void TPrefs::CommentsEdited() {
     // their beginnings and at their ends.
     qsizetype head = 0, tail = 0;
     const qsizetype shorter = std::min(kept.size(), keptComments.size());
-    while (head < shorter && kept[head] == keptComments[head]) ++head;
-    while (tail < shorter - head && kept[kept.size() - 1 - tail] == keptComments[keptComments.size() - 1 - tail]) ++tail;
+    while (head < shorter && kept[head] == keptComments[head])
+        ++head;
+    while (tail < shorter - head &&
+           kept[kept.size() - 1 - tail] == keptComments[keptComments.size() - 1 - tail])
+        ++tail;
     qsizetype caret = -1, lost = 0;
     if (!fits(kept)) {
         const qsizetype inserted = kept.size() - head - tail;
@@ -543,9 +597,10 @@ void TPrefs::ShowGrid() {
 
 void TPrefs::DrawBorderSample() {
     const auto k = static_cast<size_t>(shapeClass);
-    const str_border_style& style = StyleAt(Settings.ObjectBorderStyles, Settings.DefaultBorderStyle[k]);
-    IM_Border->setPixmap(
-        QPixmap::fromImage(EdgePreview(style.Edge, Settings.DefaultBorderColor[k], Settings.DefaultFillColor[k])));
+    const str_border_style& style =
+        StyleAt(Settings.ObjectBorderStyles, Settings.DefaultBorderStyle[k]);
+    IM_Border->setPixmap(QPixmap::fromImage(
+        EdgePreview(style.Edge, Settings.DefaultBorderColor[k], Settings.DefaultFillColor[k])));
 }
 
 void TPrefs::DrawLineSample() {
@@ -570,8 +625,10 @@ bool TPrefs::ChooseColor(ColorRef& color) {
     return true;
 }
 
-bool TPrefs::ChooseFont(std::string& name, std::int32_t& size, std::string& style, ColorRef& color) {
-    const FontChoice preset{name, size, StyleBold(style), StyleItalic(style), StyleUnderline(style), color};
+bool TPrefs::ChooseFont(std::string& name, std::int32_t& size, std::string& style,
+                        ColorRef& color) {
+    const FontChoice preset{name, size, StyleBold(style), StyleItalic(style), StyleUnderline(style),
+                            color};
     const auto chosen = CurrentStandardDialogs().ChooseFont(preset);
     if (!chosen) return false;
     name = chosen->Name;
@@ -590,13 +647,19 @@ void TPrefs::showEvent(QShowEvent* event) {
 void TPrefs::PCChange() {
     if (!shown) return;
     switch (PC->currentIndex()) {
-    case 0: rbShape[static_cast<size_t>(shapeClass)]->setFocus(); break;
+    case 0:
+        rbShape[static_cast<size_t>(shapeClass)]->setFocus();
+        break;
     case 1:
         Memo1->selectAll();
         Memo1->setFocus();
         break;
-    case 2: (ebGrid->isEnabled() ? ebGrid : ebNudge)->setFocus(); break;
-    default: ebTitle->setFocus(); break;
+    case 2:
+        (ebGrid->isEnabled() ? ebGrid : ebNudge)->setFocus();
+        break;
+    default:
+        ebTitle->setFocus();
+        break;
     }
 }
 

@@ -6,9 +6,9 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QVBoxLayout>
 
 TPreviewWindow::TPreviewWindow(QWidget* parent, bool gaps, int firstPage)

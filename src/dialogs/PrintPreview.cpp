@@ -24,8 +24,12 @@ TPPrev::TPPrev(QWidget* parent, int firstPage, std::function<void()> printComman
       btSetup(Button("&Setup...", this)), btPrint(Button("&Print...", this)),
       btExit(Button("E&xit", this)), print(std::move(printCommand)) {
     setWindowTitle("Print Preview");
-    NameControls({{lblPage3, "lblPage3"}, {btPrev, "btPrev"}, {btNext, "btNext"}, {btSetup, "btSetup"},
-                  {btPrint, "btPrint"}, {btExit, "btExit"}});
+    NameControls({{lblPage3, "lblPage3"},
+                  {btPrev, "btPrev"},
+                  {btNext, "btNext"},
+                  {btSetup, "btSetup"},
+                  {btPrint, "btPrint"},
+                  {btExit, "btExit"}});
     lblPage3->setText(QString("of %1").arg(Pages.PageCount));
     QBoxLayout* row = Panel();
     row->addStretch(1);

@@ -9,8 +9,10 @@
 void WatchEdits(QObject* receiver, std::initializer_list<QLineEdit*> edits,
                 const std::function<void(QLineEdit*)>& changed) {
     for (QLineEdit* edit : edits) {
-        QObject::connect(edit, &QLineEdit::textEdited, receiver, [changed, edit] { changed(edit); });
-        QObject::connect(edit, &QLineEdit::returnPressed, receiver, [changed, edit] { changed(edit); });
+        QObject::connect(edit, &QLineEdit::textEdited, receiver,
+                         [changed, edit] { changed(edit); });
+        QObject::connect(edit, &QLineEdit::returnPressed, receiver,
+                         [changed, edit] { changed(edit); });
     }
 }
 

@@ -37,28 +37,44 @@ private:
     bool was;
 };
 
-}  // namespace
+} // namespace
 
 TSearcher::TSearcher(QWidget* parent)
-    : QDialog(parent), ebSearch(new QLineEdit(this)), ebFrom(new QLineEdit(this)), ebTo(new QLineEdit(this)),
-      cbText(new QCheckBox("Text &Objects", this)), cbImage(new QCheckBox("Image &Links", this)),
-      cbTitle(new QCheckBox("Title &Areas", this)), cbBook(new QCheckBox("&Bookmarks", this)),
-      cbAbove(new QCheckBox("Abo&ve Text", this)), cbBelow(new QCheckBox("Belo&w Text", this)),
-      cbInside(new QCheckBox("I&nside Text", this)), cbOntop(new QCheckBox("&Image Text", this)),
-      btFind(new QPushButton("&Find", this)), LV1(ResultList({"Page", "Found In", "Ref"}, this)),
-      lblMatches(new QLabel("0", this)), cbSelect(new QCheckBox("Select Matched Objects", this)),
+    : QDialog(parent), ebSearch(new QLineEdit(this)), ebFrom(new QLineEdit(this)),
+      ebTo(new QLineEdit(this)), cbText(new QCheckBox("Text &Objects", this)),
+      cbImage(new QCheckBox("Image &Links", this)), cbTitle(new QCheckBox("Title &Areas", this)),
+      cbBook(new QCheckBox("&Bookmarks", this)), cbAbove(new QCheckBox("Abo&ve Text", this)),
+      cbBelow(new QCheckBox("Belo&w Text", this)), cbInside(new QCheckBox("I&nside Text", this)),
+      cbOntop(new QCheckBox("&Image Text", this)), btFind(new QPushButton("&Find", this)),
+      LV1(ResultList({"Page", "Found In", "Ref"}, this)), lblMatches(new QLabel("0", this)),
+      cbSelect(new QCheckBox("Select Matched Objects", this)),
       btGoto(new QPushButton("&Go to Page", this)), btCancel(new QPushButton("Exit", this)),
       startPage(Album.CurrentPage) {
     setWindowTitle("Album Text Search");
     setModal(true);
     setSizeGripEnabled(true);
-    NameControls({{ebSearch, "ebSearch"}, {ebFrom, "ebFrom"}, {ebTo, "ebTo"}, {cbText, "cbText"}, {cbImage, "cbImage"},
-                  {cbTitle, "cbTitle"}, {cbBook, "cbBook"}, {cbAbove, "cbAbove"}, {cbBelow, "cbBelow"},
-                  {cbInside, "cbInside"}, {cbOntop, "cbOntop"}, {btFind, "btFind"}, {LV1, "LV1"},
-                  {lblMatches, "lblMatches"}, {cbSelect, "cbSelect"}, {btGoto, "btGoto"}, {btCancel, "btCancel"}});
+    NameControls({{ebSearch, "ebSearch"},
+                  {ebFrom, "ebFrom"},
+                  {ebTo, "ebTo"},
+                  {cbText, "cbText"},
+                  {cbImage, "cbImage"},
+                  {cbTitle, "cbTitle"},
+                  {cbBook, "cbBook"},
+                  {cbAbove, "cbAbove"},
+                  {cbBelow, "cbBelow"},
+                  {cbInside, "cbInside"},
+                  {cbOntop, "cbOntop"},
+                  {btFind, "btFind"},
+                  {LV1, "LV1"},
+                  {lblMatches, "lblMatches"},
+                  {cbSelect, "cbSelect"},
+                  {btGoto, "btGoto"},
+                  {btCancel, "btCancel"}});
     SetUpPageRangeEdits(ebFrom, ebTo);
-    for (QLineEdit* page : {ebFrom, ebTo}) page->setMaximumWidth(60);
-    for (QCheckBox* box : Locations()) box->setChecked(true);
+    for (QLineEdit* page : {ebFrom, ebTo})
+        page->setMaximumWidth(60);
+    for (QCheckBox* box : Locations())
+        box->setChecked(true);
     cbSelect->setChecked(true);
     LV1->setSelectionMode(QAbstractItemView::SingleSelection);
     LV1->header()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -108,9 +124,9 @@ TSearcher::TSearcher(QWidget* parent)
     LV1->setColumnWidth(0, 50);
 
     QWidget* previous = ebSearch;
-    for (QWidget* next : std::initializer_list<QWidget*>{ebFrom, ebTo, cbText, cbImage, cbTitle, cbBook, cbAbove,
-                                                         cbBelow, cbInside, cbOntop, btFind, LV1, cbSelect, btGoto,
-                                                         btCancel}) {
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             ebFrom, ebTo, cbText, cbImage, cbTitle, cbBook, cbAbove, cbBelow, cbInside, cbOntop,
+             btFind, LV1, cbSelect, btGoto, btCancel}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -137,7 +153,8 @@ void TSearcher::btFindClick() {
     const PageRange range = ReadPageRangeEdits(ebFrom, ebTo);
     SearchLocations where{};
     const auto locations = Locations();
-    for (size_t i = 0; i < locations.size(); ++i) where[i] = locations[i]->isChecked();
+    for (size_t i = 0; i < locations.size(); ++i)
+        where[i] = locations[i]->isChecked();
     LV1->clear();
     {
         BusyCursor busy;
@@ -167,7 +184,9 @@ void TSearcher::btGotoClick() {
         // Every match of that page, not only the chosen row; a grouped
         // object comes with its group, as a click would select it.
         for (const SearchMatch& m : matches) {
-            if (m.Page != page || m.Ref < 0 || static_cast<size_t>(m.Ref) >= Album.PageObjects.size()) continue;
+            if (m.Page != page || m.Ref < 0 ||
+                static_cast<size_t>(m.Ref) >= Album.PageObjects.size())
+                continue;
             TAlbumObject& object = *Album.PageObjects[static_cast<size_t>(m.Ref)];
             if (IsDecoration(object.Kind)) continue;
             SelectUnit(CurrentEditorWindow().PageView(), object);

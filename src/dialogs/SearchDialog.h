@@ -53,5 +53,5 @@ private:
     std::array<QCheckBox*, SearchLocationCount> Locations() const;
 
     int startPage;
-    std::vector<SearchMatch> matches;  // the rows of LV1, in its order
+    std::vector<SearchMatch> matches; // the rows of LV1, in its order
 };

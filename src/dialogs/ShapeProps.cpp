@@ -31,7 +31,6 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
 #include <filesystem>
 #include <functional>
 
@@ -44,7 +43,7 @@ QLineEdit* NumberEdit(QWidget* parent, const QString& name, int maxLength) {
     return edit;
 }
 
-}  // namespace
+} // namespace
 
 TShapeProps::TShapeProps(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Shape Object Properties");
@@ -56,15 +55,19 @@ TShapeProps::TShapeProps(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Pages);
     layout->addWidget(buttons.Box);
     connect(buttons.Ok, &QPushButton::clicked, this, &TShapeProps::btOkayClick);
-    NameControls({{Pages, "Pages"}, {coShape, "coShape"}, {coBorder, "coBorder"}, {btCBorder, "btCBorder"},
-                  {btFColor, "btFColor"}, {ebName, "ebName"}, {ebLeft, "ebLeft"}, {ebTop, "ebTop"},
-                  {ebWidth, "ebWidth"}, {ebHeight, "ebHeight"}, {ebNDI, "ebNDI"}, {ebNDO, "ebNDO"},
-                  {ebAGap, "ebAGap"}, {ebBGap, "ebBGap"}, {ebNGap, "ebNGap"}, {ebIGap, "ebIGap"},
-                  {lblImage, "lblImage"}, {ebImage, "ebImage"}, {btBrowse, "btBrowse"}, {rbBlock[0], "rbAbove"},
-                  {rbBlock[1], "rbBelow"}, {rbBlock[2], "rbInside"}, {rbBlock[3], "rbOver"}, {Memo1, "Memo1"},
-                  {btFont, "btFont"}, {btColor, "btColor"}, {rbLJ, "rbLJ"}, {rbCJ, "rbCJ"}, {rbRJ, "rbRJ"}});
+    NameControls({{Pages, "Pages"},         {coShape, "coShape"},    {coBorder, "coBorder"},
+                  {btCBorder, "btCBorder"}, {btFColor, "btFColor"},  {ebName, "ebName"},
+                  {ebLeft, "ebLeft"},       {ebTop, "ebTop"},        {ebWidth, "ebWidth"},
+                  {ebHeight, "ebHeight"},   {ebNDI, "ebNDI"},        {ebNDO, "ebNDO"},
+                  {ebAGap, "ebAGap"},       {ebBGap, "ebBGap"},      {ebNGap, "ebNGap"},
+                  {ebIGap, "ebIGap"},       {lblImage, "lblImage"},  {ebImage, "ebImage"},
+                  {btBrowse, "btBrowse"},   {rbBlock[0], "rbAbove"}, {rbBlock[1], "rbBelow"},
+                  {rbBlock[2], "rbInside"}, {rbBlock[3], "rbOver"},  {Memo1, "Memo1"},
+                  {btFont, "btFont"},       {btColor, "btColor"},    {rbLJ, "rbLJ"},
+                  {rbCJ, "rbCJ"},           {rbRJ, "rbRJ"}});
     // Ctrl+Tab turns the page wherever the focus is.
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)})
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
             Pages->setCurrentIndex(1 - Pages->currentIndex());
             (Pages->currentIndex() == 1 ? static_cast<QWidget*>(Memo1) : coShape)->setFocus();
@@ -148,8 +151,8 @@ QWidget* TShapeProps::BuildGeneralPage() {
     grid->addLayout(picture, 2, 0, 1, 2);
     grid->setRowStretch(3, 1);
 
-    SetTabOrder({coShape, coBorder, btCBorder, btFColor, ebName, ebLeft, ebTop, ebWidth, ebHeight, ebNDI,
-                          ebNDO, ebAGap, ebBGap, ebNGap, ebIGap, ebImage, btBrowse});
+    SetTabOrder({coShape, coBorder, btCBorder, btFColor, ebName, ebLeft, ebTop, ebWidth, ebHeight,
+                 ebNDI, ebNDO, ebAGap, ebBGap, ebNGap, ebIGap, ebImage, btBrowse});
     return page;
 }
 
@@ -168,8 +171,10 @@ QWidget* TShapeProps::BuildTextPage() {
 }
 
 void TShapeProps::ConnectEdits() {
-    WatchEdits(this, {ebName, ebLeft, ebTop, ebWidth, ebHeight, ebNDI, ebNDO, ebAGap, ebBGap, ebNGap, ebIGap},
-               [this](QLineEdit* edit) { EditChanged(edit); });
+    WatchEdits(
+        this,
+        {ebName, ebLeft, ebTop, ebWidth, ebHeight, ebNDI, ebNDO, ebAGap, ebBGap, ebNGap, ebIGap},
+        [this](QLineEdit* edit) { EditChanged(edit); });
     connect(coShape, &QComboBox::activated, this, [this](int index) {
         if (!recording) return;
         scratch->SetKind(index);
@@ -186,7 +191,10 @@ void TShapeProps::ConnectEdits() {
     connect(btCBorder, &QPushButton::clicked, this, [this] { ChooseColor(true); });
     connect(btFColor, &QPushButton::clicked, this, [this] { ChooseColor(false); });
     connect(btBrowse, &QPushButton::clicked, this, &TShapeProps::btBrowseClick);
-    for (QRadioButton* rb : rbBlock) connect(rb, &QRadioButton::toggled, this, [this](bool on) { if (on) ShowBlock(); });
+    for (QRadioButton* rb : rbBlock)
+        connect(rb, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) ShowBlock();
+        });
     connect(Memo1, &QPlainTextEdit::textChanged, this, &TShapeProps::MemoChanged);
     connect(btFont, &QPushButton::clicked, this, &TShapeProps::btFontClick);
     connect(btColor, &QPushButton::clicked, this, &TShapeProps::btColorClick);
@@ -198,12 +206,14 @@ void TShapeProps::ConnectEdits() {
 void TShapeProps::InitStuff(TAlbumObject* object, int page) {
     recording = false;
     scratch = object;
-    for (QWidget* w : std::initializer_list<QWidget*>{coShape, coBorder, ebName, ebLeft, ebTop, ebWidth, ebHeight,
-                                                      ebNDI, ebNDO, ebAGap, ebBGap, ebNGap, ebIGap, ebImage})
+    for (QWidget* w : std::initializer_list<QWidget*>{coShape, coBorder, ebName, ebLeft, ebTop,
+                                                      ebWidth, ebHeight, ebNDI, ebNDO, ebAGap,
+                                                      ebBGap, ebNGap, ebIGap, ebImage})
         MarkUnchanged(w);
     coBorder->clear();
     for (int i = 0; i < std::max(1, Settings.ObjectBorderCount) && i < MaxStyles; ++i)
-        coBorder->addItem(QString::fromStdString(Settings.ObjectBorderStyles[static_cast<size_t>(i)].Name));
+        coBorder->addItem(
+            QString::fromStdString(Settings.ObjectBorderStyles[static_cast<size_t>(i)].Name));
     if (scratch->GroupId >= 0) {
         scratch->SetFrameLeft(OGroupLeft(scratch->GroupId));
         scratch->SetFrameTop(OGroupTop(scratch->GroupId));
@@ -261,8 +271,10 @@ void TShapeProps::EditChanged(QLineEdit* edit) {
         edit, *scratch,
         {{ebLeft, cfFrameLeft, [cx](TAlbumObject& s, double v) { s.SetFrameLeft(v + cx); }},
          {ebTop, cfFrameTop, [cy](TAlbumObject& s, double v) { s.SetFrameTop(v + cy); }},
-         {ebWidth, cfFrameWidth, [](TAlbumObject& s, double v) { s.SetFrameWidth(std::max(MinShapeSize, v)); }},
-         {ebHeight, cfFrameHeight, [](TAlbumObject& s, double v) { s.SetFrameHeight(std::max(MinShapeSize, v)); }},
+         {ebWidth, cfFrameWidth,
+          [](TAlbumObject& s, double v) { s.SetFrameWidth(std::max(MinShapeSize, v)); }},
+         {ebHeight, cfFrameHeight,
+          [](TAlbumObject& s, double v) { s.SetFrameHeight(std::max(MinShapeSize, v)); }},
          {ebNDI, cfInsideSpace, [](TAlbumObject& s, double v) { s.SetInsideSpace(v); }},
          {ebNDO, cfOutsideSpace, [](TAlbumObject& s, double v) { s.SetOutsideSpace(v); }},
          {ebAGap, cfAboveGap, [](TAlbumObject& s, double v) { s.SetAboveGap(v); }},
@@ -274,12 +286,14 @@ void TShapeProps::EditChanged(QLineEdit* edit) {
 void TShapeProps::DrawBorderPreview() {
     if (!scratch) return;
     const str_border_style& style = StyleAt(Settings.ObjectBorderStyles, scratch->GetBorderStyle());
-    IM_Border->setPixmap(QPixmap::fromImage(EdgePreview(style.Edge, scratch->GetBorderColor(), scratch->FillColor)));
+    IM_Border->setPixmap(
+        QPixmap::fromImage(EdgePreview(style.Edge, scratch->GetBorderColor(), scratch->FillColor)));
 }
 
 void TShapeProps::ChooseColor(bool border) {
     if (!scratch) return;
-    const auto color = CurrentStandardDialogs().ChooseColor(border ? scratch->GetBorderColor() : scratch->FillColor);
+    const auto color = CurrentStandardDialogs().ChooseColor(border ? scratch->GetBorderColor()
+                                                                   : scratch->FillColor);
     if (!color) return;
     if (border) {
         scratch->SetBorderColor(*color);
@@ -298,8 +312,8 @@ void TShapeProps::lblImageClick() {
 }
 
 void TShapeProps::btBrowseClick() {
-    const auto file = CurrentStandardDialogs().ChoosePicture("Please locate an image file", "Bitmap Files|*.bmp",
-                                                             Settings.LoadPath);
+    const auto file = CurrentStandardDialogs().ChoosePicture(
+        "Please locate an image file", "Bitmap Files|*.bmp", Settings.LoadPath);
     if (!file) return;
     Settings.LoadPath = std::filesystem::path(*file).parent_path().string();
     // Paths keep their case: the file system tells names apart by it.
@@ -335,15 +349,20 @@ void TShapeProps::ShowBlock() {
 // it equals the reference shape's own.
 void TShapeProps::MemoChanged() {
     if (showingBlock || !scratch) return;
-    scratch->TextBlocks[static_cast<size_t>(CurrentBlock())].Text = LineListOf(Memo1->toPlainText());
+    scratch->TextBlocks[static_cast<size_t>(CurrentBlock())].Text =
+        LineListOf(Memo1->toPlainText());
     if (recording) SetChanged(BlockText(CurrentBlock()));
 }
 
 void TShapeProps::btFontClick() {
     const int i = CurrentBlock();
     str_text& block = scratch->TextBlocks[static_cast<size_t>(i)];
-    FontChoice preset{block.Name, block.Size, StyleBold(block.Style), StyleItalic(block.Style),
-                      StyleUnderline(block.Style), block.Color};
+    FontChoice preset{block.Name,
+                      block.Size,
+                      StyleBold(block.Style),
+                      StyleItalic(block.Style),
+                      StyleUnderline(block.Style),
+                      block.Color};
     const auto chosen = CurrentStandardDialogs().ChooseFont(preset);
     if (!chosen) return;
     const FontChanges changes = ChangesOf(preset, *chosen);
@@ -389,12 +408,14 @@ bool TShapeProps::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == Memo1 && key->key() == Qt::Key_E && key->modifiers() == Qt::ControlModifier) {
+        if (watched == Memo1 && key->key() == Qt::Key_E &&
+            key->modifiers() == Qt::ControlModifier) {
             OpenEnlargedEntry();
             return true;
         }
         // The picture path is not typed; Delete clears it like a click on its label.
-        if (watched == ebImage && (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace)) {
+        if (watched == ebImage &&
+            (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace)) {
             lblImageClick();
             return true;
         }
@@ -403,7 +424,9 @@ bool TShapeProps::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TShapeProps::btOkayClick() {
-    if (!NumbersValid({ebLeft, ebTop, ebWidth, ebHeight, ebNDI, ebNDO, ebAGap, ebBGap, ebNGap, ebIGap})) return;
+    if (!NumbersValid(
+            {ebLeft, ebTop, ebWidth, ebHeight, ebNDI, ebNDO, ebAGap, ebBGap, ebNGap, ebIGap}))
+        return;
     const std::string path = Trim(ebImage->text().toStdString());
     if (Changed(cfPicture) && !path.empty() &&
         (!std::filesystem::exists(path) || LowerAscii(path).find(".bmp") == std::string::npos)) {

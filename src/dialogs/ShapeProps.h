@@ -73,7 +73,7 @@ private:
     QLabel* lblImage;
     QLineEdit* ebImage;
     QPushButton* btBrowse;
-    std::array<QRadioButton*, 4> rbBlock;  // rbAbove, rbBelow, rbInside, rbOver
+    std::array<QRadioButton*, 4> rbBlock; // rbAbove, rbBelow, rbInside, rbOver
     QPlainTextEdit* Memo1;
     QLabel* lblFont;
     QPushButton* btFont;

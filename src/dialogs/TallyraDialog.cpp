@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <optional>
 
@@ -82,16 +81,23 @@ void ShowSize(QLineEdit* edit, double size) {
     edit->setText(text);
 }
 
-}  // namespace
+} // namespace
 
 TTallyra::TTallyra(QWidget* parent)
     : QDialog(parent), Image1(new QLabel(this)), lblCat(StampText(this)), lblDen(StampText(this)),
-      lblAlt(StampText(this)), lblAltCaption(new QLabel("Alt. Catalog Number:", this)), ebWidth(SizeEdit(this, "Width")),
-      ebHeight(SizeEdit(this, "Height")), cbImage(new QCheckBox("Place &Image in Object", this)) {
+      lblAlt(StampText(this)), lblAltCaption(new QLabel("Alt. Catalog Number:", this)),
+      ebWidth(SizeEdit(this, "Width")), ebHeight(SizeEdit(this, "Height")),
+      cbImage(new QCheckBox("Place &Image in Object", this)) {
     setWindowTitle("Import From Tallyra");
     setModal(true);
-    NameControls({{Image1, "Image1"}, {lblCat, "lblCat"}, {lblDen, "lblDen"}, {lblAlt, "lblAlt"},
-                  {lblAltCaption, "lblAltCaption"}, {ebWidth, "ebWidth"}, {ebHeight, "ebHeight"}, {cbImage, "cbImage"}});
+    NameControls({{Image1, "Image1"},
+                  {lblCat, "lblCat"},
+                  {lblDen, "lblDen"},
+                  {lblAlt, "lblAlt"},
+                  {lblAltCaption, "lblAltCaption"},
+                  {ebWidth, "ebWidth"},
+                  {ebHeight, "ebHeight"},
+                  {cbImage, "cbImage"}});
 
     // The preview sits in a fixed square; the picture keeps its proportions
     // inside it.
@@ -126,10 +132,12 @@ TTallyra::TTallyra(QWidget* parent)
     top->addWidget(previewArea, 0, Qt::AlignTop);
     top->addLayout(texts, 1);
 
-    static const char* const groupTitles[3] = {"&Catalog Number Location", "&Denomination and Color Location",
+    static const char* const groupTitles[3] = {"&Catalog Number Location",
+                                               "&Denomination and Color Location",
                                                "&Alternate Catalog Number Location"};
     static const char* const groupHelp[3] = {
-        "Which text block of the new mount takes the catalogue number: above the frame, below it, inside the "
+        "Which text block of the new mount takes the catalogue number: above the frame, below it, "
+        "inside the "
         "frame under the picture, over the picture, or none.",
         "Which text block of the new mount takes the denomination and colour.",
         "Which text block of the new mount takes the alternate catalogue number."};
@@ -195,7 +203,8 @@ bool TTallyra::InitStuff(const str_Tallyra& stamp, TallyraPicture picture, const
     return ShowPicture(stamp, picture, workDir);
 }
 
-bool TTallyra::ShowPicture(const str_Tallyra& stamp, TallyraPicture picture, const std::string& workDir) {
+bool TTallyra::ShowPicture(const str_Tallyra& stamp, TallyraPicture picture,
+                           const std::string& workDir) {
     if (picture != TallyraPicture::Found) {
         cbImage->setChecked(false);
         cbImage->setEnabled(false);
@@ -207,12 +216,14 @@ bool TTallyra::ShowPicture(const str_Tallyra& stamp, TallyraPicture picture, con
         Image1->setStyleSheet("border: 1px solid black;");
         return true;
     }
-    const std::string file = picture == TallyraPicture::Found ? stamp.ImagePath : workDir + "/MISSING.BMP";
+    const std::string file =
+        picture == TallyraPicture::Found ? stamp.ImagePath : workDir + "/MISSING.BMP";
     const auto image = ReadBitmap(file);
     if (!image || image->isNull()) {
-        InfoMessage(picture == TallyraPicture::Found
-                        ? "The picture " + file + " is not a bitmap that Mountrix can read."
-                        : "The placeholder picture MISSING.BMP cannot be read from the work directory.");
+        InfoMessage(
+            picture == TallyraPicture::Found
+                ? "The picture " + file + " is not a bitmap that Mountrix can read."
+                : "The placeholder picture MISSING.BMP cannot be read from the work directory.");
         return false;
     }
     int w = PreviewSize, h = PreviewSize;

@@ -52,6 +52,6 @@ private:
     // buttons Above, Below, Inside, On Image, None: named rb11 .. rb15,
     // rb21 .. rb25, rb31 .. rb35.
     std::array<std::array<QRadioButton*, 5>, 3> rb{};
-    std::array<QGroupBox*, 3> Groups{};  // GroupBox1 .. GroupBox3 (alternate number)
+    std::array<QGroupBox*, 3> Groups{}; // GroupBox1 .. GroupBox3 (alternate number)
     QCheckBox* cbImage;
 };

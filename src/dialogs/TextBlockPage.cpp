@@ -11,7 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TTextBlockPage BuildTextBlockPage(const QString& memoCaption, int fontLabelWidth, QObject* memoKeys) {
+TTextBlockPage BuildTextBlockPage(const QString& memoCaption, int fontLabelWidth,
+                                  QObject* memoKeys) {
     TTextBlockPage c;
     auto* page = new QWidget;
     c.Page = page;
@@ -38,7 +39,8 @@ TTextBlockPage BuildTextBlockPage(const QString& memoCaption, int fontLabelWidth
     c.rbLJ = new QRadioButton("&Left Justified", align);
     c.rbCJ = new QRadioButton("C&entered", align);
     c.rbRJ = new QRadioButton("&Right Justified", align);
-    for (QRadioButton* rb : {c.rbLJ, c.rbCJ, c.rbRJ}) alignRow->addWidget(rb);
+    for (QRadioButton* rb : {c.rbLJ, c.rbCJ, c.rbRJ})
+        alignRow->addWidget(rb);
 
     auto* fontRow = new QHBoxLayout;
     fontRow->addWidget(new QLabel("Font:", page));
@@ -51,7 +53,7 @@ TTextBlockPage BuildTextBlockPage(const QString& memoCaption, int fontLabelWidth
     layout->addWidget(c.Memo1, 1);
     layout->addLayout(fontRow);
     layout->addWidget(align);
-    SetTabOrder({c.rbBlock[0], c.rbBlock[1], c.rbBlock[2], c.rbBlock[3], c.Memo1, c.btFont, c.btColor, c.rbLJ,
-                 c.rbCJ, c.rbRJ});
+    SetTabOrder({c.rbBlock[0], c.rbBlock[1], c.rbBlock[2], c.rbBlock[3], c.Memo1, c.btFont,
+                 c.btColor, c.rbLJ, c.rbCJ, c.rbRJ});
     return c;
 }

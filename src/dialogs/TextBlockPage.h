@@ -15,7 +15,7 @@ class QWidget;
 // lay them out alike; each dialog keeps the pointers and wires them itself.
 struct TTextBlockPage {
     QWidget* Page = nullptr;
-    std::array<QRadioButton*, 4> rbBlock{};  // rbAbove, rbBelow, rbInside, rbOver; Tag 0-3
+    std::array<QRadioButton*, 4> rbBlock{}; // rbAbove, rbBelow, rbInside, rbOver; Tag 0-3
     QPlainTextEdit* Memo1 = nullptr;
     QLabel* lblFont = nullptr;
     QPushButton* btFont = nullptr;
@@ -27,4 +27,5 @@ struct TTextBlockPage {
 
 // A new page with the controls in tab order. `memoCaption` labels the memo
 // (with its mnemonic); `memoKeys` sees the memo's keys, for Ctrl+E.
-TTextBlockPage BuildTextBlockPage(const QString& memoCaption, int fontLabelWidth, QObject* memoKeys);
+TTextBlockPage BuildTextBlockPage(const QString& memoCaption, int fontLabelWidth,
+                                  QObject* memoKeys);

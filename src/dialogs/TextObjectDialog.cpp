@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 TdlgTextObject::TdlgTextObject(QWidget* parent) : QDialog(parent) {
@@ -56,7 +55,8 @@ TdlgTextObject::TdlgTextObject(QWidget* parent) : QDialog(parent) {
     fontGrid->addWidget(sizeLabel, 1, 0);
     fontGrid->addWidget(ebFontSize, 1, 1);
     auto* styles = new QHBoxLayout;
-    for (QCheckBox* cb : {cbBold, cbItalic, cbUnderline}) styles->addWidget(cb);
+    for (QCheckBox* cb : {cbBold, cbItalic, cbUnderline})
+        styles->addWidget(cb);
     fontGrid->addLayout(styles, 1, 2, 1, 2);
     fontGrid->addWidget(lblFontSample, 2, 0, 1, 4);
 
@@ -65,14 +65,16 @@ TdlgTextObject::TdlgTextObject(QWidget* parent) : QDialog(parent) {
     rbLeft = new QRadioButton("&Left", align);
     rbCenter = new QRadioButton("&Center", align);
     rbRight = new QRadioButton("&Right", align);
-    for (QRadioButton* rb : {rbLeft, rbCenter, rbRight}) alignBox->addWidget(rb);
+    for (QRadioButton* rb : {rbLeft, rbCenter, rbRight})
+        alignBox->addWidget(rb);
     auto* rotation = new QGroupBox("Rotation", this);
     auto* rotationBox = new QVBoxLayout(rotation);
     rb0 = new QRadioButton("&None", rotation);
     rb90 = new QRadioButton("9&0 deg.", rotation);
     rb180 = new QRadioButton("&180 deg.", rotation);
     rb270 = new QRadioButton("&270 deg.", rotation);
-    for (QRadioButton* rb : {rb0, rb90, rb180, rb270}) rotationBox->addWidget(rb);
+    for (QRadioButton* rb : {rb0, rb90, rb180, rb270})
+        rotationBox->addWidget(rb);
     auto* colorBox = new QGroupBox("Text Color:", this);
     shpColor = new QFrame(colorBox);
     shpColor->setFixedSize(48, 24);
@@ -94,13 +96,25 @@ TdlgTextObject::TdlgTextObject(QWidget* parent) : QDialog(parent) {
     layout->addWidget(font);
     layout->addLayout(lower);
     layout->addWidget(buttons.Box);
-    SetTabOrder({Memo1, ebFontSize, cbBold, cbItalic, cbUnderline, btBrowse, rbLeft, rbCenter, rbRight, rb0,
-                          rb90, rb180, rb270, btDefine, buttons.Ok, buttons.Cancel});
-    NameControls({{Memo1, "Memo1"}, {lblFontName, "lblFontName"}, {lblFontSample, "lblFontSample"},
-                  {ebFontSize, "ebFontSize"}, {cbBold, "cbBold"}, {cbItalic, "cbItalic"},
-                  {cbUnderline, "cbUnderline"}, {btBrowse, "btBrowse"}, {rbLeft, "rbLeft"},
-                  {rbCenter, "rbCenter"}, {rbRight, "rbRight"}, {rb0, "rb0"}, {rb90, "rb90"},
-                  {rb180, "rb180"}, {rb270, "rb270"}, {shpColor, "shpColor"}, {btDefine, "btDefine"}});
+    SetTabOrder({Memo1, ebFontSize, cbBold, cbItalic, cbUnderline, btBrowse, rbLeft, rbCenter,
+                 rbRight, rb0, rb90, rb180, rb270, btDefine, buttons.Ok, buttons.Cancel});
+    NameControls({{Memo1, "Memo1"},
+                  {lblFontName, "lblFontName"},
+                  {lblFontSample, "lblFontSample"},
+                  {ebFontSize, "ebFontSize"},
+                  {cbBold, "cbBold"},
+                  {cbItalic, "cbItalic"},
+                  {cbUnderline, "cbUnderline"},
+                  {btBrowse, "btBrowse"},
+                  {rbLeft, "rbLeft"},
+                  {rbCenter, "rbCenter"},
+                  {rbRight, "rbRight"},
+                  {rb0, "rb0"},
+                  {rb90, "rb90"},
+                  {rb180, "rb180"},
+                  {rb270, "rb270"},
+                  {shpColor, "shpColor"},
+                  {btDefine, "btDefine"}});
 
     connect(buttons.Ok, &QPushButton::clicked, this, &TdlgTextObject::btOkayClick);
     connect(btBrowse, &QPushButton::clicked, this, &TdlgTextObject::btBrowseClick);
@@ -168,8 +182,12 @@ void TdlgTextObject::ShowColor() {
 }
 
 void TdlgTextObject::btBrowseClick() {
-    FontChoice preset{lblFontName->text().toStdString(), ParseInt(ebFontSize->text().toStdString(), false, 8),
-                      cbBold->isChecked(), cbItalic->isChecked(), cbUnderline->isChecked(), working.Color};
+    FontChoice preset{lblFontName->text().toStdString(),
+                      ParseInt(ebFontSize->text().toStdString(), false, 8),
+                      cbBold->isChecked(),
+                      cbItalic->isChecked(),
+                      cbUnderline->isChecked(),
+                      working.Color};
     const auto chosen = CurrentStandardDialogs().ChooseFont(preset);
     if (!chosen) return;
     const FontChanges changes = ChangesOf(preset, *chosen);
@@ -198,8 +216,11 @@ void TdlgTextObject::btDefineClick() {
 void TdlgTextObject::OpenEnlargedEntry() {
     QString text = Memo1->toPlainText();
     int caret = Memo1->textCursor().position();
-    const std::string style = StyleLetters(cbBold->isChecked(), cbItalic->isChecked(), cbUnderline->isChecked());
-    if (!TFIN::Edit(true, lblFontName->text().toStdString(), style, working.Color, text, caret, this)) return;
+    const std::string style =
+        StyleLetters(cbBold->isChecked(), cbItalic->isChecked(), cbUnderline->isChecked());
+    if (!TFIN::Edit(true, lblFontName->text().toStdString(), style, working.Color, text, caret,
+                    this))
+        return;
     Memo1->setPlainText(text);
     QTextCursor cursor = Memo1->textCursor();
     cursor.setPosition(std::clamp(caret, 0, static_cast<int>(Memo1->toPlainText().size())));
@@ -209,11 +230,13 @@ void TdlgTextObject::OpenEnlargedEntry() {
 bool TdlgTextObject::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == Memo1 && key->key() == Qt::Key_E && key->modifiers() == Qt::ControlModifier) {
+        if (watched == Memo1 && key->key() == Qt::Key_E &&
+            key->modifiers() == Qt::ControlModifier) {
             OpenEnlargedEntry();
             return true;
         }
-        if (watched == ebFontSize && key->text().size() == 1 && !(key->modifiers() & Qt::ControlModifier)) {
+        if (watched == ebFontSize && key->text().size() == 1 &&
+            !(key->modifiers() & Qt::ControlModifier)) {
             const char ch = key->text().at(0).toLatin1();
             if (ch >= ' ' && IntegerKeyFilter(ch, false) == 0) return true;
         }
@@ -225,9 +248,15 @@ void TdlgTextObject::btOkayClick() {
     working.Text = LineListOf(Memo1->toPlainText());
     working.Name = lblFontName->text().toStdString();
     working.Size = std::clamp(ParseInt(ebFontSize->text().toStdString(), false, 8), 4, 500);
-    working.Style = StyleLetters(cbBold->isChecked(), cbItalic->isChecked(), cbUnderline->isChecked());
-    working.Align = rbCenter->isChecked() ? AlignCentre : rbRight->isChecked() ? AlignRight : AlignLeft;
-    working.Orient = rb90->isChecked() ? 90 : rb180->isChecked() ? 180 : rb270->isChecked() ? 270 : 0;
+    working.Style =
+        StyleLetters(cbBold->isChecked(), cbItalic->isChecked(), cbUnderline->isChecked());
+    working.Align = rbCenter->isChecked()  ? AlignCentre
+                    : rbRight->isChecked() ? AlignRight
+                                           : AlignLeft;
+    working.Orient = rb90->isChecked()    ? 90
+                     : rb180->isChecked() ? 180
+                     : rb270->isChecked() ? 270
+                                          : 0;
     working.Reserved = 0;
     if (working.Text != loaded.Text) SetChanged(cfBlobText);
     if (working.Text.empty()) {
@@ -245,7 +274,7 @@ void TdlgTextObject::btOkayClick() {
 
 bool EditNewTextObject(TAlbumObject& object, QWidget* parent) {
     TdlgTextObject dialog(parent);
-    dialog.TrySelection = false;  // the placement checks the new object's fit itself
+    dialog.TrySelection = false; // the placement checks the new object's fit itself
     dialog.InitStuff(&object);
     return dialog.exec() == QDialog::Accepted;
 }

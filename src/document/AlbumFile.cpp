@@ -114,12 +114,14 @@ bool ChangedElsewhereMayGo(const std::string& path) {
     const std::optional<FileVersion> now = FileVersionOf(path);
     if (!now || *now == *AlbumDisk.SavedVersion) return true;
     return ConfirmYesNo(Album.AlbumName + " was changed by another program since you opened it: "
-                        "replace it?");
+                                          "replace it?");
 }
 
 } // namespace
 
-std::string AlbumFilePath() { return Album.AlbumFolder + Album.AlbumName + Album.AlbumExtension; }
+std::string AlbumFilePath() {
+    return Album.AlbumFolder + Album.AlbumName + Album.AlbumExtension;
+}
 
 void SetAlbumPath(const std::string& file) {
     std::error_code ec;

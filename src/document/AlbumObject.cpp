@@ -1,11 +1,11 @@
 #include "document/AlbumObject.h"
-#include "document/ObjectStoredFields.h"
 
 #include "config/Settings.h"
 #include "core/BorderWidth.h"
 #include "core/DeviceMapping.h"
 #include "core/Rounding.h"
 #include "document/AlbumState.h"
+#include "document/ObjectStoredFields.h"
 
 bool TextTooWide = false;
 
@@ -34,9 +34,13 @@ TAlbumObject::TAlbumObject(int kind) : Kind(kind) {
     Layout();
 }
 
-std::unique_ptr<TAlbumObject> TAlbumObject::Create(int kind) { return std::make_unique<TAlbumObject>(kind); }
+std::unique_ptr<TAlbumObject> TAlbumObject::Create(int kind) {
+    return std::make_unique<TAlbumObject>(kind);
+}
 
-void TAlbumObject::AssignTo(TAlbumObject& d) const { StoredFields(d) = StoredFields(*this); }
+void TAlbumObject::AssignTo(TAlbumObject& d) const {
+    StoredFields(d) = StoredFields(*this);
+}
 
 void TAlbumObject::SetSelected(bool selected) {
     if ((selected && IsDecoration(Kind)) || selected == Selected) return;
@@ -93,7 +97,8 @@ void TAlbumObject::SetOuterHeight(double h) {
     const double outer = Round2(h);
     if (!IsShape()) {
         OuterHeight = FrameHeight = outer;
-    } else if (const double frame = outer - TopInset - BottomInset - AboveHeight - BelowHeight; frame >= 5) {
+    } else if (const double frame = outer - TopInset - BottomInset - AboveHeight - BelowHeight;
+               frame >= 5) {
         OuterHeight = outer;
         FrameHeight = frame;
     }
@@ -122,7 +127,9 @@ void TAlbumObject::SetFrameHeight(double h) {
     Relayout();
 }
 
-void TAlbumObject::SetFrameWidthFromPicture(double w) { FrameWidth = Round2(w + 2 * PictureSideInset); }
+void TAlbumObject::SetFrameWidthFromPicture(double w) {
+    FrameWidth = Round2(w + 2 * PictureSideInset);
+}
 
 void TAlbumObject::SetFrameHeightFromPicture(double h) {
     FrameHeight = Round2(h + PictureTopInset + PictureBottomInset);

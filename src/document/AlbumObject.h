@@ -30,19 +30,19 @@ extern bool TextTooWide;
 // pixels at the current zoom.
 class TAlbumObject {
 public:
-    ColorRef FillColor = clWhite;  // white means not filled
+    ColorRef FillColor = clWhite; // white means not filled
     str_border BorderRec;
     std::string ImagePath;
     int Kind = okRectangle;
     str_textblob TextBlob;
-    std::array<str_text, 4> TextBlocks;  // 0 above, 1 below, 2 inside, 3 over the picture
+    std::array<str_text, 4> TextBlocks; // 0 above, 1 below, 2 inside, 3 over the picture
     std::string Bookmark;
     bool Dirty = false;
     bool Selected = false;
     int ListIndex = 0;
     double FrameLeft = -1;
     double FrameTop = -1;
-    int PackageOffset = 0;  // 0: the picture is read from ImagePath
+    int PackageOffset = 0; // 0: the picture is read from ImagePath
     int PackageLength = 0;
     double OuterLeft = 0;
     double OuterTop = 0;
@@ -58,8 +58,8 @@ public:
     double BelowHeight = 0;
     double InsideHeight = 0;
     double OverHeight = 0;
-    double PictureLeft = 0;  // relative to OuterLeft
-    double PictureTop = 0;   // relative to OuterTop
+    double PictureLeft = 0; // relative to OuterLeft
+    double PictureTop = 0;  // relative to OuterTop
     double PictureWidth = 0;
     double PictureHeight = 0;
     double AboveGap = 0;
@@ -75,8 +75,8 @@ public:
     double InsideSpace = 0;
     double OutsideSpace = 0;
     int GroupId = -1;
-    std::string CachedImage;  // path whose bytes ImageData holds
-    std::string ImageData;    // the picture file's bytes
+    std::string CachedImage; // path whose bytes ImageData holds
+    std::string ImageData;   // the picture file's bytes
     // Where the bytes of a packaged picture in ImageData came from: drawn
     // again and again, it is read once while the package stays the same.
     struct PackagedSource {

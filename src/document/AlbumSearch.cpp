@@ -26,16 +26,22 @@ bool Matches(const TAlbumObject& o, const str_pagedesc& page, SearchLocation loc
              const std::string& needle) {
     const bool shape = o.IsShape();
     switch (location) {
-    case slTextObject: return o.Kind == okTextObject && Contains(o.TextBlob.Text, needle);
-    case slImageLink: return shape && Contains(o.ImagePath, needle);
-    case slTitle: return o.Kind == okPageTitle && TitleContains(o, page, needle);
-    case slBookmark: return shape && Contains(o.Bookmark, needle);
+    case slTextObject:
+        return o.Kind == okTextObject && Contains(o.TextBlob.Text, needle);
+    case slImageLink:
+        return shape && Contains(o.ImagePath, needle);
+    case slTitle:
+        return o.Kind == okPageTitle && TitleContains(o, page, needle);
+    case slBookmark:
+        return shape && Contains(o.Bookmark, needle);
     case slAbove:
     case slBelow:
     case slInside:
     case slOnTop:
-        return shape && Contains(o.TextBlocks[static_cast<size_t>(location - slAbove)].Text, needle);
-    case SearchLocationCount: break;
+        return shape &&
+               Contains(o.TextBlocks[static_cast<size_t>(location - slAbove)].Text, needle);
+    case SearchLocationCount:
+        break;
     }
     return false;
 }
@@ -50,7 +56,8 @@ std::optional<SearchLocation> FirstMatch(const TAlbumObject& o, const str_pagede
 }
 
 bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // Whether the files of page `index` can hold `needle` (lower case, plain

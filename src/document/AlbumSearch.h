@@ -11,11 +11,11 @@
 
 // The places of an object a search looks in, in the order they are tried.
 enum SearchLocation : int {
-    slTextObject,  // the text of a text object
-    slImageLink,   // a shape's picture path
-    slTitle,       // the title and subtitle of a page title
-    slBookmark,    // a shape's bookmark
-    slAbove,       // a shape's four text blocks
+    slTextObject, // the text of a text object
+    slImageLink,  // a shape's picture path
+    slTitle,      // the title and subtitle of a page title
+    slBookmark,   // a shape's bookmark
+    slAbove,      // a shape's four text blocks
     slBelow,
     slInside,
     slOnTop,
@@ -24,8 +24,7 @@ enum SearchLocation : int {
 
 using SearchLocations = std::array<bool, SearchLocationCount>;
 
-constexpr SearchLocations EverySearchLocation = {true, true, true, true,
-                                                 true, true, true, true};
+constexpr SearchLocations EverySearchLocation = {true, true, true, true, true, true, true, true};
 
 // What a match reads in the list of results: "Text Object", "Image Link", ...
 const char* FoundInLabel(SearchLocation location);

@@ -17,7 +17,8 @@ void AlbumState::UpdatePageMetrics() {
 }
 
 void AlbumState::RenumberObjects() {
-    for (size_t i = 0; i < PageObjects.size(); ++i) PageObjects[i]->ListIndex = static_cast<int>(i);
+    for (size_t i = 0; i < PageObjects.size(); ++i)
+        PageObjects[i]->ListIndex = static_cast<int>(i);
 }
 
 void ResetAlbumState(const std::string& workDir) {

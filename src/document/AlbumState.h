@@ -13,21 +13,21 @@ using ObjectList = std::vector<std::unique_ptr<TAlbumObject>>;
 // page, the current one included, also exists as two files in the DATA
 // folder of the work directory.
 struct AlbumState {
-    std::string WorkDir;      // without a trailing separator
+    std::string WorkDir; // without a trailing separator
     // The folder of this run's page files below WorkDir + "/DATA": empty
     // for DATA itself; another instance of the program running in the same
     // work directory gets one of its own (WorkArea.h).
     std::string WorkArea;
-    std::string AlbumFolder;  // with a trailing separator
+    std::string AlbumFolder; // with a trailing separator
     std::string AlbumName = "Untitled";
     // The album file's extension as the user or the command line spelt it
     // (".mxa", ".MXA", ".Mxa"): names are case-sensitive here.
     std::string AlbumExtension = ".mxa";
-    std::vector<std::string> PageNames;  // file name stems in album order
+    std::vector<std::string> PageNames; // file name stems in album order
     int PageCount = 1;
-    int CurrentPage = 0;  // 0-based
+    int CurrentPage = 0; // 0-based
     str_pagedesc PageDesc;
-    ObjectList PageObjects;  // drawing order: first drawn first
+    ObjectList PageObjects; // drawing order: first drawn first
     int ObjectCount = 0;
     int SelectedCount = 0;
     bool AlbumModified = false;
@@ -37,7 +37,7 @@ struct AlbumState {
     std::string AlbumEMail;
     std::string AlbumComments;
     std::string AlbumPassword;
-    bool FatalError = false;  // a page file failed: no more page I/O or painting
+    bool FatalError = false; // a page file failed: no more page I/O or painting
 
     // Page metrics derived from PageDesc (mm).
     double PageWidthMM = 0;
@@ -51,7 +51,9 @@ struct AlbumState {
 
     void UpdatePageMetrics();
     // Where the page files lie: WorkDir + "/DATA", or the work area in it.
-    std::string PageFolder() const { return WorkDir + "/DATA" + (WorkArea.empty() ? "" : "/" + WorkArea); }
+    std::string PageFolder() const {
+        return WorkDir + "/DATA" + (WorkArea.empty() ? "" : "/" + WorkArea);
+    }
     // The image package beside the album file.
     std::string PackagePath() const { return AlbumFolder + AlbumName + ".mxi"; }
     // Gives every object its position in PageObjects as ListIndex.

@@ -47,7 +47,7 @@ bool AdjustLinks(const std::vector<LinkRow>& rows, const std::vector<size_t>& se
     const std::string from = Trim(search), to = Trim(replace);
 
     PageWalk walk;
-    int loaded = -1;  // 1-based page in memory; none yet
+    int loaded = -1; // 1-based page in memory; none yet
     bool changed = false;
     for (size_t index : selected) {
         if (index >= rows.size()) continue;

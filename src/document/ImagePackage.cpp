@@ -29,7 +29,9 @@ constexpr std::string_view Signature = "MXIF";
 // Offsets and lengths are stored as 32-bit numbers.
 constexpr std::uint64_t LargestPackage = std::numeric_limits<std::int32_t>::max();
 
-std::string Number(std::uint64_t n) { return std::to_string(n); }
+std::string Number(std::uint64_t n) {
+    return std::to_string(n);
+}
 
 // A picture of the album: the object that shows it, its file and, once
 // copied, where its copy went.
@@ -106,15 +108,16 @@ void CannotWrite(const std::string& path) {
 std::optional<std::vector<PictureRef>> CheckPictures(PackageWalk& walk, std::uint64_t& total) {
     std::vector<PictureRef> pictures;
     for (int i = 0; i < Album.PageCount; ++i) {
-        ObjectList* objects = walk.Read(i, PageStatus("Checking page ", i, " - Press Esc to cancel..."), true);
+        ObjectList* objects =
+            walk.Read(i, PageStatus("Checking page ", i, " - Press Esc to cancel..."), true);
         if (!objects) return std::nullopt;
         for (size_t j = 0; j < objects->size(); ++j) {
             std::string& path = (*objects)[j]->ImagePath;
             if (path.empty()) continue;
             struct stat info {};
             if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-                InfoMessage(PageStatus("There is a broken link on page ", i,
-                                       " - Operation cancelled."));
+                InfoMessage(
+                    PageStatus("There is a broken link on page ", i, " - Operation cancelled."));
                 return std::nullopt;
             }
             if (::access(path.c_str(), R_OK) != 0) {
@@ -215,7 +218,8 @@ bool CopyPictures(PackageWalk& walk, std::vector<PictureRef>& pictures, Replacin
         if (!walk.Step(PageStatus("Building from page ", i, " - Press Esc to cancel..."), true))
             return false;
         for (; picture != pictures.end() && picture->Page == i; ++picture) {
-            const auto length = CopyPicture(picture->Path, LargestPackage - size, package, packagePath);
+            const auto length =
+                CopyPicture(picture->Path, LargestPackage - size, package, packagePath);
             if (!length) return false;
             picture->Offset = static_cast<int>(size);
             picture->Length = static_cast<int>(*length);
@@ -239,7 +243,8 @@ std::optional<std::vector<ReferringPage>> ReferCopies(PackageWalk& walk,
     std::vector<ReferringPage> pages;
     for (auto picture = pictures.begin(); picture != pictures.end();) {
         const int page = picture->Page;
-        ObjectList* objects = walk.Read(page, PageStatus("Building from page ", page, "..."), false);
+        ObjectList* objects =
+            walk.Read(page, PageStatus("Building from page ", page, "..."), false);
         if (!objects) return std::nullopt;
         for (; picture != pictures.end() && picture->Page == page; ++picture) {
             if (picture->Ref >= objects->size()) continue;
@@ -263,8 +268,8 @@ bool BuildPackage(PageWalkFeedback& feedback) {
         InfoMessage("There are no images in your album.");
         return false;
     }
-    if (!ConfirmYesNo("Total images : " + Number(pictures->size()) + " - Total bytes : " +
-                      Number(total) + " - Create package file now?"))
+    if (!ConfirmYesNo("Total images : " + Number(pictures->size()) +
+                      " - Total bytes : " + Number(total) + " - Create package file now?"))
         return false;
 
     const std::string path = PendingPackagePath(Album.PackagePath());
@@ -343,7 +348,8 @@ bool PackageForSave::Place() {
 
 void DropPendingPackage() {
     if (AlbumDisk.PackageInUse.empty()) return;
-    if (AlbumDisk.PackageInUse == PendingPackagePath(Album.PackagePath())) ::unlink(AlbumDisk.PackageInUse.c_str());
+    if (AlbumDisk.PackageInUse == PendingPackagePath(Album.PackagePath()))
+        ::unlink(AlbumDisk.PackageInUse.c_str());
     AlbumDisk.PackageInUse.clear();
 }
 
@@ -354,7 +360,8 @@ bool DeletePackage(PageWalkFeedback& feedback) {
         PackageWalk walk(feedback);
         for (int i = 0; i < Album.PageCount; ++i) {
             if (!walk.Next(i, PageStatus("Checking page ", i, "..."), false)) return false;
-            for (const auto& o : Album.PageObjects) o->PackageOffset = o->PackageLength = 0;
+            for (const auto& o : Album.PageObjects)
+                o->PackageOffset = o->PackageLength = 0;
             if (!SavePage()) return false;
         }
     }

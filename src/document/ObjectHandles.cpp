@@ -4,7 +4,8 @@
 #include "document/AlbumObject.h"
 #include "platform/Canvas.h"
 
-void TAlbumObject::DrawHandles(platform::Canvas& canvas, ColorRef penColor, ColorRef brushColor) const {
+void TAlbumObject::DrawHandles(platform::Canvas& canvas, ColorRef penColor,
+                               ColorRef brushColor) const {
     // Five window pixels across, so handles look the same at every device
     // pixel ratio.
     const int size = ScreenMap.HandleSize();
@@ -43,7 +44,8 @@ void TAlbumObject::DrawHandles(platform::Canvas& canvas, ColorRef penColor, Colo
 void TAlbumObject::PaintHandles(platform::Canvas& canvas) {
     if (IsDecoration(Kind)) return;
     UpdatePixelRect();
-    DrawHandles(canvas, Settings.AnchorColor, GroupId < 0 ? Settings.AnchorFill : Settings.AnchorSel);
+    DrawHandles(canvas, Settings.AnchorColor,
+                GroupId < 0 ? Settings.AnchorFill : Settings.AnchorSel);
 }
 
 void TAlbumObject::EraseHandles(platform::Canvas& canvas) {

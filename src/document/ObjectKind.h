@@ -7,9 +7,9 @@
 enum ObjectKind : int {
     okRectangle = 0,
     okDiamond = 1,
-    okTriangle = 2,          // apex up
-    okInvertedTriangle = 3,  // apex down
-    okCircle = 4,            // ellipse filling the frame
+    okTriangle = 2,         // apex up
+    okInvertedTriangle = 3, // apex down
+    okCircle = 4,           // ellipse filling the frame
     okTextObject = 5,
     okLine = 6,
     okPageBorderCorner = 100,
@@ -19,18 +19,18 @@ enum ObjectKind : int {
 
 // How a tool puts a new object of the kind on the page.
 enum class PlacementRule {
-    None,        // not placed with a tool
-    Presizable,  // a click when its shape class is presized, else click and drag
-    Click,       // a click; its content gives the size
-    Drag,        // click and drag
+    None,       // not placed with a tool
+    Presizable, // a click when its shape class is presized, else click and drag
+    Click,      // a click; its content gives the size
+    Drag,       // click and drag
 };
 
 // How the object answers a new outer box (sizing handles, Same Width/Height).
 enum class SizingRule {
-    None,   // keeps its size
-    Frame,  // the frame follows the box, never below 5 mm
-    Text,   // the font size follows the box; the box is measured again
-    Line,   // the length follows; the thickness stays
+    None,  // keeps its size
+    Frame, // the frame follows the box, never below 5 mm
+    Text,  // the font size follows the box; the box is measured again
+    Line,  // the length follows; the thickness stays
 };
 
 // Which property dialog edits the kind.
@@ -41,13 +41,13 @@ enum class PropertySheet { None, Shape, TextObject, Line };
 // dialogs (app/KindEntries.cpp).
 struct KindTraits {
     int Code = -1;
-    int ShapeClass = -1;  // index of the per-shape settings; -1 for other kinds
-    int LockLetter = -1;  // index into the selection locks; -1 when never locked
+    int ShapeClass = -1; // index of the per-shape settings; -1 for other kinds
+    int LockLetter = -1; // index into the selection locks; -1 when never locked
     bool Decoration = false;
     PlacementRule Placement = PlacementRule::None;
     SizingRule Sizing = SizingRule::None;
     PropertySheet Properties = PropertySheet::None;
-    double SmallestFrame = 5;  // how small the sizing handles may make the frame, mm
+    double SmallestFrame = 5; // how small the sizing handles may make the frame, mm
 };
 
 // The shape classes index every per-shape setting: 0 rectangle, 1 diamond,
@@ -78,11 +78,22 @@ constexpr const KindTraits& KindTraitsOf(int kind) {
     return UnknownKind;
 }
 
-constexpr bool IsShape(int kind) { return KindTraitsOf(kind).ShapeClass >= 0; }
-constexpr bool IsDecoration(int kind) { return KindTraitsOf(kind).Decoration; }
+constexpr bool IsShape(int kind) {
+    return KindTraitsOf(kind).ShapeClass >= 0;
+}
+constexpr bool IsDecoration(int kind) {
+    return KindTraitsOf(kind).Decoration;
+}
 // The shape class of a shape; 0 for the other kinds.
-constexpr int ShapeClassOf(int kind) { return IsShape(kind) ? KindTraitsOf(kind).ShapeClass : 0; }
+constexpr int ShapeClassOf(int kind) {
+    return IsShape(kind) ? KindTraitsOf(kind).ShapeClass : 0;
+}
 
 // Line SubKind values: horizontal or vertical, plus one when drawn from the
 // opposite edge of the line's box.
-enum LineSubKind : int { lsHorizontal = 0, lsHorizontalOpposite = 1, lsVertical = 2, lsVerticalOpposite = 3 };
+enum LineSubKind : int {
+    lsHorizontal = 0,
+    lsHorizontalOpposite = 1,
+    lsVertical = 2,
+    lsVerticalOpposite = 3
+};

@@ -40,7 +40,8 @@ Insets BandInsets(int kind, double u, double width, double height) {
         in.top = in.bottom = u * d / a;
         break;
     }
-    default: in.side = in.top = in.bottom = u;
+    default:
+        in.side = in.top = in.bottom = u;
     }
     return {Round2(in.side), Round2(in.top), Round2(in.bottom)};
 }
@@ -49,7 +50,7 @@ double PixelsToMM(double pixels) {
     return Round2(pixels * 25.4 / (DeviceRendering ? PrinterMap.PrinterDPIX : 300));
 }
 
-}  // namespace
+} // namespace
 
 double MeasureBlock(platform::Canvas& canvas, const str_text& text, bool width) {
     if (text.Text.empty()) return 0;
@@ -126,7 +127,8 @@ void TAlbumObject::LayoutBorderInsets() {
 }
 
 void TAlbumObject::LayoutTextHeights(platform::Canvas* printerCanvas) {
-    if (std::all_of(TextBlocks.begin(), TextBlocks.end(), [](const str_text& t) { return t.Text.empty(); }))
+    if (std::all_of(TextBlocks.begin(), TextBlocks.end(),
+                    [](const str_text& t) { return t.Text.empty(); }))
         return;
     // On screen texts are measured on a small scratch canvas at 300 dpi and
     // checked against their room; for the printer on its own canvas, unchecked.
@@ -134,7 +136,8 @@ void TAlbumObject::LayoutTextHeights(platform::Canvas* printerCanvas) {
     platform::Canvas& canvas = printing ? *printerCanvas : MeasuringCanvas();
     auto measure = [&canvas, printing](const str_text& text, double room) {
         const double height = MeasureBlock(canvas, text, false);
-        if (!printing && height != 0 && Round2(MeasureBlock(canvas, text, true)) > room) TextTooWide = true;
+        if (!printing && height != 0 && Round2(MeasureBlock(canvas, text, true)) > room)
+            TextTooWide = true;
         return height;
     };
     AboveHeight = measure(TextBlocks[0], OuterWidth);

@@ -15,7 +15,8 @@ bool InPackage(long long offset, long long length, long long size) {
 }
 
 // Reads `length` bytes at `offset` of the package.
-bool ReadPackagedPicture(const std::string& packagePath, long long offset, long long length, std::string& out) {
+bool ReadPackagedPicture(const std::string& packagePath, long long offset, long long length,
+                         std::string& out) {
     std::ifstream in(packagePath, std::ios::binary | std::ios::ate);
     if (!in) return false;
     if (!InPackage(offset, length, in.tellg())) return false;
@@ -41,7 +42,7 @@ std::optional<FileVersion> PackageVersion(const std::string& path) {
     return seenPackage.version;
 }
 
-}  // namespace
+} // namespace
 
 void LookAtPicturesAfresh() {
     ++lookingRound;
@@ -72,7 +73,8 @@ void TAlbumObject::LoadImage(const std::string& path) {
     if (PackageOffset != 0) {
         const std::string package = PicturePackagePath();
         const std::optional<FileVersion> version = PackageVersion(package);
-        const PackagedSource source{package, PackageOffset, PackageLength, version.value_or(FileVersion{})};
+        const PackagedSource source{package, PackageOffset, PackageLength,
+                                    version.value_or(FileVersion{})};
         if (version && source == CachedPackage) return;
         ImageData.clear();
         CachedPackage = {};
@@ -80,8 +82,9 @@ void TAlbumObject::LoadImage(const std::string& path) {
         // package stays, so that the picture is back once its package is.
         if (!version) return;
         // A large picture stays in the package until it is drawn.
-        if (PackageLength > LargePictureBytes ? !InPackage(PackageOffset, PackageLength, version->Size)
-                                              : !ReadPackagedPicture(package, PackageOffset, PackageLength, ImageData)) {
+        if (PackageLength > LargePictureBytes
+                ? !InPackage(PackageOffset, PackageLength, version->Size)
+                : !ReadPackagedPicture(package, PackageOffset, PackageLength, ImageData)) {
             // Only a reference outside a package that is there is dropped.
             if (FileExists(package)) ForgetPicture();
             ImageData.clear();

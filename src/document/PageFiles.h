@@ -9,8 +9,8 @@
 #include <vector>
 
 // The line codecs of the page files: one value per line, CR LF, texts as
-// FileText writes them (Windows-1252, or UTF-8 beyond it). Reals are written with a full stop and read with either separator,
-// so pages move between machines whatever their locale.
+// FileText writes them (Windows-1252, or UTF-8 beyond it). Reals are written with a full stop and
+// read with either separator, so pages move between machines whatever their locale.
 
 // Collects a page file's lines; the page store writes them out whole (see
 // WritePageFiles), so a file on disk is always complete.

@@ -11,9 +11,11 @@
 
 namespace {
 
-void Recount() { Album.PageCount = static_cast<int>(Album.PageNames.size()); }
+void Recount() {
+    Album.PageCount = static_cast<int>(Album.PageNames.size());
+}
 
-}  // namespace
+} // namespace
 
 void InsertPageName(const std::string& name, int place) {
     auto& names = Album.PageNames;
@@ -27,7 +29,9 @@ void InsertPageName(const std::string& name, int place) {
 
 void RemoveCurrentPageName() {
     auto& names = Album.PageNames;
-    if (names.size() < 2 || Album.CurrentPage < 0 || Album.CurrentPage >= static_cast<int>(names.size())) return;
+    if (names.size() < 2 || Album.CurrentPage < 0 ||
+        Album.CurrentPage >= static_cast<int>(names.size()))
+        return;
     names.erase(names.begin() + Album.CurrentPage);
     Recount();
     Album.CurrentPage = std::min(Album.CurrentPage, Album.PageCount - 1);
@@ -45,13 +49,16 @@ void TruncatePageNames(int first) {
 void ReorderPageNames(const std::vector<int>& order) {
     std::vector<std::string> names;
     names.reserve(order.size());
-    for (int old : order) names.push_back(Album.PageNames[static_cast<size_t>(old)]);
+    for (int old : order)
+        names.push_back(Album.PageNames[static_cast<size_t>(old)]);
     Album.PageNames = std::move(names);
     Recount();
     Album.CurrentPage = 0;
 }
 
-bool WriteBlankPage(const std::string& stem) { return WritePageWith(stem, {}); }
+bool WriteBlankPage(const std::string& stem) {
+    return WritePageWith(stem, {});
+}
 
 bool WritePageWith(const std::string& stem, const ObjectList& objects) {
     PageFileWriter desc;
@@ -60,7 +67,7 @@ bool WritePageWith(const std::string& stem, const ObjectList& objects) {
 }
 
 void DiscardPageFiles(const std::string& stem) {
-    if (!IsPageName(stem)) return;  // never a path of anything else
+    if (!IsPageName(stem)) return; // never a path of anything else
     for (const char* ext : {".PAG", ".OBJ"}) {
         const std::string path = PageFileName(stem, ext);
         ForgetPageFile(path);

@@ -93,12 +93,15 @@ std::string NewPageName() {
     return nameOf(Album.PageCount);
 }
 
-void SaveObject(const TAlbumObject& obj, PageFileWriter& file) { ObjectFields(file, obj); }
+void SaveObject(const TAlbumObject& obj, PageFileWriter& file) {
+    ObjectFields(file, obj);
+}
 
 std::string ObjectFileBytes(const ObjectList& objects) {
     PageFileWriter file;
     file.Integer(static_cast<std::int32_t>(objects.size()));
-    for (const auto& obj : objects) SaveObject(*obj, file);
+    for (const auto& obj : objects)
+        SaveObject(*obj, file);
     return std::move(file).Bytes();
 }
 
@@ -119,7 +122,8 @@ bool SavePage() {
 
     PageFileWriter desc;
     PageDescFields(desc, Album.PageDesc);
-    if (const auto failed = WritePageFiles(stem, desc.Bytes(), ObjectFileBytes(Album.PageObjects))) {
+    if (const auto failed =
+            WritePageFiles(stem, desc.Bytes(), ObjectFileBytes(Album.PageObjects))) {
         CannotWritePage(*failed);
         return false;
     }

@@ -30,7 +30,7 @@ std::string TokenValue(const std::string& token) {
     return {};
 }
 
-}  // namespace
+} // namespace
 
 std::string SubstituteTokens(const std::string& text) {
     std::string result;

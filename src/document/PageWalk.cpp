@@ -14,7 +14,9 @@ PageRange ReadPageRange(std::string_view fromText, std::string_view toText) {
     return {std::min(from, to), to};
 }
 
-PageRange AllPages() { return {1, std::max(Album.PageCount, 1)}; }
+PageRange AllPages() {
+    return {1, std::max(Album.PageCount, 1)};
+}
 
 PageWalk::PageWalk() : startPage(Album.CurrentPage), started(SavePage()) {}
 
@@ -24,4 +26,6 @@ bool PageWalk::Visit(int index) {
     return LoadPage();
 }
 
-bool PageWalk::Restore() { return Visit(startPage); }
+bool PageWalk::Restore() {
+    return Visit(startPage);
+}

@@ -12,5 +12,6 @@ constexpr std::array<unsigned char, ScrambledHeadLength> PictureKey = {
 
 void ScramblePictureHead(std::string& bytes) {
     const size_t n = std::min(bytes.size(), PictureKey.size());
-    for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) ^ PictureKey[i]);
+    for (size_t i = 0; i < n; ++i)
+        bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) ^ PictureKey[i]);
 }

@@ -43,12 +43,15 @@ std::vector<std::string> ReadablePages(const SessionRecord& record) {
 }
 
 void Discard(const SessionRecord& record) {
-    for (const std::string& name : record.PageNames) DiscardPageFiles(name);
+    for (const std::string& name : record.PageNames)
+        DiscardPageFiles(name);
     std::error_code ignored;
     fs::remove(SessionFileName(Album.PageFolder()), ignored);
 }
 
-std::string PagesText(size_t n) { return std::to_string(n) + (n == 1 ? " page" : " pages"); }
+std::string PagesText(size_t n) {
+    return std::to_string(n) + (n == 1 ? " page" : " pages");
+}
 
 // The album the pages came from, its path on a line of its own so that it
 // is never broken apart; an album that was never saved has no file to name.
@@ -71,14 +74,16 @@ std::string PackageOf(const SessionRecord& record) {
 bool Recover(const SessionRecord& record) {
     const std::vector<std::string> pages = ReadablePages(record);
     if (pages.empty()) {
-        InfoMessage(ChangesText(record) + "Its pages could not be read - they have been discarded.");
+        InfoMessage(ChangesText(record) +
+                    "Its pages could not be read - they have been discarded.");
         return false;
     }
     const std::set<std::string> named(record.PageNames.begin(), record.PageNames.end());
     const size_t damaged = named.size() - pages.size();
-    const std::string left = damaged == 0 ? ""
-                             : " (" + PagesText(damaged) + (damaged == 1 ? " is" : " are") +
-                                   " damaged and left out)";
+    const std::string left = damaged == 0
+                                 ? ""
+                                 : " (" + PagesText(damaged) + (damaged == 1 ? " is" : " are") +
+                                       " damaged and left out)";
     if (!ConfirmYesNo(ChangesText(record) + "Recover its " + PagesText(pages.size()) + left +
                       " into a new album? No discards them.")) {
         return false;
@@ -87,11 +92,11 @@ bool Recover(const SessionRecord& record) {
     // recovered pages never silently replace an album file.
     Album.PageNames = pages;
     Album.PageCount = static_cast<int>(pages.size());
-    const auto current = std::find(pages.begin(), pages.end(),
-                                   record.CurrentPage >= 0 && static_cast<size_t>(record.CurrentPage) <
-                                                                  record.PageNames.size()
-                                       ? record.PageNames[static_cast<size_t>(record.CurrentPage)]
-                                       : std::string());
+    const auto current = std::find(
+        pages.begin(), pages.end(),
+        record.CurrentPage >= 0 && static_cast<size_t>(record.CurrentPage) < record.PageNames.size()
+            ? record.PageNames[static_cast<size_t>(record.CurrentPage)]
+            : std::string());
     Album.CurrentPage = current == pages.end() ? 0 : static_cast<int>(current - pages.begin());
     Album.AlbumName = "Untitled";
     Album.AlbumExtension = ".mxa";

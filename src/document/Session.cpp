@@ -18,17 +18,21 @@ std::string lastWritten;
 
 std::string RecordText() {
     std::string path = AlbumFilePath();
-    std::replace_if(path.begin(), path.end(), [](char c) { return c == '\r' || c == '\n'; }, '?');
+    std::replace_if(
+        path.begin(), path.end(), [](char c) { return c == '\r' || c == '\n'; }, '?');
     std::string text = std::string(Signature) + "\r\n" + path + "\r\n" +
                        (Album.AlbumModified ? "Y" : "N") + "\r\n" +
                        std::to_string(Album.CurrentPage) + "\r\n";
-    for (const std::string& name : Album.PageNames) text += name + "\r\n";
+    for (const std::string& name : Album.PageNames)
+        text += name + "\r\n";
     return text;
 }
 
 } // namespace
 
-std::string SessionFileName(const std::string& pageFolder) { return pageFolder + "/SESSION.TXT"; }
+std::string SessionFileName(const std::string& pageFolder) {
+    return pageFolder + "/SESSION.TXT";
+}
 
 void BeginSession() {
     active = true;

@@ -10,7 +10,8 @@
 
 #include <algorithm>
 
-double MeasureTextObject(const TAlbumObject& object, platform::Canvas& canvas, bool across, double& widest) {
+double MeasureTextObject(const TAlbumObject& object, platform::Canvas& canvas, bool across,
+                         double& widest) {
     const str_textblob& blob = object.TextBlob;
     SetFontFromTextBlob(canvas, blob);
     const double dpi = DeviceRendering ? canvas.PixelsPerInchY() : 300;
@@ -23,7 +24,8 @@ double MeasureTextObject(const TAlbumObject& object, platform::Canvas& canvas, b
     while (!rest.empty()) {
         const std::string line = SubstituteTokens(NextTextLine(rest));
         ++lines;
-        if (!line.empty()) widestPixels = std::max<double>(widestPixels, MeasureTextWidth(canvas, line));
+        if (!line.empty())
+            widestPixels = std::max<double>(widestPixels, MeasureTextWidth(canvas, line));
     }
     const double stack = lines * MeasureTextHeight(canvas, "WWWWW");
     const bool sideways = blob.Orient == 90 || blob.Orient == 270;

@@ -9,4 +9,5 @@ class Canvas;
 // printer's resolution while DeviceRendering): along the writing direction
 // (the widest line) or across it (the stack of lines), depending on the
 // orientation and `across`. `widest` receives the widest line in mm.
-double MeasureTextObject(const TAlbumObject& object, platform::Canvas& canvas, bool across, double& widest);
+double MeasureTextObject(const TAlbumObject& object, platform::Canvas& canvas, bool across,
+                         double& widest);

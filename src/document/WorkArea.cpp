@@ -14,7 +14,9 @@ namespace {
 // More instances in one work directory than anybody runs.
 constexpr int MostAreas = 99;
 
-std::string AreaName(int n) { return n == 1 ? std::string() : std::to_string(n); }
+std::string AreaName(int n) {
+    return n == 1 ? std::string() : std::to_string(n);
+}
 
 std::string AreaFolder(const std::string& workDir, const std::string& name) {
     return workDir + "/DATA" + (name.empty() ? "" : "/" + name);
@@ -25,7 +27,8 @@ std::string AreaFolder(const std::string& workDir, const std::string& name) {
 int LockArea(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const int fd = ::open((folder + "/LOCK").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd =
+        ::open((folder + "/LOCK").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return -1;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
     ::close(fd);

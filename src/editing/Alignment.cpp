@@ -5,11 +5,11 @@
 #include "core/Rounding.h"
 #include "core/UserPort.h"
 #include "document/AlbumState.h"
-#include "editing/EditScope.h"
 #include "editing/ContentArea.h"
-#include "editing/PageGeometry.h"
+#include "editing/EditScope.h"
 #include "editing/EditingState.h"
 #include "editing/Groups.h"
+#include "editing/PageGeometry.h"
 
 #include <algorithm>
 #include <cmath>

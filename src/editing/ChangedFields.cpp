@@ -4,6 +4,10 @@
 
 std::array<bool, 100> ChangedFields{};
 
-void ClearChangedFields() { ChangedFields.fill(false); }
+void ClearChangedFields() {
+    ChangedFields.fill(false);
+}
 
-bool AnyFieldChanged() { return std::any_of(ChangedFields.begin(), ChangedFields.end(), [](bool b) { return b; }); }
+bool AnyFieldChanged() {
+    return std::any_of(ChangedFields.begin(), ChangedFields.end(), [](bool b) { return b; });
+}

@@ -48,16 +48,32 @@ enum ChangedField : int {
 };
 
 constexpr int BlockFieldStep = 6;
-constexpr int BlockFont(int block) { return cfBlockFont + BlockFieldStep * block; }
-constexpr int BlockSize(int block) { return cfBlockSize + BlockFieldStep * block; }
-constexpr int BlockStyle(int block) { return cfBlockStyle + BlockFieldStep * block; }
-constexpr int BlockColor(int block) { return cfBlockColor + BlockFieldStep * block; }
-constexpr int BlockText(int block) { return cfBlockText + BlockFieldStep * block; }
-constexpr int BlockAlign(int block) { return cfBlockAlign + BlockFieldStep * block; }
+constexpr int BlockFont(int block) {
+    return cfBlockFont + BlockFieldStep * block;
+}
+constexpr int BlockSize(int block) {
+    return cfBlockSize + BlockFieldStep * block;
+}
+constexpr int BlockStyle(int block) {
+    return cfBlockStyle + BlockFieldStep * block;
+}
+constexpr int BlockColor(int block) {
+    return cfBlockColor + BlockFieldStep * block;
+}
+constexpr int BlockText(int block) {
+    return cfBlockText + BlockFieldStep * block;
+}
+constexpr int BlockAlign(int block) {
+    return cfBlockAlign + BlockFieldStep * block;
+}
 
 extern std::array<bool, 100> ChangedFields;
 
 void ClearChangedFields();
 bool AnyFieldChanged();
-inline bool Changed(int field) { return ChangedFields[static_cast<std::size_t>(field)]; }
-inline void SetChanged(int field) { ChangedFields[static_cast<std::size_t>(field)] = true; }
+inline bool Changed(int field) {
+    return ChangedFields[static_cast<std::size_t>(field)];
+}
+inline void SetChanged(int field) {
+    ChangedFields[static_cast<std::size_t>(field)] = true;
+}

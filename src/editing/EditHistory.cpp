@@ -11,26 +11,29 @@ void TEditHistory::Record(TEditStep step) {
         TEditStep& last = steps.back();
         bytes -= last.Bytes();
         auto& changes = last.Content->Changes;
-        for (std::size_t k = 0; k < changes.size(); ++k) JoinObjectChange(changes[k], std::move(step.Content->Changes[k]));
+        for (std::size_t k = 0; k < changes.size(); ++k)
+            JoinObjectChange(changes[k], std::move(step.Content->Changes[k]));
         bytes += last.Bytes();
         return;
     }
     bytes += step.Bytes();
     steps.push_back(std::move(step));
     ++position;
-    while (steps.size() > 1 && (steps.size() > limits.MaxSteps || bytes > limits.MaxBytes)) DropOldest();
+    while (steps.size() > 1 && (steps.size() > limits.MaxSteps || bytes > limits.MaxBytes))
+        DropOldest();
 }
 
 bool TEditHistory::JoinsLastStep(const TEditStep& step) const {
     if (step.Run.empty() || steps.empty() || saved == position) return false;
     const TEditStep& last = steps.back();
-    if (last.Run != step.Run || last.Page != step.Page || !last.Content || !step.Content) return false;
+    if (last.Run != step.Run || last.Page != step.Page || !last.Content || !step.Content)
+        return false;
     if (last.PageList || step.PageList || last.Content->Whole || step.Content->Whole) return false;
     const auto& a = last.Content->Changes;
     const auto& b = step.Content->Changes;
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
-               return x.Index == y.Index;
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](const auto& x, const auto& y) { return x.Index == y.Index; });
 }
 
 void TEditHistory::DropOldest() {
@@ -78,10 +81,12 @@ bool TEditHistory::KeepsPage(const std::string& page) const {
 void TEditHistory::ReleasePages(const std::vector<std::string>& pages) const {
     std::unordered_set<std::string> named(Album.PageNames.begin(), Album.PageNames.end());
     // Most steps name only pages of the album: nothing to look for then.
-    if (std::all_of(pages.begin(), pages.end(), [&](const std::string& page) { return named.count(page) > 0; }))
+    if (std::all_of(pages.begin(), pages.end(),
+                    [&](const std::string& page) { return named.count(page) > 0; }))
         return;
     for (const TEditStep& step : steps)
-        for (const std::string& page : step.PagesNamed()) named.insert(page);
+        for (const std::string& page : step.PagesNamed())
+            named.insert(page);
     std::unordered_set<std::string> released;
     for (const std::string& page : pages)
         if (!named.count(page) && released.insert(page).second) DiscardPageFiles(page);

@@ -30,11 +30,11 @@ int IndexOfPage(const std::string& page) {
     return at == Album.PageNames.end() ? -1 : static_cast<int>(at - Album.PageNames.begin());
 }
 
-}  // namespace
+} // namespace
 
 TAlbumFields CurrentAlbumFields() {
-    return {Album.AlbumTitle,    Album.AlbumAuthor,   Album.AlbumCompany,
-            Album.AlbumEMail,    Album.AlbumComments, Album.AlbumPassword};
+    return {Album.AlbumTitle, Album.AlbumAuthor,   Album.AlbumCompany,
+            Album.AlbumEMail, Album.AlbumComments, Album.AlbumPassword};
 }
 
 void SetAlbumFields(const TAlbumFields& f) {
@@ -91,7 +91,8 @@ void TEditScope::Touch(TAlbumObject& object) {
     relocated[index] = true;
 }
 
-void TEditScope::Relocate(TAlbumObject& object, std::optional<double> left, std::optional<double> top) {
+void TEditScope::Relocate(TAlbumObject& object, std::optional<double> left,
+                          std::optional<double> top) {
     Touch(object);
     if (left) object.SetOuterLeft(*left);
     if (top) object.SetOuterTop(*top);
@@ -106,11 +107,13 @@ bool TEditScope::Relocated(const TAlbumObject& object) const {
     return index < relocated.size() && relocated[index];
 }
 
-void TEditScope::ReadStoredObjectFiles(std::vector<std::pair<std::string, std::string>>& into) const {
+void TEditScope::ReadStoredObjectFiles(
+    std::vector<std::pair<std::string, std::string>>& into) const {
     // The page in memory is in its files first, so every page is read alike.
     if (!SavePage()) return;
     for (const std::string& stem : Album.PageNames)
-        if (auto bytes = ReadFileBytes(PageFileName(stem, ".OBJ"))) into.emplace_back(stem, std::move(*bytes));
+        if (auto bytes = ReadFileBytes(PageFileName(stem, ".OBJ")))
+            into.emplace_back(stem, std::move(*bytes));
 }
 
 TEditStep TEditScope::StepSinceOpening() {
@@ -127,11 +130,13 @@ TEditStep TEditScope::StepSinceOpening() {
         str_pagedesc storedDesc;
         ObjectList stored;
         if (ReadStoredPage(index, storedDesc, stored)) {
-            for (auto& object : stored) object->Layout();
+            for (auto& object : stored)
+                object->Layout();
             step.Content = CompareContent(desc, std::move(kept), storedDesc, stored);
         }
     }
-    if (const TAlbumFields now = CurrentAlbumFields(); !(now == fields)) step.Fields = std::make_unique<std::pair<TAlbumFields, TAlbumFields>>(fields, now);
+    if (const TAlbumFields now = CurrentAlbumFields(); !(now == fields))
+        step.Fields = std::make_unique<std::pair<TAlbumFields, TAlbumFields>>(fields, now);
     if (reach == Reach::AllPages) {
         std::vector<std::pair<std::string, std::string>> now;
         ReadStoredObjectFiles(now);
@@ -153,7 +158,8 @@ void TEditScope::EraseWhereItWas(TAlbumObject& object, const platform::Rect& rec
 
 void TEditScope::RedrawChanges() {
     std::unordered_map<const TAlbumObject*, std::size_t> now;
-    for (std::size_t i = 0; i < Album.PageObjects.size(); ++i) now.emplace(Album.PageObjects[i].get(), i);
+    for (std::size_t i = 0; i < Album.PageObjects.size(); ++i)
+        now.emplace(Album.PageObjects[i].get(), i);
     view.ClearRDL();
     view.BeginDrawing();
     std::vector<bool> seen(Album.PageObjects.size(), false);
@@ -186,8 +192,9 @@ void TEditScope::Close() {
         ApplyStep(StepSinceOpening(), true);
         newPage = true;
     }
-    const auto found = std::find_if(Album.PageObjects.begin(), Album.PageObjects.end(),
-                                    [](const auto& o) { return o.get() == Editing.ReferenceObject; });
+    const auto found =
+        std::find_if(Album.PageObjects.begin(), Album.PageObjects.end(),
+                     [](const auto& o) { return o.get() == Editing.ReferenceObject; });
     if (found == Album.PageObjects.end()) Editing.ReferenceObject = nullptr;
 
     const bool pageChanged = newPage || CurrentPageName() != page || Album.PageNames != names;
@@ -218,7 +225,8 @@ void TEditScope::Close() {
     if (Album.SelectedCount == 1)
         for (const auto& object : Album.PageObjects)
             if (object->Selected)
-                window.UpdateBoxSize(object->OuterLeft, object->OuterTop, object->OuterWidth, object->OuterHeight);
+                window.UpdateBoxSize(object->OuterLeft, object->OuterTop, object->OuterWidth,
+                                     object->OuterHeight);
     window.UpdateMenuChecks("UNDO");
     window.UpdateMenuChecks("CCP");
 }

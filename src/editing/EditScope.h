@@ -27,8 +27,8 @@ class TPageView;
 class TEditScope {
 public:
     enum class Reach {
-        Page,      // the current page, the page list and the album's properties
-        AllPages,  // also the objects of every other page (walks that rewrite pages)
+        Page,     // the current page, the page list and the album's properties
+        AllPages, // also the objects of every other page (walks that rewrite pages)
     };
     explicit TEditScope(std::string name, Reach reach = Reach::Page);
     ~TEditScope();
@@ -68,7 +68,7 @@ private:
 
     std::string name;
     Reach reach = Reach::Page;
-    bool outer = false;  // false inside another scope: the outer one does the work
+    bool outer = false; // false inside another scope: the outer one does the work
     bool replay = false;
     bool newPage = false;
     bool abandoned = false;
@@ -83,11 +83,11 @@ private:
     int currentPage = 0;
     str_pagedesc desc;
     TAlbumFields fields;
-    ObjectList kept;                      // copies of the page's objects
-    std::vector<TAlbumObject*> live;      // the objects themselves
-    std::vector<platform::Rect> rects;    // where they were drawn
-    std::vector<std::pair<std::string, std::string>> objectFiles;  // AllPages: page, bytes
-    std::vector<bool> relocated;          // by list index
+    ObjectList kept;                                              // copies of the page's objects
+    std::vector<TAlbumObject*> live;                              // the objects themselves
+    std::vector<platform::Rect> rects;                            // where they were drawn
+    std::vector<std::pair<std::string, std::string>> objectFiles; // AllPages: page, bytes
+    std::vector<bool> relocated;                                  // by list index
 };
 
 // The album's properties as they are now.

@@ -9,7 +9,8 @@
 std::size_t ObjectBytes(const TAlbumObject& o) {
     std::size_t bytes = sizeof(TAlbumObject) + o.ImagePath.capacity() + o.Bookmark.capacity() +
                         o.TextBlob.Text.capacity() + o.TextBlob.Name.capacity();
-    for (const str_text& block : o.TextBlocks) bytes += block.Text.capacity() + block.Name.capacity();
+    for (const str_text& block : o.TextBlocks)
+        bytes += block.Text.capacity() + block.Name.capacity();
     return bytes;
 }
 
@@ -17,18 +18,28 @@ namespace {
 
 // The memory a field's value takes outside its std::any: none for the
 // numbers, which the any holds in place.
-std::size_t HeldBytes(const std::string& s) { return sizeof(s) + s.capacity(); }
-std::size_t HeldBytes(const str_border& b) { return sizeof(b) + b.Image.capacity(); }
-std::size_t HeldBytes(const str_textblob& t) { return sizeof(t) + t.Text.capacity() + t.Name.capacity(); }
+std::size_t HeldBytes(const std::string& s) {
+    return sizeof(s) + s.capacity();
+}
+std::size_t HeldBytes(const str_border& b) {
+    return sizeof(b) + b.Image.capacity();
+}
+std::size_t HeldBytes(const str_textblob& t) {
+    return sizeof(t) + t.Text.capacity() + t.Name.capacity();
+}
 template <std::size_t N> std::size_t HeldBytes(const std::array<str_text, N>& blocks) {
     std::size_t bytes = sizeof(blocks);
-    for (const str_text& block : blocks) bytes += block.Text.capacity() + block.Name.capacity();
+    for (const str_text& block : blocks)
+        bytes += block.Text.capacity() + block.Name.capacity();
     return bytes;
 }
-template <typename T> std::enable_if_t<std::is_arithmetic_v<T>, std::size_t> HeldBytes(const T&) { return 0; }
+template <typename T> std::enable_if_t<std::is_arithmetic_v<T>, std::size_t> HeldBytes(const T&) {
+    return 0;
+}
 
 template <typename Tuple, std::size_t... I>
-void CollectChanges(const Tuple& before, const Tuple& after, TObjectChange& change, std::index_sequence<I...>) {
+void CollectChanges(const Tuple& before, const Tuple& after, TObjectChange& change,
+                    std::index_sequence<I...>) {
     auto one = [&](auto field, const auto& b, const auto& a) {
         if (b == a) return;
         change.Fields.push_back({static_cast<int>(field), b, a});
@@ -40,24 +51,27 @@ void CollectChanges(const Tuple& before, const Tuple& after, TObjectChange& chan
 template <typename Tuple, std::size_t... I>
 void SetField(Tuple&& fields, int field, const std::any& value, std::index_sequence<I...>) {
     auto one = [&](std::size_t index, auto& target) {
-        if (static_cast<int>(index) == field) target = std::any_cast<std::decay_t<decltype(target)>>(value);
+        if (static_cast<int>(index) == field)
+            target = std::any_cast<std::decay_t<decltype(target)>>(value);
     };
     (one(I, std::get<I>(fields)), ...);
 }
 
 std::size_t ListBytes(const ObjectList& objects) {
     std::size_t bytes = objects.capacity() * sizeof(KeptObject);
-    for (const auto& object : objects) bytes += ObjectBytes(*object);
+    for (const auto& object : objects)
+        bytes += ObjectBytes(*object);
     return bytes;
 }
 
 std::size_t NamesBytes(const std::vector<std::string>& names) {
     std::size_t bytes = names.capacity() * sizeof(std::string);
-    for (const std::string& name : names) bytes += name.capacity();
+    for (const std::string& name : names)
+        bytes += name.capacity();
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 std::size_t TEditStep::Bytes() const {
     std::size_t bytes = sizeof(TEditStep) + Name.capacity() + Page.capacity();
@@ -107,8 +121,9 @@ void ApplyObjectChange(const TObjectChange& change, TAlbumObject& object, bool b
 
 void JoinObjectChange(TObjectChange& change, TObjectChange&& later) {
     for (TFieldChange& field : later.Fields) {
-        const auto same = std::find_if(change.Fields.begin(), change.Fields.end(),
-                                       [&](const TFieldChange& f) { return f.Field == field.Field; });
+        const auto same =
+            std::find_if(change.Fields.begin(), change.Fields.end(),
+                         [&](const TFieldChange& f) { return f.Field == field.Field; });
         if (same != change.Fields.end())
             same->After = std::move(field.After);
         else

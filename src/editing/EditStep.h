@@ -24,10 +24,10 @@ struct TFieldChange {
 // One object that a command changed, kept as the fields that changed and
 // whether it was selected before and after.
 struct TObjectChange {
-    int Index = 0;  // its place in the page's list
+    int Index = 0; // its place in the page's list
     std::vector<TFieldChange> Fields;
     bool SelectedBefore = false, SelectedAfter = false;
-    std::size_t ValueBytes = 0;  // what the values hold outside the field list
+    std::size_t ValueBytes = 0; // what the values hold outside the field list
 };
 
 // What one command did to the objects of one page: the objects it changed
@@ -36,8 +36,8 @@ struct TObjectChange {
 struct TContentChange {
     std::unique_ptr<str_pagedesc> DescBefore, DescAfter;
     bool Whole = false;
-    ObjectList Before, After;            // the page's objects, when Whole
-    std::vector<TObjectChange> Changes;  // otherwise
+    ObjectList Before, After;           // the page's objects, when Whole
+    std::vector<TObjectChange> Changes; // otherwise
 };
 
 // The page list before and after a page command.
@@ -61,11 +61,11 @@ struct TStoredPageChange {
 
 // One step of the edit history: everything one command changed.
 struct TEditStep {
-    std::string Name;  // "Move", "Delete", "Page Setup", ...
-    std::string Page;  // the page the command began on (file stem)
+    std::string Name; // "Move", "Delete", "Page Setup", ...
+    std::string Page; // the page the command began on (file stem)
     std::optional<TContentChange> Content;
     std::optional<TPageListChange> PageList;
-    std::unique_ptr<std::pair<TAlbumFields, TAlbumFields>> Fields;  // before, after
+    std::unique_ptr<std::pair<TAlbumFields, TAlbumFields>> Fields; // before, after
     std::vector<TStoredPageChange> StoredPages;
     // Steps of one run (the nudges of one selection) with the same key
     // become one step; empty for every other command.

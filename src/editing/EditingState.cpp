@@ -14,4 +14,6 @@ TAlbumObject* SelectedReference() {
     return first;
 }
 
-void ResetEditingState() { Editing = EditingState{}; }
+void ResetEditingState() {
+    Editing = EditingState{};
+}

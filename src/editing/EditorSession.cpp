@@ -30,8 +30,8 @@ bool TEditorSession::Redo() {
 std::string TEditorSession::NewPageName() const {
     std::string name = ::NewPageName();
     auto taken = [&](const std::string& stem) {
-        return History.KeepsPage(stem) ||
-               std::find(Album.PageNames.begin(), Album.PageNames.end(), stem) != Album.PageNames.end();
+        return History.KeepsPage(stem) || std::find(Album.PageNames.begin(), Album.PageNames.end(),
+                                                    stem) != Album.PageNames.end();
     };
     for (int n = Album.PageCount; taken(name); ++n) {
         char buffer[16];

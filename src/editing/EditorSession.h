@@ -9,7 +9,8 @@
 // through EditorWindow::Session; tests make their own.
 class TEditorSession {
 public:
-    explicit TEditorSession(TEditHistory::Limits limits = TEditHistory::UsualLimits) : History(limits) {}
+    explicit TEditorSession(TEditHistory::Limits limits = TEditHistory::UsualLimits)
+        : History(limits) {}
 
     TEditHistory History;
 

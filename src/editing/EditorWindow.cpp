@@ -5,12 +5,16 @@
 namespace {
 EditorWindow quietWindow;
 EditorWindow* currentWindow = &quietWindow;
-}  // namespace
+} // namespace
 
 TPageView& EditorWindow::PageView() {
     static TPageView headless;
     return headless;
 }
 
-void SetEditorWindow(EditorWindow* window) { currentWindow = window ? window : &quietWindow; }
-EditorWindow& CurrentEditorWindow() { return *currentWindow; }
+void SetEditorWindow(EditorWindow* window) {
+    currentWindow = window ? window : &quietWindow;
+}
+EditorWindow& CurrentEditorWindow() {
+    return *currentWindow;
+}

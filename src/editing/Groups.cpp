@@ -10,23 +10,21 @@ namespace {
 
 constexpr double NoMember = 10000;
 
-template <typename Value>
-double Smallest(int g, Value value) {
+template <typename Value> double Smallest(int g, Value value) {
     double smallest = NoMember;
     for (const auto& object : Album.PageObjects)
         if (object->GroupId == g) smallest = std::min(smallest, value(*object));
     return smallest;
 }
 
-template <typename Value>
-double Largest(int g, Value value) {
+template <typename Value> double Largest(int g, Value value) {
     double largest = -1;
     for (const auto& object : Album.PageObjects)
         if (object->GroupId == g) largest = std::max(largest, value(*object));
     return largest;
 }
 
-}  // namespace
+} // namespace
 
 int GetTotalGroups() {
     int units = 0;
@@ -39,7 +37,8 @@ int GetTotalGroups() {
         for (std::size_t k = i; k < objects.size(); ++k)
             if (objects[k]->GroupId == object.GroupId) objects[k]->Dirty = true;
     }
-    for (auto& object : objects) object->Dirty = false;
+    for (auto& object : objects)
+        object->Dirty = false;
     return units;
 }
 
@@ -53,29 +52,42 @@ int NewGroupId() {
     for (const auto& object : Album.PageObjects)
         if (object->GroupId >= 0) used.insert(object->GroupId);
     int id = 0;
-    while (used.count(id)) ++id;
+    while (used.count(id))
+        ++id;
     return id;
 }
 
-double GroupLeft(int g) { return Smallest(g, [](const TAlbumObject& o) { return o.OuterLeft; }); }
-double GroupTop(int g) { return Smallest(g, [](const TAlbumObject& o) { return o.OuterTop; }); }
-double OGroupLeft(int g) { return Smallest(g, [](const TAlbumObject& o) { return o.FrameLeft; }); }
-double OGroupTop(int g) { return Smallest(g, [](const TAlbumObject& o) { return o.FrameTop; }); }
+double GroupLeft(int g) {
+    return Smallest(g, [](const TAlbumObject& o) { return o.OuterLeft; });
+}
+double GroupTop(int g) {
+    return Smallest(g, [](const TAlbumObject& o) { return o.OuterTop; });
+}
+double OGroupLeft(int g) {
+    return Smallest(g, [](const TAlbumObject& o) { return o.FrameLeft; });
+}
+double OGroupTop(int g) {
+    return Smallest(g, [](const TAlbumObject& o) { return o.FrameTop; });
+}
 
 double GroupWidth(int g) {
-    return Largest(g, [](const TAlbumObject& o) { return o.OuterLeft + o.OuterWidth; }) - GroupLeft(g);
+    return Largest(g, [](const TAlbumObject& o) { return o.OuterLeft + o.OuterWidth; }) -
+           GroupLeft(g);
 }
 
 double GroupHeight(int g) {
-    return Largest(g, [](const TAlbumObject& o) { return o.OuterTop + o.OuterHeight; }) - GroupTop(g);
+    return Largest(g, [](const TAlbumObject& o) { return o.OuterTop + o.OuterHeight; }) -
+           GroupTop(g);
 }
 
 bool NotLocked(const TAlbumObject& object) {
     if (object.SelectLock) return false;
     const int letter = KindTraitsOf(object.Kind).LockLetter;
-    return letter < 0 || letter >= static_cast<int>(Editing.KindLocks.size()) || Editing.KindLocks[letter] != 'Y';
+    return letter < 0 || letter >= static_cast<int>(Editing.KindLocks.size()) ||
+           Editing.KindLocks[letter] != 'Y';
 }
 
 void ClearFlags() {
-    for (auto& object : Album.PageObjects) object->Mark = false;
+    for (auto& object : Album.PageObjects)
+        object->Mark = false;
 }

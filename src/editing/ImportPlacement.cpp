@@ -10,7 +10,7 @@ namespace {
 
 constexpr int crImport = 11;
 
-}  // namespace
+} // namespace
 
 void TMouseEditor::ArmImport() {
     tools.mode = tmImport;

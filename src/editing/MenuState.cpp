@@ -3,10 +3,10 @@
 #include "config/Settings.h"
 #include "core/DeviceMapping.h"
 #include "document/AlbumState.h"
-#include "editing/ObjectClipboard.h"
-#include "editing/PageCopy.h"
 #include "editing/EditorSession.h"
 #include "editing/EditorWindow.h"
+#include "editing/ObjectClipboard.h"
+#include "editing/PageCopy.h"
 
 namespace {
 

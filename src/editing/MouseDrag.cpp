@@ -1,12 +1,11 @@
 // What a move of the mouse does: the cursor over the selection while no
 // button is held, and the outline of the drag in progress.
 
-#include "editing/MouseEditor.h"
-
 #include "config/Settings.h"
 #include "core/Rounding.h"
 #include "document/AlbumState.h"
 #include "editing/ContentArea.h"
+#include "editing/MouseEditor.h"
 #include "editing/MouseEditorParts.h"
 #include "editing/PageGeometry.h"
 #include "render/PageView.h"
@@ -64,21 +63,25 @@ void KeepInside(double& lo, double& hi, double low, double high, double g) {
     }
 }
 
-
 int CursorOfHandle(int handle) {
     switch (handle) {
-    case 0: return crMover;
+    case 0:
+        return crMover;
     case 1:
-    case 8: return crSizeNWSE;
+    case 8:
+        return crSizeNWSE;
     case 3:
-    case 6: return crSizeNESW;
+    case 6:
+        return crSizeNESW;
     case 2:
-    case 7: return crSizeNS;
-    default: return crSizeWE;
+    case 7:
+        return crSizeNS;
+    default:
+        return crSizeWE;
     }
 }
 
-}  // namespace
+} // namespace
 
 void TMouseEditor::Hover(WindowPoint p) {
     if (!OnVisiblePage(p)) {
@@ -115,7 +118,7 @@ void TMouseEditor::Hover(WindowPoint p) {
     const platform::Rect r = RectFromRealRect(OuterBox(*over));
     const int L = r.Left, T = r.Top, R = r.Right, B = r.Bottom;
     const int mx = L + (R - L) / 2 - 2, my = T + (B - T) / 2 - 2;
-    const bool left = x < L + 4, right = x > R - 4, top = y < T + 4, bottom = y > B - 4;
+    const bool left = x<L + 4, right = x> R - 4, top = y<T + 4, bottom = y> B - 4;
     const bool midX = mx <= x && x <= mx + 3, midY = my <= y && y <= my + 3;
     int handle = 0;
     if (right && top) handle = 3;
@@ -160,10 +163,14 @@ RealRect TMouseEditor::PlaceStep(double sx, double sy, RealPoint& point) const {
     point.X += sx;
     point.Y += sy;
     RealRect c = DragStartRect;
-    if (point.X < DragStartRect.Left) c.Left = point.X;
-    else if (point.X > DragStartRect.Left) c.Right = point.X;
-    if (point.Y < DragStartRect.Top) c.Top = point.Y;
-    else if (point.Y > DragStartRect.Top) c.Bottom = point.Y;
+    if (point.X < DragStartRect.Left)
+        c.Left = point.X;
+    else if (point.X > DragStartRect.Left)
+        c.Right = point.X;
+    if (point.Y < DragStartRect.Top)
+        c.Top = point.Y;
+    else if (point.Y > DragStartRect.Top)
+        c.Bottom = point.Y;
     return c;
 }
 
@@ -224,8 +231,8 @@ void TMouseEditor::DragBand(WindowPoint p) {
     const platform::Point pixel = PagePixelAt(p);
     const int x = pixel.x, y = pixel.y;
     if (x == BandStart.x && y == BandStart.y) return;
-    platform::Rect candidate{std::min(x, BandStart.x), std::min(y, BandStart.y), std::max(x, BandStart.x),
-                             std::max(y, BandStart.y)};
+    platform::Rect candidate{std::min(x, BandStart.x), std::min(y, BandStart.y),
+                             std::max(x, BandStart.x), std::max(y, BandStart.y)};
     if (candidate == BandRect) return;
     candidate = candidate.Intersected(VisibleWindow());
     if (RectInPage(candidate)) BandRect = candidate;
@@ -234,7 +241,6 @@ void TMouseEditor::DragBand(WindowPoint p) {
         CursorOn();
     }
 }
-
 
 // A line being dragged out shows with its thickness, so that a straight
 // drag has an outline too.

@@ -61,11 +61,16 @@ void TMouseEditor::RightDown() {
 
 void TMouseEditor::FormMouseMove(KeyState, WindowPoint p) {
     switch (tools.press) {
-    case MouseState::Banding: DragBand(p); break;
+    case MouseState::Banding:
+        DragBand(p);
+        break;
     case MouseState::Moving:
     case MouseState::Resizing:
-    case MouseState::Placing: Drag(p); break;
-    default: Hover(p);
+    case MouseState::Placing:
+        Drag(p);
+        break;
+    default:
+        Hover(p);
     }
 }
 
@@ -87,11 +92,20 @@ void TMouseEditor::FormMouseUp(MouseButton button, KeyState keys, WindowPoint p)
         return;
     }
     switch (state) {
-    case MouseState::Resizing: ReleaseResize(); break;
-    case MouseState::Placing: ReleasePlacing(additive); break;
-    case MouseState::Banding: ReleaseBand(additive); break;
-    case MouseState::Moving: ReleaseMove(); break;
-    default: break;
+    case MouseState::Resizing:
+        ReleaseResize();
+        break;
+    case MouseState::Placing:
+        ReleasePlacing(additive);
+        break;
+    case MouseState::Banding:
+        ReleaseBand(additive);
+        break;
+    case MouseState::Moving:
+        ReleaseMove();
+        break;
+    default:
+        break;
     }
     if (dragged) Window().UpdatePageHelp();
 }
@@ -159,5 +173,6 @@ void TMouseEditor::CursorOn() {
 void TMouseEditor::CursorOff() {
     if (!BandShown) return;
     BandShown = false;
-    Window().ShowFeedback(BandShownRect.Left, BandShownRect.Top, BandShownRect.Right, BandShownRect.Bottom);
+    Window().ShowFeedback(BandShownRect.Left, BandShownRect.Top, BandShownRect.Right,
+                          BandShownRect.Bottom);
 }

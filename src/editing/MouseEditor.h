@@ -118,8 +118,8 @@ private:
     ToolState& tools;
     bool ObjectSetMode = false;
     bool ObjectSetHorizontal = false;
-    RealPoint DragPoint;   // advances by every applied grid step
-    int SizingHandle = 0;  // 1..8 from top-left to bottom-right, 0 none
+    RealPoint DragPoint;  // advances by every applied grid step
+    int SizingHandle = 0; // 1..8 from top-left to bottom-right, 0 none
     bool CursorChanged = false;
     RealRect DragStartRect;
     RealRect DragRect;
@@ -131,7 +131,7 @@ private:
     // when the button comes up without a move.
     TAlbumObject* ClickedUnit = nullptr;
     platform::Rect ActiveObjectOldRect;
-    platform::Point BandStart;  // page pixels
+    platform::Point BandStart; // page pixels
     platform::Rect BandRect;
     // The inverted outlines on screen (page pixels).
     platform::Rect FrameRect;

@@ -2,8 +2,6 @@
 // object (and the move that may follow), a placement by the armed tool, or
 // a rubber band.
 
-#include "editing/MouseEditor.h"
-
 #include "config/Settings.h"
 #include "core/Rounding.h"
 #include "document/AlbumState.h"
@@ -12,6 +10,7 @@
 #include "editing/EditScope.h"
 #include "editing/EditingState.h"
 #include "editing/Groups.h"
+#include "editing/MouseEditor.h"
 #include "editing/MouseEditorParts.h"
 #include "editing/PageGeometry.h"
 #include "editing/Selection.h"
@@ -44,7 +43,8 @@ void TMouseEditor::LeftDown(KeyState keys, WindowPoint p) {
     const bool additive = keys.Additive();
     // Handles belong to the selection: a handle found while hovering over an
     // object that has since been deselected resizes nothing.
-    if (SizingHandle != 0 && ActiveObjectOnPage() && ActiveObject->Selected && Album.SelectedCount == 1) {
+    if (SizingHandle != 0 && ActiveObjectOnPage() && ActiveObject->Selected &&
+        Album.SelectedCount == 1) {
         StartResizing();
         return;
     }

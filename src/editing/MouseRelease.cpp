@@ -1,20 +1,19 @@
 // What a release of the button does: applies the resize, placement, band or
 // move in progress, or opens the context menu of a right click.
 
-#include "editing/MouseEditor.h"
-
 #include "config/Settings.h"
 #include "core/Rounding.h"
 #include "document/AlbumState.h"
 #include "document/ObjectKind.h"
 #include "editing/ContentArea.h"
+#include "editing/EditScope.h"
 #include "editing/EditingState.h"
 #include "editing/Groups.h"
+#include "editing/MouseEditor.h"
 #include "editing/MouseEditorParts.h"
 #include "editing/PageGeometry.h"
 #include "editing/Selection.h"
 #include "editing/Sizing.h"
-#include "editing/EditScope.h"
 
 #include <algorithm>
 #include <set>
@@ -44,7 +43,9 @@ bool ResizeTo(TAlbumObject& o, const RealRect& box) {
     } else {
         o.SetOuterWidth(width);
         o.SetOuterHeight(height);
-        if (sizing == SizingRule::Frame && (Round2(o.OuterWidth) != width || Round2(o.OuterHeight) != height)) return false;
+        if (sizing == SizingRule::Frame &&
+            (Round2(o.OuterWidth) != width || Round2(o.OuterHeight) != height))
+            return false;
     }
     if (sizing == SizingRule::Line) {
         if (o.SubKind == lsVertical || o.SubKind == lsVerticalOpposite)
@@ -56,7 +57,7 @@ bool ResizeTo(TAlbumObject& o, const RealRect& box) {
     o.UpdatePixelRect();
     return OuterBoxFits(o);
 }
-}  // namespace
+} // namespace
 
 void TMouseEditor::ReleaseResize() {
     SetState(MouseState::Idle);
@@ -78,11 +79,13 @@ void TMouseEditor::ReleaseResize() {
 void TMouseEditor::ReleasePlacing(bool additive) {
     SetState(MouseState::Idle);
     TAlbumObject* o = ActiveObjectOnPage() ? ActiveObject : nullptr;
-    const double width = Round2(DragRect.Right - DragRect.Left), height = Round2(DragRect.Bottom - DragRect.Top);
+    const double width = Round2(DragRect.Right - DragRect.Left),
+                 height = Round2(DragRect.Bottom - DragRect.Top);
     // A line needs its length along its own direction; its thickness is set
     // below. A shape needs both sides.
     const bool line = o && o->Kind == okLine;
-    const bool longEnough = line ? (tools.verticalLine ? height : width) >= 5 : width >= 5 && height >= 5;
+    const bool longEnough =
+        line ? (tools.verticalLine ? height : width) >= 5 : width >= 5 && height >= 5;
     if (o && longEnough) {
         o->SetFrameLeft(DragRect.Left);
         o->SetFrameTop(DragRect.Top);
@@ -194,12 +197,16 @@ void TMouseEditor::RightRelease(WindowPoint p) {
                 if (!s->Selected) continue;
                 shapes = shapes || s->IsShape();
                 texts = texts || s->Kind == okTextObject;
-                const bool line = s->Kind == okLine, upright = s->SubKind == lsVertical || s->SubKind == lsVerticalOpposite;
+                const bool line = s->Kind == okLine,
+                           upright = s->SubKind == lsVertical || s->SubKind == lsVerticalOpposite;
                 horizontal = horizontal || (line && !upright);
                 vertical = vertical || (line && upright);
             }
             const int classes = shapes + texts + horizontal + vertical;
-            const int popup = classes >= 2 ? PopCombo : (horizontal || vertical) ? PopLines : shapes ? PopShape : PopText;
+            const int popup = classes >= 2               ? PopCombo
+                              : (horizontal || vertical) ? PopLines
+                              : shapes                   ? PopShape
+                                                         : PopText;
             Window().ShowPopup(popup, p.X, p.Y);
         }
     } else if (menu) {

@@ -4,10 +4,10 @@
 #include "core/Rounding.h"
 #include "core/UserPort.h"
 #include "document/AlbumState.h"
-#include "editing/EditScope.h"
 #include "editing/ContentArea.h"
-#include "editing/PageGeometry.h"
+#include "editing/EditScope.h"
 #include "editing/EditorWindow.h"
+#include "editing/PageGeometry.h"
 
 namespace {
 

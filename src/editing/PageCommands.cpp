@@ -5,10 +5,10 @@
 #include "document/AlbumState.h"
 #include "document/PageList.h"
 #include "document/PageStore.h"
-#include "editing/EditingState.h"
-#include "editing/EditorWindow.h"
 #include "editing/EditScope.h"
+#include "editing/EditingState.h"
 #include "editing/EditorSession.h"
+#include "editing/EditorWindow.h"
 
 #include <optional>
 #include <string>
@@ -34,7 +34,7 @@ std::optional<int> AskPageNumber(const char* caption, const char* message, int f
     return ParseInt(*text, false, fallback);
 }
 
-}  // namespace
+} // namespace
 
 void SwitchToPage(int page) {
     if (page < 0 || page >= Album.PageCount || page == Album.CurrentPage) return;
@@ -43,10 +43,18 @@ void SwitchToPage(int page) {
     if (LoadCurrentPage()) CurrentEditorWindow().ShowNewPage();
 }
 
-void tbNextPageClick() { SwitchToPage(Album.CurrentPage + 1); }
-void tbPrevPageClick() { SwitchToPage(Album.CurrentPage - 1); }
-void mmFirstClick() { SwitchToPage(0); }
-void mmLastClick() { SwitchToPage(Album.PageCount - 1); }
+void tbNextPageClick() {
+    SwitchToPage(Album.CurrentPage + 1);
+}
+void tbPrevPageClick() {
+    SwitchToPage(Album.CurrentPage - 1);
+}
+void mmFirstClick() {
+    SwitchToPage(0);
+}
+void mmLastClick() {
+    SwitchToPage(Album.PageCount - 1);
+}
 
 void mmGotoClick() {
     if (Album.PageCount == 1) return;
@@ -97,14 +105,17 @@ void mmPageClearClick() {
 
 void mmTruncClick() {
     if (Album.PageCount <= 1) return;
-    const auto n = AskPageNumber("Truncate Album", "Please enter the starting page to truncate from", -1);
+    const auto n =
+        AskPageNumber("Truncate Album", "Please enter the starting page to truncate from", -1);
     if (!n) return;
     const std::string count = std::to_string(Album.PageCount);
     if (*n < 2 || *n > Album.PageCount) {
         InfoMessage("You must enter a page between 2 and " + count + ".");
         return;
     }
-    if (!ConfirmYesNo("Ready to delete page(s) " + std::to_string(*n) + " to " + count + " - Are you sure?")) return;
+    if (!ConfirmYesNo("Ready to delete page(s) " + std::to_string(*n) + " to " + count +
+                      " - Are you sure?"))
+        return;
     TEditScope scope("Truncate Album");
     if (!StoreCurrentPage()) return;
     TruncatePageNames(*n - 1);

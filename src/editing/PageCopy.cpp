@@ -1,7 +1,7 @@
 #include "editing/PageCopy.h"
 
-#include "editing/PageCommands.h"
 #include "editing/EditScope.h"
+#include "editing/PageCommands.h"
 
 TPageCopy PageCopy;
 
@@ -15,7 +15,7 @@ void AppendCopies(const ObjectList& from, ObjectList& to) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void TPageCopy::Clear() {
     PageCopyHeld = false;

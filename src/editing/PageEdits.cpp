@@ -14,12 +14,17 @@ bool ObjectFits(double left, double top, double width, double height) {
     return InContentArea(left, top) && InContentArea(left + width, top + height);
 }
 
-bool OuterBoxFits(const TAlbumObject& o) { return ObjectFits(o.OuterLeft, o.OuterTop, o.OuterWidth, o.OuterHeight); }
+bool OuterBoxFits(const TAlbumObject& o) {
+    return ObjectFits(o.OuterLeft, o.OuterTop, o.OuterWidth, o.OuterHeight);
+}
 
 void MoveInsideContent(TAlbumObject& o) {
-    const double lastLeft = Round2(ContentRight() - o.OuterWidth), lastTop = Round2(ContentBottom() - o.OuterHeight);
-    if (lastLeft >= Album.ContentLeft) o.SetOuterLeft(std::clamp(o.OuterLeft, Album.ContentLeft, lastLeft));
-    if (lastTop >= Album.ContentTop) o.SetOuterTop(std::clamp(o.OuterTop, Album.ContentTop, lastTop));
+    const double lastLeft = Round2(ContentRight() - o.OuterWidth),
+                 lastTop = Round2(ContentBottom() - o.OuterHeight);
+    if (lastLeft >= Album.ContentLeft)
+        o.SetOuterLeft(std::clamp(o.OuterLeft, Album.ContentLeft, lastLeft));
+    if (lastTop >= Album.ContentTop)
+        o.SetOuterTop(std::clamp(o.OuterTop, Album.ContentTop, lastTop));
 }
 
 void AssignIntersect(TPageView& view, const platform::Rect& rect, int index) {

@@ -15,7 +15,8 @@ bool EqualRealRect(const RealRect& a, const RealRect& b) {
 
 bool RectInPage(const platform::Rect& r) {
     const platform::Rect page = VisibleWindow();
-    return r.Left >= page.Left && r.Top >= page.Top && r.Right <= page.Right && r.Bottom <= page.Bottom;
+    return r.Left >= page.Left && r.Top >= page.Top && r.Right <= page.Right &&
+           r.Bottom <= page.Bottom;
 }
 
 RealRect OuterBox(const TAlbumObject& o) {

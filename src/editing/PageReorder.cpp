@@ -7,10 +7,12 @@ namespace {
 // Takes the selected pages out of the list; they come back in their
 // drag-list order.
 void TakeOut(std::vector<int>& list, const std::vector<int>& selected) {
-    std::erase_if(list, [&](int page) { return std::find(selected.begin(), selected.end(), page) != selected.end(); });
+    std::erase_if(list, [&](int page) {
+        return std::find(selected.begin(), selected.end(), page) != selected.end();
+    });
 }
 
-}  // namespace
+} // namespace
 
 void DropPages(std::vector<int>& reorganized, const std::vector<int>& selected, int target,
                ReorganizationMode mode) {
@@ -26,7 +28,10 @@ void DropPages(std::vector<int>& reorganized, const std::vector<int>& selected, 
     TakeOut(reorganized, selected);
     auto at = std::find(reorganized.begin(), reorganized.end(), onto);
     // Dropped after the last item, or onto one of the moved pages: at the end.
-    if (mode == ReorganizationMode::InsertAfter && at != reorganized.end() && at + 1 != reorganized.end()) ++at;
-    else if (mode == ReorganizationMode::InsertAfter) at = reorganized.end();
+    if (mode == ReorganizationMode::InsertAfter && at != reorganized.end() &&
+        at + 1 != reorganized.end())
+        ++at;
+    else if (mode == ReorganizationMode::InsertAfter)
+        at = reorganized.end();
     reorganized.insert(at, selected.begin(), selected.end());
 }

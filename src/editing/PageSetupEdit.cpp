@@ -11,39 +11,53 @@
 #include <array>
 #include <charconv>
 
-const char* const ObjectsDoNotFitMessage = "The new page settings will not allow the current objects to fit the page.";
+const char* const ObjectsDoNotFitMessage =
+    "The new page settings will not allow the current objects to fit the page.";
 const char* const NoRoomMessage = "The new page settings leave no room for objects on the page.";
-const char* const HeaderPastMarginMessage =
-    "The header offset is larger than the top margin: the header titles would be cut off at the paper's edge.";
+const char* const HeaderPastMarginMessage = "The header offset is larger than the top margin: the "
+                                            "header titles would be cut off at the paper's edge.";
 const char* const FooterPastMarginMessage =
-    "The footer offset is larger than the bottom margin: the footer titles would be cut off at the paper's edge.";
+    "The footer offset is larger than the bottom margin: the footer titles would be cut off at the "
+    "paper's edge.";
 
 namespace {
 
 double* FieldOf(str_pagedesc& desc, int tag, int slot) {
     str_title& title = desc.Titles[static_cast<size_t>(std::clamp(slot, 0, TitleSlots - 1))];
     switch (tag) {
-    case tagTopMargin: return &desc.TopMargin;
-    case tagLeftMargin: return &desc.LeftMargin;
-    case tagRightMargin: return &desc.RightMargin;
-    case tagBottomMargin: return &desc.BottomMargin;
-    case tagHeader: return &desc.Header;
-    case tagFooter: return &desc.Footer;
-    case tagBorderWidth: return &desc.Border.Width;
-    case tagVAdjust: return &title.VAdjust;
-    case tagSAdjust: return &title.SAdjust;
-    default: return nullptr;
+    case tagTopMargin:
+        return &desc.TopMargin;
+    case tagLeftMargin:
+        return &desc.LeftMargin;
+    case tagRightMargin:
+        return &desc.RightMargin;
+    case tagBottomMargin:
+        return &desc.BottomMargin;
+    case tagHeader:
+        return &desc.Header;
+    case tagFooter:
+        return &desc.Footer;
+    case tagBorderWidth:
+        return &desc.Border.Width;
+    case tagVAdjust:
+        return &title.VAdjust;
+    case tagSAdjust:
+        return &title.SAdjust;
+    default:
+        return nullptr;
     }
 }
 
 // "%.1f" in the C locale: the dialog shows paper sizes with a full stop.
 std::string OneDecimal(double value) {
     std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 1).ptr;
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::fixed, 1)
+                         .ptr;
     return std::string(buffer.data(), end);
 }
 
-}  // namespace
+} // namespace
 
 std::string TokenOfTag(int tag) {
     static const char* const tokens[] = {"~PAGE~", "~PAGES~", "~DATE~", "~TIME~"};
@@ -51,7 +65,9 @@ std::string TokenOfTag(int tag) {
     return i >= 0 && i < 4 ? tokens[i] : "";
 }
 
-bool PageFieldAllowsNegative(int tag) { return tag == tagVAdjust || tag == tagSAdjust; }
+bool PageFieldAllowsNegative(int tag) {
+    return tag == tagVAdjust || tag == tagSAdjust;
+}
 
 double PageSetupField(const str_pagedesc& desc, int tag, int slot) {
     const double* field = FieldOf(const_cast<str_pagedesc&>(desc), tag, slot);
@@ -60,12 +76,14 @@ double PageSetupField(const str_pagedesc& desc, int tag, int slot) {
 
 void SetPageSetupField(str_pagedesc& desc, int tag, int slot, std::string_view text) {
     double* field = FieldOf(desc, tag, slot);
-    if (const auto value = ParseTypedMM(text, PageFieldAllowsNegative(tag)); field && value) *field = *value;
+    if (const auto value = ParseTypedMM(text, PageFieldAllowsNegative(tag)); field && value)
+        *field = *value;
 }
 
 void RoundPageDesc(str_pagedesc& desc) {
-    for (double* field : {&desc.Width, &desc.Height, &desc.LeftMargin, &desc.TopMargin, &desc.RightMargin,
-                          &desc.BottomMargin, &desc.Header, &desc.Footer, &desc.Border.Width})
+    for (double* field :
+         {&desc.Width, &desc.Height, &desc.LeftMargin, &desc.TopMargin, &desc.RightMargin,
+          &desc.BottomMargin, &desc.Header, &desc.Footer, &desc.Border.Width})
         *field = Round2(*field);
     for (str_title& title : desc.Titles) {
         title.VAdjust = Round2(title.VAdjust);
@@ -79,8 +97,9 @@ bool ObjectsFitPageDesc(const str_pagedesc& desc) {
     const double right = desc.PageWidth() - desc.RightMargin - bw;
     const double bottom = desc.PageHeight() - desc.BottomMargin - bw;
     return std::all_of(Album.PageObjects.begin(), Album.PageObjects.end(), [&](const auto& o) {
-        return IsDecoration(o->Kind) || (o->OuterLeft >= left && o->OuterTop >= top &&
-                                         o->OuterLeft + o->OuterWidth <= right && o->OuterTop + o->OuterHeight <= bottom);
+        return IsDecoration(o->Kind) ||
+               (o->OuterLeft >= left && o->OuterTop >= top &&
+                o->OuterLeft + o->OuterWidth <= right && o->OuterTop + o->OuterHeight <= bottom);
     });
 }
 

@@ -11,7 +11,7 @@ bool SameKinds(const ObjectList& a, const ObjectList& b) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 KeptObject KeepObject(const TAlbumObject& object) {
     auto copy = TAlbumObject::Create(object.Kind);
@@ -23,14 +23,18 @@ KeptObject KeepObject(const TAlbumObject& object) {
 ObjectList KeepObjects(const ObjectList& objects) {
     ObjectList copies;
     copies.reserve(objects.size());
-    for (const auto& object : objects) copies.push_back(KeepObject(*object));
+    for (const auto& object : objects)
+        copies.push_back(KeepObject(*object));
     return copies;
 }
 
-bool SameObject(const TAlbumObject& a, const TAlbumObject& b) { return StoredFields(a) == StoredFields(b); }
+bool SameObject(const TAlbumObject& a, const TAlbumObject& b) {
+    return StoredFields(a) == StoredFields(b);
+}
 
 std::optional<TContentChange> CompareContent(const str_pagedesc& descBefore, ObjectList before,
-                                             const str_pagedesc& descAfter, const ObjectList& after) {
+                                             const str_pagedesc& descAfter,
+                                             const ObjectList& after) {
     TContentChange change;
     if (!(descBefore == descAfter)) {
         change.DescBefore = std::make_unique<str_pagedesc>(descBefore);
@@ -44,8 +48,8 @@ std::optional<TContentChange> CompareContent(const str_pagedesc& descBefore, Obj
     }
     for (std::size_t i = 0; i < before.size(); ++i)
         if (!SameObject(*before[i], *after[i]))
-            change.Changes.push_back(
-                ObjectChangeBetween(static_cast<int>(i), *before[i], before[i]->Mark, *after[i], after[i]->Selected));
+            change.Changes.push_back(ObjectChangeBetween(
+                static_cast<int>(i), *before[i], before[i]->Mark, *after[i], after[i]->Selected));
     if (change.Changes.empty() && !change.DescBefore) return std::nullopt;
     return change;
 }

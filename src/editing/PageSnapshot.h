@@ -18,4 +18,5 @@ bool SameObject(const TAlbumObject& a, const TAlbumObject& b);
 // given up to the result) and its objects now, or nothing when they agree.
 // Only the objects that changed are copied.
 std::optional<TContentChange> CompareContent(const str_pagedesc& descBefore, ObjectList before,
-                                             const str_pagedesc& descAfter, const ObjectList& after);
+                                             const str_pagedesc& descAfter,
+                                             const ObjectList& after);

@@ -22,7 +22,9 @@
 
 namespace {
 
-EditorWindow& Window() { return CurrentEditorWindow(); }
+EditorWindow& Window() {
+    return CurrentEditorWindow();
+}
 
 constexpr int crPaste = 10;
 
@@ -36,8 +38,8 @@ int ToolCursor(int mode, bool verticalLine) {
 // back at that corner exactly, not at the millimetre the pixel stands for.
 RealPoint PastePoint(WindowPoint p, double x, double y) {
     const TObjectClipboard& clip = ObjectClipboard;
-    const platform::Rect corner =
-        RectFromRealRect({clip.ClipboardLeft, clip.ClipboardTop, clip.ClipboardLeft, clip.ClipboardTop});
+    const platform::Rect corner = RectFromRealRect(
+        {clip.ClipboardLeft, clip.ClipboardTop, clip.ClipboardLeft, clip.ClipboardTop});
     if (static_cast<int>(std::floor(p.X)) == corner.Left) x = clip.ClipboardLeft;
     if (static_cast<int>(std::floor(p.Y)) == corner.Top) y = clip.ClipboardTop;
     return {x, y};
@@ -53,14 +55,15 @@ std::map<int, int> FreshGroupIds(const ObjectList& pasted) {
     int next = 0;
     for (const auto& o : pasted) {
         if (o->GroupId < 0 || fresh.count(o->GroupId)) continue;
-        while (used.count(next)) ++next;
+        while (used.count(next))
+            ++next;
         fresh[o->GroupId] = next;
         used.insert(next);
     }
     return fresh;
 }
 
-}  // namespace
+} // namespace
 
 void TMouseEditor::tbSquareClick(int tag) {
     if (tag < 0 || tag > 7) return;

@@ -4,11 +4,11 @@
 #include "core/Parsing.h"
 #include "core/Rounding.h"
 #include "document/AlbumState.h"
+#include "editing/EditScope.h"
 #include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
 #include "editing/PageEdits.h"
 #include "editing/PropertyEdit.h"
-#include "editing/EditScope.h"
 
 #include <algorithm>
 #include <set>
@@ -20,16 +20,20 @@ struct Box {
     double Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
-Box OuterOf(const TAlbumObject& o) { return {o.OuterLeft, o.OuterTop, o.OuterLeft + o.OuterWidth, o.OuterTop + o.OuterHeight}; }
-Box FrameOf(const TAlbumObject& o) { return {o.FrameLeft, o.FrameTop, o.FrameLeft + o.FrameWidth, o.FrameTop + o.FrameHeight}; }
+Box OuterOf(const TAlbumObject& o) {
+    return {o.OuterLeft, o.OuterTop, o.OuterLeft + o.OuterWidth, o.OuterTop + o.OuterHeight};
+}
+Box FrameOf(const TAlbumObject& o) {
+    return {o.FrameLeft, o.FrameTop, o.FrameLeft + o.FrameWidth, o.FrameTop + o.FrameHeight};
+}
 
 Box Union(const Box& a, const Box& b) {
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
 }
 
 // The box of a unit: the object itself, or every object of its group.
-template <typename BoxOf>
-Box UnitBox(const TAlbumObject& object, BoxOf boxOf) {
+template <typename BoxOf> Box UnitBox(const TAlbumObject& object, BoxOf boxOf) {
     if (object.GroupId < 0) return boxOf(object);
     Box box{1e9, 1e9, -1e9, -1e9};
     for (const auto& member : Album.PageObjects)
@@ -43,7 +47,7 @@ std::unique_ptr<TAlbumObject> CopyOf(const TAlbumObject& source) {
     return copy;
 }
 
-}  // namespace
+} // namespace
 
 TPositioning::TPositioning() = default;
 TPositioning::~TPositioning() = default;
@@ -53,8 +57,12 @@ TPositioning& Positioning() {
     return positioning;
 }
 
-double TPositioning::OriginX() { return Settings.BaseZeroAlign ? Album.ContentLeft : 0; }
-double TPositioning::OriginY() { return Settings.BaseZeroAlign ? Album.ContentTop : 0; }
+double TPositioning::OriginX() {
+    return Settings.BaseZeroAlign ? Album.ContentLeft : 0;
+}
+double TPositioning::OriginY() {
+    return Settings.BaseZeroAlign ? Album.ContentTop : 0;
+}
 
 void TPositioning::InitStuff(const TAlbumObject& source) {
     working = CopyOf(source);
@@ -115,8 +123,12 @@ void TPositioning::EditV(const std::string& text) {
     w.UpdatePixelRect();
 }
 
-void TPositioning::EditOX(const std::string& text) { OffsetX = ParseTypedMM(text, true).value_or(OffsetX); }
-void TPositioning::EditOY(const std::string& text) { OffsetY = ParseTypedMM(text, true).value_or(OffsetY); }
+void TPositioning::EditOX(const std::string& text) {
+    OffsetX = ParseTypedMM(text, true).value_or(OffsetX);
+}
+void TPositioning::EditOY(const std::string& text) {
+    OffsetY = ParseTypedMM(text, true).value_or(OffsetY);
+}
 
 void TPositioning::Reset() {
     if (working && resetCopy) resetCopy->AssignTo(*working);
@@ -167,7 +179,8 @@ bool TPositioning::Trial() {
         double FrameLeft, FrameTop, OuterLeft, OuterTop;
     };
     std::vector<Place> kept;
-    for (const auto& o : Album.PageObjects) kept.push_back({o->FrameLeft, o->FrameTop, o->OuterLeft, o->OuterTop});
+    for (const auto& o : Album.PageObjects)
+        kept.push_back({o->FrameLeft, o->FrameTop, o->OuterLeft, o->OuterTop});
     MoveUnits();
     const bool fits = MoveByOffsets(true);
     for (std::size_t i = 0; i < kept.size(); ++i) {
@@ -186,5 +199,6 @@ void TPositioning::Apply() {
     TEditScope scope("Position");
     MoveUnits();
     MoveByOffsets(false);
-    for (auto& object : Album.PageObjects) object->Mark = false;
+    for (auto& object : Album.PageObjects)
+        object->Mark = false;
 }

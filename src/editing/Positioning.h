@@ -7,7 +7,8 @@ class TAlbumObject;
 
 inline constexpr const char* EmptyValueMessage = "You must enter a value here.";
 inline constexpr const char* PositionOffPageMessage =
-    "Positional changes will not allow the selected objects to fit the page. Please adjust the properties or click "
+    "Positional changes will not allow the selected objects to fit the page. Please adjust the "
+    "properties or click "
     "on Cancel.";
 
 // What the positioning dialog shows: the chosen edges of the working object
@@ -24,9 +25,9 @@ struct PositionDisplay {
 // as the program, so each opening starts with the last ones.
 class TPositioning {
 public:
-    bool Inside = true;    // frame (else the entire object box)
-    bool LeftEdge = true;  // else the right edge
-    bool TopEdge = true;   // else the bottom edge
+    bool Inside = true;   // frame (else the entire object box)
+    bool LeftEdge = true; // else the right edge
+    bool TopEdge = true;  // else the bottom edge
     bool ApplyH = false, ApplyV = false, ApplyOX = false, ApplyOY = false;
     double OffsetX = 0, OffsetY = 0;
 

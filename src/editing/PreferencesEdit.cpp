@@ -14,30 +14,44 @@ double& FieldOf(PrefNumber field, int shapeClass) {
     str_ini& s = Settings;
     const auto c = static_cast<size_t>(std::clamp(shapeClass, 0, ShapeClassCount - 1));
     switch (field) {
-    case PrefNumber::Width: return s.DefaultWidth[c];
-    case PrefNumber::Height: return s.DefaultHeight[c];
-    case PrefNumber::Grid: return s.GridSpacing;
-    case PrefNumber::Nudge: return s.NudgeAmount;
-    case PrefNumber::SetsHorizontal: return s.OS_Horizontal;
-    case PrefNumber::SetsVertical: return s.OS_Vertical;
-    case PrefNumber::SpaceInside: return s.ND_Inside;
-    case PrefNumber::SpaceOutside: return s.ND_Outside;
-    case PrefNumber::AboveGap: return s.AboveGap;
-    case PrefNumber::BelowGap: return s.BelowGap;
-    case PrefNumber::ImageGap: return s.ImageGap;
-    case PrefNumber::InsideGap: return s.InsideGap;
+    case PrefNumber::Width:
+        return s.DefaultWidth[c];
+    case PrefNumber::Height:
+        return s.DefaultHeight[c];
+    case PrefNumber::Grid:
+        return s.GridSpacing;
+    case PrefNumber::Nudge:
+        return s.NudgeAmount;
+    case PrefNumber::SetsHorizontal:
+        return s.OS_Horizontal;
+    case PrefNumber::SetsVertical:
+        return s.OS_Vertical;
+    case PrefNumber::SpaceInside:
+        return s.ND_Inside;
+    case PrefNumber::SpaceOutside:
+        return s.ND_Outside;
+    case PrefNumber::AboveGap:
+        return s.AboveGap;
+    case PrefNumber::BelowGap:
+        return s.BelowGap;
+    case PrefNumber::ImageGap:
+        return s.ImageGap;
+    case PrefNumber::InsideGap:
+        return s.InsideGap;
     }
     return s.GridSpacing;
 }
 
-}  // namespace
+} // namespace
 
 bool PrefAllowsNegative(PrefNumber field) {
-    return field == PrefNumber::AboveGap || field == PrefNumber::BelowGap || field == PrefNumber::ImageGap ||
-           field == PrefNumber::InsideGap;
+    return field == PrefNumber::AboveGap || field == PrefNumber::BelowGap ||
+           field == PrefNumber::ImageGap || field == PrefNumber::InsideGap;
 }
 
-double PrefValue(PrefNumber field, int shapeClass) { return FieldOf(field, shapeClass); }
+double PrefValue(PrefNumber field, int shapeClass) {
+    return FieldOf(field, shapeClass);
+}
 
 void SetPrefNumber(PrefNumber field, int shapeClass, std::string_view text) {
     const auto typed = ParseTypedMM(text, PrefAllowsNegative(field));
@@ -58,10 +72,13 @@ void SetGridDisabled(bool disabled) {
     Settings.EnableGrid = !disabled;
 }
 
-bool GridDisabled() { return Settings.GridSpacing == NoGridSpacing; }
+bool GridDisabled() {
+    return Settings.GridSpacing == NoGridSpacing;
+}
 
 AlbumFormat::AlbumProperties CurrentAlbumProperties() {
-    return {Album.AlbumTitle, Album.AlbumAuthor, Album.AlbumCompany, Album.AlbumEMail, Album.AlbumComments};
+    return {Album.AlbumTitle, Album.AlbumAuthor, Album.AlbumCompany, Album.AlbumEMail,
+            Album.AlbumComments};
 }
 
 long PropertiesRoomLeft(const AlbumFormat::AlbumProperties& properties) {

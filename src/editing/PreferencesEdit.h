@@ -11,8 +11,8 @@
 
 // The number edits of the preferences and the Settings fields they edit.
 enum class PrefNumber {
-    Width,   // DefaultWidth of the shape class
-    Height,  // DefaultHeight of the shape class
+    Width,  // DefaultWidth of the shape class
+    Height, // DefaultHeight of the shape class
     Grid,
     Nudge,
     SetsHorizontal,

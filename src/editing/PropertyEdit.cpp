@@ -2,22 +2,26 @@
 
 #include "document/AlbumState.h"
 #include "editing/ChangedFields.h"
+#include "editing/EditScope.h"
 #include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
 #include "editing/Groups.h"
 #include "editing/PageEdits.h"
-#include "editing/EditScope.h"
 
 #include <algorithm>
 #include <set>
 
 SelectionClass ClassOf(const TAlbumObject& object) {
     switch (KindTraitsOf(object.Kind).Properties) {
-    case PropertySheet::Shape: return SelectionClass::Shapes;
-    case PropertySheet::TextObject: return SelectionClass::TextObjects;
+    case PropertySheet::Shape:
+        return SelectionClass::Shapes;
+    case PropertySheet::TextObject:
+        return SelectionClass::TextObjects;
     case PropertySheet::Line:
-        return object.SubKind >= 2 ? SelectionClass::VerticalLines : SelectionClass::HorizontalLines;
-    case PropertySheet::None: break;
+        return object.SubKind >= 2 ? SelectionClass::VerticalLines
+                                   : SelectionClass::HorizontalLines;
+    case PropertySheet::None:
+        break;
     }
     return SelectionClass::None;
 }
@@ -25,11 +29,11 @@ SelectionClass ClassOf(const TAlbumObject& object) {
 SelectionClass ClassOfSelection() {
     std::set<SelectionClass> found;
     for (const auto& object : Album.PageObjects)
-        if (object->Selected && ClassOf(*object) != SelectionClass::None) found.insert(ClassOf(*object));
+        if (object->Selected && ClassOf(*object) != SelectionClass::None)
+            found.insert(ClassOf(*object));
     if (found.empty()) return SelectionClass::None;
     return found.size() > 1 ? SelectionClass::Mixed : *found.begin();
 }
-
 
 std::unique_ptr<TAlbumObject> MakeScratch() {
     const TAlbumObject* source = SelectedReference();
@@ -73,10 +77,18 @@ void ApplyTextBlocks(TAlbumObject& object, const TAlbumObject& scratch) {
         if (Changed(BlockAlign(i))) block.Align = edited.Align;
         if (Changed(BlockText(i))) block.Text = edited.Text;
         switch (i) {
-        case 0: object.SetAboveText(block); break;
-        case 1: object.SetBelowText(block); break;
-        case 2: object.SetInsideText(block); break;
-        default: object.SetOverText(block); break;
+        case 0:
+            object.SetAboveText(block);
+            break;
+        case 1:
+            object.SetBelowText(block);
+            break;
+        case 2:
+            object.SetInsideText(block);
+            break;
+        default:
+            object.SetOverText(block);
+            break;
         }
     }
 }
@@ -112,7 +124,7 @@ void MoveGroup(int group, const TAlbumObject& scratch) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void ApplyFlaggedStyle(TAlbumObject& o, const TAlbumObject& s, bool withPicture) {
     if (Changed(cfFillColor)) o.SetFillColor(s.FillColor);

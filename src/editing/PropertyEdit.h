@@ -15,7 +15,8 @@ SelectionClass ClassOf(const TAlbumObject& object);
 SelectionClass ClassOfSelection();
 
 inline constexpr const char* MixedClassesMessage =
-    "To adjust properties, all selected objects must be of the same type (shape, text, line direction).";
+    "To adjust properties, all selected objects must be of the same type (shape, text, line "
+    "direction).";
 
 // A scratch copy of the source for a dialog to edit; nothing when no object
 // is selected.

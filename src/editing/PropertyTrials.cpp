@@ -55,13 +55,16 @@ void TryPosition(TAlbumObject& copy, const TAlbumObject& scratch) {
     if (Changed(cfOuterTop)) copy.SetOuterTop(scratch.OuterTop);
 }
 
-}  // namespace
+} // namespace
 
 const char* TrialMessage(TrialResult result) {
     switch (result) {
-    case TrialResult::TextTooWide: return TextTooWideMessage;
-    case TrialResult::OffPage: return OffPageMessage;
-    default: return "";
+    case TrialResult::TextTooWide:
+        return TextTooWideMessage;
+    case TrialResult::OffPage:
+        return OffPageMessage;
+    default:
+        return "";
     }
 }
 

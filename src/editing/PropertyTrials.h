@@ -11,10 +11,12 @@ class TAlbumObject;
 enum class TrialResult { Fits, TextTooWide, OffPage };
 
 inline constexpr const char* TextTooWideMessage =
-    "The widths of changed shape object text strings will not fit within the shape width. Click Cancel, or make "
+    "The widths of changed shape object text strings will not fit within the shape width. Click "
+    "Cancel, or make "
     "the object strings shorter.";
 inline constexpr const char* OffPageMessage =
-    "Property changes will not allow all selected objects to fit the page - click Cancel or correct the properties.";
+    "Property changes will not allow all selected objects to fit the page - click Cancel or "
+    "correct the properties.";
 
 // The message for a failed trial, empty when it passed.
 const char* TrialMessage(TrialResult result);

@@ -7,9 +7,11 @@
 
 namespace {
 
-bool SameGroup(const TAlbumObject& a, const TAlbumObject& b) { return a.GroupId >= 0 && a.GroupId == b.GroupId; }
+bool SameGroup(const TAlbumObject& a, const TAlbumObject& b) {
+    return a.GroupId >= 0 && a.GroupId == b.GroupId;
+}
 
-}  // namespace
+} // namespace
 
 void SelectUnit(TPageView& view, TAlbumObject& object) {
     if (!object.Selected) {
@@ -55,7 +57,8 @@ TAlbumObject* SingleSelected() {
 
 void ShowSelectionBox() {
     if (const TAlbumObject* o = SingleSelected())
-        CurrentEditorWindow().UpdateBoxSize(o->OuterLeft, o->OuterTop, o->OuterWidth, o->OuterHeight);
+        CurrentEditorWindow().UpdateBoxSize(o->OuterLeft, o->OuterTop, o->OuterWidth,
+                                            o->OuterHeight);
     else
         CurrentEditorWindow().UpdateBoxSize(0, 0, 0, 0);
 }

@@ -17,7 +17,8 @@ void Restack(bool toBack) {
     TAlbumObject* object = SingleSelected();
     if (!object) return;
     ObjectList& objects = Album.PageObjects;
-    const auto at = std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o.get() == object; });
+    const auto at = std::find_if(objects.begin(), objects.end(),
+                                 [&](const auto& o) { return o.get() == object; });
     if (toBack ? at == objects.begin() : at == objects.end() - 1) return;
     TEditScope scope(toBack ? "Send to Back" : "Bring to Front");
     auto owned = std::move(*at);
@@ -36,8 +37,7 @@ void RegroupSelection(int groupId, bool onlyGrouped) {
 }
 
 // Takes the objects that `doomed` names off the page.
-template <typename Doomed>
-void RemoveObjects(Doomed doomed) {
+template <typename Doomed> void RemoveObjects(Doomed doomed) {
     ObjectList& objects = Album.PageObjects;
     for (auto it = objects.begin(); it != objects.end();) {
         if (!doomed(**it)) {
@@ -52,7 +52,7 @@ void RemoveObjects(Doomed doomed) {
     Album.RenumberObjects();
 }
 
-}  // namespace
+} // namespace
 
 void mmSelectAllClick() {
     TEditScope scope("Select All");
@@ -86,8 +86,12 @@ void mmInverseClick() {
     Editing.ReferenceObject = reference;
 }
 
-void STOB4Click() { Restack(true); }
-void BTOF4Click() { Restack(false); }
+void STOB4Click() {
+    Restack(true);
+}
+void BTOF4Click() {
+    Restack(false);
+}
 
 void mmGroupClick() {
     if (Album.SelectedCount <= 1) return;
@@ -102,7 +106,8 @@ void mmUngroupClick() {
 
 void mmUngroupAllClick() {
     TEditScope scope("Un-group All");
-    for (auto& object : Album.PageObjects) object->SetGroupId(-1);
+    for (auto& object : Album.PageObjects)
+        object->SetGroupId(-1);
 }
 
 void ApplySelectionLocks(const LockChoice& choice) {
@@ -126,5 +131,7 @@ void MP1DeleteClick() {
 void DeleteObjectType(const std::string& type) {
     if (type != "B") return;
     TEditScope scope("Delete Border");
-    RemoveObjects([](const TAlbumObject& o) { return o.Kind == okPageBorderCorner || o.Kind == okPageBorderEdge; });
+    RemoveObjects([](const TAlbumObject& o) {
+        return o.Kind == okPageBorderCorner || o.Kind == okPageBorderEdge;
+    });
 }

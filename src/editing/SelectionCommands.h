@@ -11,8 +11,8 @@ void mmInverseClick();
 
 // Drawing order of the one selected object; nothing when it is already at
 // that end.
-void STOB4Click();  // send to back
-void BTOF4Click();  // bring to front
+void STOB4Click(); // send to back
+void BTOF4Click(); // bring to front
 
 // Groups the selection (more than one object) under a new number; ungroups
 // the selected objects; Ungroup All also ungroups every other object of the

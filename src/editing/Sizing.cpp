@@ -5,10 +5,10 @@
 #include "core/UserPort.h"
 #include "document/AlbumState.h"
 #include "document/TextObjectMeasure.h"
-#include "editing/EditScope.h"
 #include "editing/ContentArea.h"
-#include "editing/PageGeometry.h"
+#include "editing/EditScope.h"
 #include "editing/EditingState.h"
+#include "editing/PageGeometry.h"
 #include "platform/TextPrimitives.h"
 #include "render/ShapePicture.h"
 
@@ -34,7 +34,6 @@ double AlongExtent(const TAlbumObject& o) {
     double widest = 0;
     return Round2(MeasureTextObject(o, MeasuringCanvas(), Sideways(o), widest));
 }
-
 
 bool IsHorizontalLine(const TAlbumObject& o) {
     return o.Kind == okLine && (o.SubKind == lsHorizontal || o.SubKind == lsHorizontalOpposite);
@@ -141,7 +140,9 @@ void ResizeObjects(bool sameWidth) {
             continue;
         }
         if (sizing == SizingRule::None) continue;
-        if (sizing == SizingRule::Line && !(sameWidth ? IsHorizontalLine(object) : IsVerticalLine(object))) continue;
+        if (sizing == SizingRule::Line &&
+            !(sameWidth ? IsHorizontalLine(object) : IsVerticalLine(object)))
+            continue;
         auto copy = CopyOf(object);
         if (sameWidth)
             copy->SetOuterWidth(w);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "editing/PageEdits.h"  // FitTextObjectBox
-
+#include "editing/PageEdits.h" // FitTextObjectBox
 #include "render/ViewMapping.h"
 
 class TAlbumObject;

@@ -123,7 +123,8 @@ private:
         str_Tallyra stamp;
         stamp.Width = defaultWidth;
         stamp.Height = defaultHeight;
-        if (ReadTallyraText(line, stamp, defaultWidth, defaultHeight, isPicture) != TallyraReading::Read)
+        if (ReadTallyraText(line, stamp, defaultWidth, defaultHeight, isPicture) !=
+            TallyraReading::Read)
             return Problem(number, "the width or height is not a valid size");
         AddStamp({stamp.ImagePath, stamp.CatalogNo, stamp.Denomination, stamp.AltCatalogNo,
                   stamp.Width, stamp.Height},

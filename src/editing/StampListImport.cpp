@@ -6,10 +6,10 @@
 #include "document/ObjectKind.h"
 #include "document/PageList.h"
 #include "document/PageStore.h"
-#include "editing/EditingState.h"
-#include "editing/EditorWindow.h"
 #include "editing/EditScope.h"
+#include "editing/EditingState.h"
 #include "editing/EditorSession.h"
+#include "editing/EditorWindow.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -39,7 +39,8 @@ std::unique_ptr<TAlbumObject> Restored(const TAlbumObject& kept) {
 }
 
 void ApplyContent(const TContentChange& change, bool back) {
-    for (auto& object : Album.PageObjects) object->SetSelected(false);
+    for (auto& object : Album.PageObjects)
+        object->SetSelected(false);
     Editing.ReferenceObject = nullptr;
     if (change.DescBefore) {
         Album.PageDesc = back ? *change.DescBefore : *change.DescAfter;
@@ -57,7 +58,8 @@ void ApplyContent(const TContentChange& change, bool back) {
             const auto index = static_cast<std::size_t>(one.Index);
             if (index >= Album.PageObjects.size()) continue;
             ApplyObjectChange(one, *Album.PageObjects[index], back);
-            selection.emplace_back(Album.PageObjects[index].get(), back ? one.SelectedBefore : one.SelectedAfter);
+            selection.emplace_back(Album.PageObjects[index].get(),
+                                   back ? one.SelectedBefore : one.SelectedAfter);
         }
     }
     Album.RenumberObjects();
@@ -99,6 +101,8 @@ bool DoAgain(const TEditStep& step) {
     return step.StoredPages.empty() || WriteObjectFiles(step.StoredPages, false);
 }
 
-}  // namespace
+} // namespace
 
-bool ApplyStep(const TEditStep& step, bool back) { return back ? TakeBack(step) : DoAgain(step); }
+bool ApplyStep(const TEditStep& step, bool back) {
+    return back ? TakeBack(step) : DoAgain(step);
+}

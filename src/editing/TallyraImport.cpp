@@ -19,7 +19,9 @@ namespace {
 
 // The text before its first line end. Tallyra ends its line with CR LF;
 // a line from a Linux program ends with LF alone.
-std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
+std::string_view FirstLine(std::string_view text) {
+    return text.substr(0, text.find_first_of("\r\n"));
+}
 
 // Splits at every "~"; a final "~" with nothing after it adds no empty field.
 std::vector<std::string_view> SplitFields(std::string_view text) {
@@ -52,17 +54,25 @@ std::optional<double> SizeField(const std::string& field, double fallback) {
 
 // The record after reading the fields, the picture path made of the first
 // `pathFields` of them; nothing when a size is not a number.
-std::optional<str_Tallyra> ReadFields(const std::vector<std::string_view>& raw, size_t pathFields, str_Tallyra stamp,
-                                      double defaultWidth, double defaultHeight) {
+std::optional<str_Tallyra> ReadFields(const std::vector<std::string_view>& raw, size_t pathFields,
+                                      str_Tallyra stamp, double defaultWidth,
+                                      double defaultHeight) {
     std::vector<std::string> fields{Trim(Joined(raw, pathFields))};
-    for (size_t i = pathFields; i < raw.size(); ++i) fields.push_back(Trim(raw[i]));
+    for (size_t i = pathFields; i < raw.size(); ++i)
+        fields.push_back(Trim(raw[i]));
     for (size_t i = 0; i < fields.size(); ++i) {
         const std::string& field = fields[i];
         std::optional<double> size;
         switch (i + 1) {
-        case 1: stamp.ImagePath = field; break;
-        case 2: stamp.CatalogNo = field; break;
-        case 3: stamp.Denomination = field; break;
+        case 1:
+            stamp.ImagePath = field;
+            break;
+        case 2:
+            stamp.CatalogNo = field;
+            break;
+        case 3:
+            stamp.Denomination = field;
+            break;
         case 4:
             if (!(size = SizeField(field, defaultWidth))) return std::nullopt;
             stamp.Width = *size;
@@ -71,7 +81,8 @@ std::optional<str_Tallyra> ReadFields(const std::vector<std::string_view>& raw, 
             if (!(size = SizeField(field, defaultHeight))) return std::nullopt;
             stamp.Height = *size;
             break;
-        default: break;
+        default:
+            break;
         }
         // The alternate number counts only as the sixth and last field.
         stamp.AltCatalogNo = i + 1 == 6 ? field : std::string();
@@ -85,10 +96,18 @@ void PlaceText(TAlbumObject& mount, char place, const std::string& text) {
     str_text copy = mount.TextBlocks[static_cast<size_t>(block)];
     if (!text.empty()) copy.Text = OneLineText(text);
     switch (block) {
-    case 0: mount.SetAboveText(copy); break;
-    case 1: mount.SetBelowText(copy); break;
-    case 2: mount.SetInsideText(copy); break;
-    default: mount.SetOverText(copy); break;
+    case 0:
+        mount.SetAboveText(copy);
+        break;
+    case 1:
+        mount.SetBelowText(copy);
+        break;
+    case 2:
+        mount.SetInsideText(copy);
+        break;
+    default:
+        mount.SetOverText(copy);
+        break;
     }
 }
 
@@ -101,18 +120,20 @@ double ChosenSize(const std::string& typed, double clipboard, double fallback) {
     return clipboard > 0 ? clipboard : fallback;
 }
 
-}  // namespace
+} // namespace
 
 // A TAB would end the line there, so control characters inside become blanks.
 std::string OneLineText(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
     return "<" + text + ">\t";
 }
 
-TallyraReading ReadTallyraText(std::string_view text, str_Tallyra& stamp, double defaultWidth, double defaultHeight,
-                               const PictureProbe& isPicture) {
+TallyraReading ReadTallyraText(std::string_view text, str_Tallyra& stamp, double defaultWidth,
+                               double defaultHeight, const PictureProbe& isPicture) {
     const std::string_view line = FirstLine(text);
-    if (line.empty() || std::count(line.begin(), line.end(), '~') < 4) return TallyraReading::NotTallyra;
+    if (line.empty() || std::count(line.begin(), line.end(), '~') < 4)
+        return TallyraReading::NotTallyra;
     const std::vector<std::string_view> raw = SplitFields(line);
     if (!isPicture(Trim(raw[0]))) {
         // Keep at least the catalogue number, the denomination and the width
@@ -134,9 +155,14 @@ TallyraReading ReadTallyraText(std::string_view text, str_Tallyra& stamp, double
 bool ReadTallyraClipboard() {
     const std::string text = CurrentClipboardPort().PlainText().value_or(std::string());
     switch (ReadTallyraText(text, Tallyra, Settings.DefaultWidth[0], Settings.DefaultHeight[0])) {
-    case TallyraReading::Read: return true;
-    case TallyraReading::InvalidSize: InfoMessage(InvalidStampSizeMessage); return false;
-    default: InfoMessage(NoTallyraMessage); return false;
+    case TallyraReading::Read:
+        return true;
+    case TallyraReading::InvalidSize:
+        InfoMessage(InvalidStampSizeMessage);
+        return false;
+    default:
+        InfoMessage(NoTallyraMessage);
+        return false;
     }
 }
 
@@ -146,8 +172,9 @@ int LocationIndex(char letter) {
 }
 
 char LocationLetter(int index) {
-    return index >= 0 && index < static_cast<int>(TallyraLocations.size()) ? TallyraLocations[static_cast<size_t>(index)]
-                                                                            : '\0';
+    return index >= 0 && index < static_cast<int>(TallyraLocations.size())
+               ? TallyraLocations[static_cast<size_t>(index)]
+               : '\0';
 }
 
 bool LocationsClash(const std::array<char, 3>& letters) {

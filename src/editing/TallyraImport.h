@@ -21,8 +21,10 @@ extern str_Tallyra Tallyra;
 
 inline constexpr const char* NoTallyraMessage = "There is no Tallyra information available.";
 inline constexpr const char* InvalidStampSizeMessage =
-    "The stamp size on the clipboard is not valid (a width and a height of up to 1000 mm are expected).";
-inline constexpr const char* OwnAreaMessage = "Each Tallyra text attribute must be placed in its own area.";
+    "The stamp size on the clipboard is not valid (a width and a height of up to 1000 mm are "
+    "expected).";
+inline constexpr const char* OwnAreaMessage =
+    "Each Tallyra text attribute must be placed in its own area.";
 
 // Whether a path names a picture file that can be read (a regular file).
 using PictureProbe = std::function<bool(const std::string&)>;
@@ -38,8 +40,8 @@ using PictureProbe = std::function<bool(const std::string&)>;
 // shift every field after it; when the first field names no picture but
 // the first fields joined again by "~" do, they are read as the path.
 enum class TallyraReading { Read, NotTallyra, InvalidSize };
-TallyraReading ReadTallyraText(std::string_view text, str_Tallyra& stamp, double defaultWidth, double defaultHeight,
-                     const PictureProbe& isPicture = FileExists);
+TallyraReading ReadTallyraText(std::string_view text, str_Tallyra& stamp, double defaultWidth,
+                               double defaultHeight, const PictureProbe& isPicture = FileExists);
 
 // The import's first step: the clipboard's text into Tallyra, with the
 // rectangle's default size for missing sizes. Says so and answers false
@@ -65,7 +67,7 @@ TallyraPicture SettleTallyraPicture(str_Tallyra& stamp, const PictureProbe& isPi
 
 // What the import dialog was closed with.
 struct TallyraChoices {
-    std::array<char, 3> Places{'N', 'N', 'N'};  // catalogue number, denomination, alternate number
+    std::array<char, 3> Places{'N', 'N', 'N'}; // catalogue number, denomination, alternate number
     bool UseImage = false;
     std::string WidthText;
     std::string HeightText;

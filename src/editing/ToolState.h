@@ -24,14 +24,14 @@ class ToolState {
 public:
     int Mode() const { return mode; }
     bool Armed() const { return mode != tmNone; }
-    bool VerticalLine() const { return verticalLine; }  // the line tool draws vertical lines
+    bool VerticalLine() const { return verticalLine; } // the line tool draws vertical lines
     MouseState Mouse() const {
         if (press == MouseState::Idle && Armed()) return MouseState::ToolArmed;
         return press;
     }
     bool Dragging() const {
-        return press == MouseState::Moving || press == MouseState::Resizing || press == MouseState::Placing ||
-               press == MouseState::Banding;
+        return press == MouseState::Moving || press == MouseState::Resizing ||
+               press == MouseState::Placing || press == MouseState::Banding;
     }
     bool ShiftHeld() const { return shiftHeld; }
     void SetShiftHeld(bool held) { shiftHeld = held; }

@@ -28,4 +28,4 @@ private:
 // so the caller shows its placeholder instead of garbage.
 std::optional<Bitmap> DecodeBitmap(std::string_view bytes);
 
-}  // namespace platform
+} // namespace platform

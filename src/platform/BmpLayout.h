@@ -16,7 +16,7 @@ struct BmpLayout {
     int height = 0; // always positive; topDown tells the row order
     bool topDown = false;
     int bitCount = 0;
-    bool runLength = false; // RLE4 or RLE8
+    bool runLength = false;      // RLE4 or RLE8
     std::uint64_t tableEnd = 0;  // the headers, colours and masks end here
     std::uint64_t dataStart = 0; // the pixels start here
     std::uint64_t rowBytes = 0;  // one row of uncompressed pixels, padded

@@ -220,7 +220,8 @@ void Canvas::ClearClip() {
 
 void Canvas::CutClipToFrame() {
     d->clipIsFrame = false;
-    if (d->frame) d->painter.setClipRect(d->frame->translated(-d->origin.x, -d->origin.y), Qt::IntersectClip);
+    if (d->frame)
+        d->painter.setClipRect(d->frame->translated(-d->origin.x, -d->origin.y), Qt::IntersectClip);
 }
 
 void Canvas::SetFrame(const Rect& area) {

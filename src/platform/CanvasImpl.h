@@ -37,7 +37,7 @@ struct Canvas::Impl {
     FontSpec font;
     std::shared_ptr<const FontFace> face; // of `font`, looked up when first needed
     Point position;
-    Point origin; // the viewport origin, in device pixels
+    Point origin;               // the viewport origin, in device pixels
     std::optional<QRect> frame; // device pixels
     bool clipIsFrame = false;   // no other clip than the frame is set
 

@@ -11,7 +11,11 @@ public:
 EmptyClipboard empty;
 ClipboardPort* current = &empty;
 
-}  // namespace
+} // namespace
 
-void SetClipboardPort(ClipboardPort* clipboard) { current = clipboard ? clipboard : &empty; }
-ClipboardPort& CurrentClipboardPort() { return *current; }
+void SetClipboardPort(ClipboardPort* clipboard) {
+    current = clipboard ? clipboard : &empty;
+}
+ClipboardPort& CurrentClipboardPort() {
+    return *current;
+}

@@ -13,4 +13,4 @@ std::string ShortTimeNow() {
     return QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat).toStdString();
 }
 
-}  // namespace platform
+} // namespace platform

@@ -8,4 +8,4 @@ namespace platform {
 std::string ShortDateNow();
 std::string ShortTimeNow();
 
-}  // namespace platform
+} // namespace platform

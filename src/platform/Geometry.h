@@ -34,7 +34,9 @@ struct Rect {
                 std::max(Bottom, o.Bottom)};
     }
     Rect Translated(int dx, int dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
-    bool Contains(Point p) const { return p.x >= Left && p.x < Right && p.y >= Top && p.y < Bottom; }
+    bool Contains(Point p) const {
+        return p.x >= Left && p.x < Right && p.y >= Top && p.y < Bottom;
+    }
 };
 
-}  // namespace platform
+} // namespace platform

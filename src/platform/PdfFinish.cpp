@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cstdio>
 #include <fstream>
-#include <string>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -103,7 +103,8 @@ bool CatalogEdit(std::ifstream& in, std::vector<Edit>& edits) {
     const std::string key = "/Type /Catalog";
     const std::vector<size_t> found = Find(in, key);
     if (found.empty() || !Find(in, "/ViewerPreferences").empty()) return false;
-    edits.push_back({found.back() + key.size(), 0, "\n/ViewerPreferences << /PrintScaling /None >>"});
+    edits.push_back(
+        {found.back() + key.size(), 0, "\n/ViewerPreferences << /PrintScaling /None >>"});
     return true;
 }
 

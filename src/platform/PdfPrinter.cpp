@@ -1,6 +1,5 @@
-#include "platform/PagedPrinter.h"
-
 #include "platform/Canvas.h"
+#include "platform/PagedPrinter.h"
 
 #include <QMarginsF>
 #include <QPageLayout>

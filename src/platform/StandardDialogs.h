@@ -33,7 +33,8 @@ public:
     virtual std::optional<FontChoice> ChooseFont(const FontChoice& initial) = 0;
     // `filter` names the files offered ("Bitmap Files|*.bmp"); the dialog
     // opens in `folder`.
-    virtual std::optional<std::string> ChoosePicture(const std::string& title, const std::string& filter,
+    virtual std::optional<std::string> ChoosePicture(const std::string& title,
+                                                     const std::string& filter,
                                                      const std::string& folder) = 0;
 };
 

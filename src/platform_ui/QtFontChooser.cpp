@@ -82,7 +82,8 @@ FontChoice QtFontChooser::Choice() const {
     const QFont font = fonts->currentFont();
     const QFont& start = shownAtStart;
     FontChoice choice = initial;
-    if (font.family() != start.family()) choice.Name = FamilyWithoutFoundry(font.family()).toStdString();
+    if (font.family() != start.family())
+        choice.Name = FamilyWithoutFoundry(font.family()).toStdString();
     if (font.pointSize() != start.pointSize() && font.pointSize() > 0)
         choice.Size = font.pointSize();
     if (font.bold() != start.bold()) choice.Bold = font.bold();

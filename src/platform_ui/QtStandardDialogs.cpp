@@ -13,8 +13,12 @@
 
 namespace {
 
-QColor ToQt(ColorRef c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
-ColorRef FromQt(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+QColor ToQt(ColorRef c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+ColorRef FromQt(const QColor& c) {
+    return RGB(c.red(), c.green(), c.blue());
+}
 
 // Shows the bitmap under the cursor of a file dialog, decoded as the page
 // will decode it, so a file the pages cannot show shows nothing here.
@@ -27,12 +31,14 @@ public:
     }
     void Show(const QString& path) {
         QFile file(path);
-        if (!path.endsWith(".bmp", Qt::CaseInsensitive) || !file.open(QIODevice::ReadOnly) || file.size() > (64 << 20)) {
+        if (!path.endsWith(".bmp", Qt::CaseInsensitive) || !file.open(QIODevice::ReadOnly) ||
+            file.size() > (64 << 20)) {
             clear();
             return;
         }
         const QByteArray bytes = file.readAll();
-        const auto bitmap = platform::DecodeBitmap(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+        const auto bitmap = platform::DecodeBitmap(
+            std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
         if (!bitmap) {
             setText("No picture");
             return;
@@ -42,7 +48,7 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 QString QtNameFilter(const std::string& filter) {
     const QStringList parts = QString::fromStdString(filter).split('|');
@@ -52,7 +58,9 @@ QString QtNameFilter(const std::string& filter) {
     return QString("%1 (%2 %3)").arg(parts[0], patterns, patterns.toUpper());
 }
 
-QWidget* QtStandardDialogs::Parent() const { return owner ? owner : QApplication::activeWindow(); }
+QWidget* QtStandardDialogs::Parent() const {
+    return owner ? owner : QApplication::activeWindow();
+}
 
 std::optional<ColorRef> QtStandardDialogs::ChooseColor(ColorRef initial) {
     const QColor chosen = QColorDialog::getColor(ToQt(initial), Parent(), "Color");
@@ -66,7 +74,8 @@ std::optional<FontChoice> QtStandardDialogs::ChooseFont(const FontChoice& initia
     return dialog.Choice();
 }
 
-std::optional<std::string> QtStandardDialogs::ChoosePicture(const std::string& title, const std::string& filter,
+std::optional<std::string> QtStandardDialogs::ChoosePicture(const std::string& title,
+                                                            const std::string& filter,
                                                             const std::string& folder) {
     QFileDialog dialog(Parent(), QString::fromStdString(title), QString::fromStdString(folder),
                        QtNameFilter(filter));
@@ -75,7 +84,8 @@ std::optional<std::string> QtStandardDialogs::ChoosePicture(const std::string& t
     auto* preview = new PicturePreview(&dialog);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
         grid->addWidget(preview, 1, grid->columnCount(), grid->rowCount() - 1, 1);
-    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& p) { preview->Show(p); });
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview,
+                     [preview](const QString& p) { preview->Show(p); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
 }

@@ -10,9 +10,9 @@
 namespace {
 
 constexpr int Dpi = 1200;
-constexpr double Origin = 15;      // mm from the sheet's top-left corner to both rulers' zero
+constexpr double Origin = 15; // mm from the sheet's top-left corner to both rulers' zero
 constexpr double RulerLength = 150;
-constexpr double SquareAt = 70;    // mm, top-left corner of the square
+constexpr double SquareAt = 70; // mm, top-left corner of the square
 constexpr double SquareSide = 50;
 
 int Px(double mm) {
@@ -50,8 +50,8 @@ void Rulers(platform::Canvas& c) {
         Across(c, at, Origin, Origin + tick);
         Along(c, at, Origin, Origin + tick);
         if (mm % 10 != 0 || mm == 0) continue;
-        const std::string label = mm == 100 || mm == 150 ? std::to_string(mm) + " mm"
-                                                         : std::to_string(mm);
+        const std::string label =
+            mm == 100 || mm == 150 ? std::to_string(mm) + " mm" : std::to_string(mm);
         const int w = c.TextWidth(label);
         Label(c, Px(at) - w / 2, Px(Origin + tick + 0.8), label);
         Label(c, Px(Origin + tick + 1), Px(at) - c.TextHeight(label) / 2, label);

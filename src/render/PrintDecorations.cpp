@@ -107,16 +107,15 @@ void PrintPageCorner(TAlbumObject& o, const RenderContext& context) {
     if (style.Corner == "R") {
         canvas.SetPenColor(Album.PageDesc.Border.Color);
         canvas.SetPenWidth(1);
-        ForEachInkedPixel(EdgeRuns(style.Edge, m * PrinterMap.DotsX()), [&](int k) {
-            CornerLines(canvas, o.SubKind, k, r.Width(), r.Height());
-        });
+        ForEachInkedPixel(EdgeRuns(style.Edge, m * PrinterMap.DotsX()),
+                          [&](int k) { CornerLines(canvas, o.SubKind, k, r.Width(), r.Height()); });
         return;
     }
     canvas.SetBrushStyle(platform::BrushStyle::Solid);
     canvas.SetBrushColor(clBlack);
-    for (platform::Rect block : CornerBlocks(style.Corner, m * PrinterMap.DotsX(),
-                                             m * PrinterMap.DotsY(), o.SubKind, r.Width(),
-                                             r.Height())) {
+    for (platform::Rect block :
+         CornerBlocks(style.Corner, m * PrinterMap.DotsX(), m * PrinterMap.DotsY(), o.SubKind,
+                      r.Width(), r.Height())) {
         --block.Right;
         --block.Bottom;
         canvas.FillRect(block);

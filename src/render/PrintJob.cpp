@@ -37,8 +37,7 @@ public:
                 progress.ProcessMessages();
                 Album.CurrentPage = page - 1;
                 progress.ShowMessage("Copy # " + std::to_string(copy) + " Page " +
-                                     std::to_string(page) + " of " +
-                                     std::to_string(job.ToPage));
+                                     std::to_string(page) + " of " + std::to_string(job.ToPage));
                 if (progress.Cancelled() || !LoadPage()) return false;
                 const std::string& own = Album.PageDesc.Orientation;
                 if (own != orientation) {

@@ -8,8 +8,8 @@
 #include "render/ObjectFrame.h"
 #include "render/PictureCache.h"
 #include "render/ShapeFigure.h"
-#include "render/ShapePicture.h"
 #include "render/ShapeParts.h"
+#include "render/ShapePicture.h"
 
 namespace {
 
@@ -123,8 +123,7 @@ void DrawTextBlocksAt(const TAlbumObject& object, platform::Canvas& canvas, doub
                           : nearY((room - object.InsideHeight) / 2 + object.AboveHeight +
                                   object.TopInset + object.PictureTopInset + object.InsideGap);
         DrawBlock(canvas, blocks[2], nearX(object.SideInset + object.PictureSideInset),
-                  nearX(object.OuterWidth - 2 * object.SideInset - 2 * object.PictureSideInset),
-                  y);
+                  nearX(object.OuterWidth - 2 * object.SideInset - 2 * object.PictureSideInset), y);
     }
 
     // Over the picture every line sits on its own white box.

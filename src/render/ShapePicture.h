@@ -14,7 +14,8 @@ class TAlbumObject;
 // is smaller; otherwise, or when it cannot be read, the placeholder
 // MISSING.BMP of the work directory. Nothing when even the placeholder
 // cannot be read.
-std::shared_ptr<const platform::Bitmap> ShapePicture(const TAlbumObject& object, int width, int height);
+std::shared_ptr<const platform::Bitmap> ShapePicture(const TAlbumObject& object, int width,
+                                                     int height);
 
 // The pixel size of the object's picture, or nothing when it cannot be
 // read; a large picture tells it from its headers.

@@ -64,10 +64,10 @@ void PlaceTitle(TAlbumObject& title, const RenderContext& context) {
     // in the previews.
     const double pw = Album.PageWidthMM, ph = Album.PageHeightMM;
     const int column = SlotOf(title) % 3;
-    const double centred = context.Previewing()
-                               ? (pw - width) / 2
-                               : (pw - page.RightMargin - page.LeftMargin - width) / 2 +
-                                     page.LeftMargin;
+    const double centred =
+        context.Previewing()
+            ? (pw - width) / 2
+            : (pw - page.RightMargin - page.LeftMargin - width) / 2 + page.LeftMargin;
     const double left = column == 0   ? page.LeftMargin
                         : column == 1 ? centred
                                       : pw - page.RightMargin - width;

@@ -1,6 +1,6 @@
-#include "MainWindowFixture.h"
-
 #include "app/AlbumCommands.h"
+
+#include "MainWindowFixture.h"
 #include "app/AlbumFileCommands.h"
 #include "app/Lifecycle.h"
 #include "app/MainMenus.h"
@@ -8,8 +8,8 @@
 #include "document/AlbumFile.h"
 #include "document/AlbumReader.h"
 #include "document/PageList.h"
-#include "editing/PageCommands.h"
 #include "editing/EditorSession.h"
+#include "editing/PageCommands.h"
 
 #include <QAction>
 #include <QMenu>
@@ -32,7 +32,8 @@ protected:
     // A saved album of `pages` empty pages, left open and unmodified.
     std::string MakeAlbum(const std::string& name, int pages) {
         mmNewClick();
-        for (int i = 1; i < pages; ++i) mmInsBeforeClick(ipAtEnd);
+        for (int i = 1; i < pages; ++i)
+            mmInsBeforeClick(ipAtEnd);
         const std::string path = work.file("albums/" + name + ".mxa");
         port.saveFiles = {path};
         EXPECT_TRUE(SaveAsCommand());
@@ -68,7 +69,7 @@ TEST_F(NewAndOpenTest, NewWithUnsavedChangesAsksFirstAndCancelKeepsEverything) {
     EXPECT_EQ(Album.AlbumName, "Untitled");
     EXPECT_EQ(Album.PageNames, std::vector<std::string>{"T0000000"});
     EXPECT_FALSE(Album.AlbumModified);
-    EXPECT_FALSE(window->Session()->History.CanUndo());  // nothing of the old album to go back to
+    EXPECT_FALSE(window->Session()->History.CanUndo()); // nothing of the old album to go back to
     EXPECT_EQ(Caption(), "Mountrix - [Untitled:Page 1 of 1]");
     // The file kept its three pages: the deletion was not saved.
     AlbumSource source(work.file("albums/Europe.mxa"));
@@ -97,7 +98,7 @@ TEST_F(NewAndOpenTest, YesSavesFirstUnderTheNameOrThroughSaveAs) {
     mmOpenClick();
     EXPECT_EQ(Album.AlbumName, "Untitled");
     EXPECT_EQ(Album.PageCount, 2);
-    EXPECT_EQ(port.openFiles.size(), 1u);  // never asked
+    EXPECT_EQ(port.openFiles.size(), 1u); // never asked
 }
 
 TEST_F(NewAndOpenTest, OpenStartsInTheLoadPathAndRemembersTheFolder) {
@@ -111,7 +112,7 @@ TEST_F(NewAndOpenTest, OpenStartsInTheLoadPathAndRemembersTheFolder) {
     EXPECT_EQ(Album.AlbumFolder, work.file("albums/"));
     EXPECT_EQ(Album.AlbumName, "Europe");
     EXPECT_EQ(Album.PageCount, 4);
-    EXPECT_EQ(Caption(), "Mountrix - [Europe:Page 4 of 4]");  // the page it was saved on
+    EXPECT_EQ(Caption(), "Mountrix - [Europe:Page 4 of 4]"); // the page it was saved on
     EXPECT_TRUE(port.messages.empty());
 }
 
@@ -120,7 +121,7 @@ TEST_F(NewAndOpenTest, ADamagedAlbumLeavesTheOpenAlbumAsItWas) {
     SwitchToPage(1);
     const std::string damaged = work.file("albums/Damaged.mxa");
     std::string bytes = *ReadFileBytes(europe);
-    bytes.resize(bytes.size() - 40);  // cut short in the trailer
+    bytes.resize(bytes.size() - 40); // cut short in the trailer
     ASSERT_TRUE(WriteFileBytes(damaged, bytes));
     const std::string unreadable = work.file("albums/Folder.mxa");
     fs::create_directory(unreadable);
@@ -145,7 +146,8 @@ TEST_F(NewAndOpenTest, ADamagedAlbumLeavesTheOpenAlbumAsItWas) {
 TEST_F(NewAndOpenTest, RecentFilesAreShownInOrderAndOpenFromTheMenu) {
     EXPECT_FALSE(window->Menus().RecentFiles1->menuAction()->isVisible());
     const std::string a = MakeAlbum("A", 1), b = MakeAlbum("B", 2), c = MakeAlbum("C", 3);
-    EXPECT_EQ(RecentItems(), (std::vector<QString>{"&1 " + QString::fromStdString(c), "&2 " + QString::fromStdString(b),
+    EXPECT_EQ(RecentItems(), (std::vector<QString>{"&1 " + QString::fromStdString(c),
+                                                   "&2 " + QString::fromStdString(b),
                                                    "&3 " + QString::fromStdString(a)}));
     EXPECT_TRUE(window->Menus().RecentFiles1->menuAction()->isVisible());
 
@@ -165,7 +167,8 @@ TEST_F(NewAndOpenTest, RecentFilesAreShownInOrderAndOpenFromTheMenu) {
 TEST_F(NewAndOpenTest, AnAmpersandInAPathIsShownAndOpenedAsItIs) {
     const std::string path = MakeAlbum("Stamps & Covers", 2);
     mmNewClick();
-    EXPECT_EQ(window->Menus().MRU[0]->text(), "&1 " + QString::fromStdString(path).replace("&", "&&"));
+    EXPECT_EQ(window->Menus().MRU[0]->text(),
+              "&1 " + QString::fromStdString(path).replace("&", "&&"));
     window->Menus().MRU[0]->trigger();
     EXPECT_EQ(Album.AlbumName, "Stamps & Covers");
 }
@@ -192,4 +195,4 @@ TEST(RecentFileListTest, APathGoesToTheTopComparedWithoutLetterCase) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -152,7 +152,8 @@ TEST_F(AlbumCommandsTest, SaveAsksBeforeReplacingAnAlbumChangedByAnotherProgram)
     const std::string path = work.file("albums/Shared.mxa");
     port.saveFiles = {path};
     ASSERT_TRUE(SaveCommand());
-    const std::string question = "Shared was changed by another program since you opened it: replace it?";
+    const std::string question =
+        "Shared was changed by another program since you opened it: replace it?";
     // Unchanged on disk: saved without a question.
     Album.AlbumModified = true;
     ASSERT_TRUE(SaveCommand());

@@ -8,8 +8,8 @@
 #include "document/AlbumFile.h"
 #include "editing/Alignment.h"
 #include "editing/EditingState.h"
-#include "editing/ObjectClipboard.h"
 #include "editing/EditorSession.h"
+#include "editing/ObjectClipboard.h"
 
 #include <QAction>
 #include <QMenu>

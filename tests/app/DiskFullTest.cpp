@@ -39,9 +39,10 @@ protected:
 TEST_F(DiskFullTest, EveryWriteReportsItsFileAndKeepsTheAlbumAndTheEdits) {
     const std::string path = work.file("albums/full.mxa");
     const std::string pageFile = work.file("DATA/T0000000.OBJ");
-    const std::string pageFailure = "Unable to write the page file " + pageFile +
-                                    " - the page stays as it is on screen and the album is unchanged. "
-                                    "Please make room on the disk and try again.";
+    const std::string pageFailure =
+        "Unable to write the page file " + pageFile +
+        " - the page stays as it is on screen and the album is unchanged. "
+        "Please make room on the disk and try again.";
     auto albumFailure = [](const std::string& file) {
         return "Unable to save the album file " + file + " - the last saved copy is unchanged.";
     };
@@ -50,12 +51,12 @@ TEST_F(DiskFullTest, EveryWriteReportsItsFileAndKeepsTheAlbumAndTheEdits) {
         port.answers = {YesNoCancel::Yes};
         return CreateImagePackage(quiet);
     };
-    const std::string packageFailure =
-        "Unable to write the image package file " + work.file("albums/full.mxi") + " - Operation cancelled.";
+    const std::string packageFailure = "Unable to write the image package file " +
+                                       work.file("albums/full.mxi") + " - Operation cancelled.";
     struct Case {
         const char* what;
         std::function<bool()> command;
-        bool roomForPages;  // else not even a page file fits
+        bool roomForPages; // else not even a page file fits
         std::string message;
         // When set, the picture grows to this many bytes first, so that a
         // package fills more than one write and fails half way through.
@@ -69,7 +70,8 @@ TEST_F(DiskFullTest, EveryWriteReportsItsFileAndKeepsTheAlbumAndTheEdits) {
          },
          true, albumFailure(work.file("albums/other.mxa"))},
         {"Save with no room for the page", [] { return SaveCommand(); }, false, pageFailure},
-        {"next page", [] {
+        {"next page",
+         [] {
              tbNextPageClick();
              return Album.CurrentPage == 1;
          },
@@ -91,7 +93,8 @@ TEST_F(DiskFullTest, EveryWriteReportsItsFileAndKeepsTheAlbumAndTheEdits) {
         const std::string objectFile = work.file("DATA/T0000000.OBJ");
         const std::string unedited = *ReadFileBytes(objectFile);
         // Edits in memory, more than the page files held.
-        for (int i = 0; i < 5; ++i) Album.PageObjects.push_back(PictureShape(picture, okDiamond));
+        for (int i = 0; i < 5; ++i)
+            Album.PageObjects.push_back(PictureShape(picture, okDiamond));
         Album.AlbumModified = true;
         const PageSnapshot edited = SnapshotCurrentPage();
         // Room for the largest page file with the edits, not for the album.
@@ -152,9 +155,10 @@ TEST_F(DiskFullTest, SettingsThatCannotBeWrittenAreReportedAndTheOldFileStays) {
         FileSizeLimit limit(old.size() / 2);
         WriteSettingsAtExit(work.path(), album);
     }
-    EXPECT_EQ(port.messages, std::vector<std::string>{"Unable to save the settings file " + path +
-                                                      " - the settings of this run are lost; the settings file "
-                                                      "keeps those saved before."});
+    EXPECT_EQ(port.messages,
+              std::vector<std::string>{"Unable to save the settings file " + path +
+                                       " - the settings of this run are lost; the settings file "
+                                       "keeps those saved before."});
     EXPECT_EQ(*ReadFileBytes(path), old);
     EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
     // With room again the new settings are written whole.

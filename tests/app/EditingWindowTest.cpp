@@ -1,5 +1,4 @@
 #include "MainWindowFixture.h"
-
 #include "app/ArrangeCommands.h"
 #include "app/EditCommands.h"
 #include "app/MainMenus.h"
@@ -18,23 +17,23 @@
 #include "dialogs/ShapeProps.h"
 #include "dialogs/TallyraDialog.h"
 #include "dialogs/TextObjectDialog.h"
-#include "editing/MenuState.h"
 #include "editing/EditorSession.h"
+#include "editing/MenuState.h"
+#include "render/ViewMapping.h"
 #include "support/PlainBmp.h"
 #include "support/ScriptedClipboard.h"
-#include "render/ViewMapping.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -62,7 +61,8 @@ protected:
         return QPoint(r.Left, r.Top) - Area()->pos();
     }
     void Send(QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::LeftButton) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
         QMouseEvent event(type, p, Area()->mapToGlobal(p), button, held, Qt::NoModifier);
         QApplication::sendEvent(Area(), &event);
     }
@@ -89,7 +89,8 @@ protected:
     void PlaceSmallMounts(int count) {
         Settings.DefaultWidth[0] = 20;
         Settings.DefaultHeight[0] = 15;
-        for (int i = 0; i < count; ++i) PlaceRectangle(50 + 30 * i, 50);
+        for (int i = 0; i < count; ++i)
+            PlaceRectangle(50 + 30 * i, 50);
         ASSERT_EQ(Placed().size(), static_cast<size_t>(count));
     }
     // A text object placed at (x, y) mm through its dialog.
@@ -195,14 +196,19 @@ TEST_F(EditingWindowTest, AKeyCommandDuringADragEndsItCleanly) {
     freshPage();
     ASSERT_EQ(Placed().size(), 1u);
     const TAlbumObject mount = *Placed()[0];
-    const QPoint handle = At(mount.OuterLeft + mount.OuterWidth, mount.OuterTop + mount.OuterHeight) - QPoint(1, 1);
+    const QPoint handle =
+        At(mount.OuterLeft + mount.OuterWidth, mount.OuterTop + mount.OuterHeight) - QPoint(1, 1);
 
     struct Drag {
         const char* name;
         std::function<void()> start;
     };
     const std::vector<Drag> drags = {
-        {"placement", [&] { edit.NewItems[0]->trigger(); Send(QEvent::MouseButtonPress, At(100, 100)); }},
+        {"placement",
+         [&] {
+             edit.NewItems[0]->trigger();
+             Send(QEvent::MouseButtonPress, At(100, 100));
+         }},
         {"move", [&] { Send(QEvent::MouseButtonPress, At(60, 60)); }},
         {"resize",
          [&] {
@@ -213,31 +219,34 @@ TEST_F(EditingWindowTest, AKeyCommandDuringADragEndsItCleanly) {
         {"band", [&] { Send(QEvent::MouseButtonPress, At(40, 90)); }},
     };
     using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
-    const std::vector<Keys> commands = {{{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Delete, Qt::NoModifier}},
-                                        {{Qt::Key_Z, Qt::ControlModifier}},
-                                        {{Qt::Key_PageDown, Qt::NoModifier}},
-                                        {{Qt::Key_Escape, Qt::NoModifier}}};
+    const std::vector<Keys> commands = {
+        {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Delete, Qt::NoModifier}},
+        {{Qt::Key_Z, Qt::ControlModifier}},
+        {{Qt::Key_PageDown, Qt::NoModifier}},
+        {{Qt::Key_Escape, Qt::NoModifier}}};
     // Every object of both pages has a size, and the mount its own.
     auto pagesSound = [&] {
         bool sound = true;
         for (QAction* page : {w.Menus().mmLast, w.Menus().mmFirst}) {
             page->trigger();
             for (const TAlbumObject* o : Placed())
-                sound = sound && o->FrameWidth > 0 && o->FrameHeight > 0 && o->OuterWidth == mount.OuterWidth &&
-                        o->OuterHeight == mount.OuterHeight;
+                sound = sound && o->FrameWidth > 0 && o->FrameHeight > 0 &&
+                        o->OuterWidth == mount.OuterWidth && o->OuterHeight == mount.OuterHeight;
         }
         return sound;
     };
     for (const Drag& drag : drags)
         for (const Keys& keys : commands) {
-            const std::string what = std::string(drag.name) + " " + QKeySequence(keys[0].first).toString().toStdString();
+            const std::string what =
+                std::string(drag.name) + " " + QKeySequence(keys[0].first).toString().toStdString();
             freshPage();
             drag.start();
             Send(QEvent::MouseMove, At(120, 110));
             ASSERT_TRUE(edit.Editor.DragActive()) << what;
             w.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-            for (const auto& [key, modifiers] : keys) QTest::keyClick(&w, key, modifiers);
+            for (const auto& [key, modifiers] : keys)
+                QTest::keyClick(&w, key, modifiers);
             EXPECT_FALSE(edit.Editor.DragActive()) << what;
             EXPECT_FALSE(edit.Editor.FrameOutline() || edit.Editor.BandOutline()) << what;
             EXPECT_EQ(edit.Editor.Tools().Mode(), tmNone) << what;
@@ -258,7 +267,8 @@ TEST_F(EditingWindowTest, ABorderedMountResizedByItsLeftHandleStaysInPlace) {
     TAlbumObject& mount = *PlaceRectangle(150, 100);
     ASSERT_GT(mount.OuterWidth, mount.FrameWidth);
     const double right = mount.OuterLeft + mount.OuterWidth;
-    const QPoint handle = At(mount.OuterLeft, mount.OuterTop + mount.OuterHeight / 2) + QPoint(1, 0);
+    const QPoint handle =
+        At(mount.OuterLeft, mount.OuterTop + mount.OuterHeight / 2) + QPoint(1, 0);
     Send(QEvent::MouseMove, handle, Qt::NoButton);
     ASSERT_EQ(w.EditCommands().Editor.HandleUnderPointer(), 4);
     Send(QEvent::MouseButtonPress, handle);
@@ -266,7 +276,8 @@ TEST_F(EditingWindowTest, ABorderedMountResizedByItsLeftHandleStaysInPlace) {
     Send(QEvent::MouseButtonRelease, At(right + 40, mount.OuterTop + 10));
     EXPECT_NEAR(mount.FrameWidth, 5, 0.3);
     EXPECT_NEAR(mount.OuterLeft + mount.OuterWidth, right, 0.01);
-    EXPECT_LE(Round2(mount.OuterLeft + mount.OuterWidth), Round2(Album.ContentLeft + Album.ContentWidth));
+    EXPECT_LE(Round2(mount.OuterLeft + mount.OuterWidth),
+              Round2(Album.ContentLeft + Album.ContentWidth));
 }
 
 // With several objects selected the help line counts them, and a property
@@ -322,7 +333,9 @@ TEST_F(EditingWindowTest, ThePaletteOpenAtTheEndComesBackAtTheNextStart) {
         TMountrix& again = Open();
         EXPECT_TRUE(Settings.ShowAlign) << byExit;
         again.show();
-        EXPECT_TRUE(QTest::qWaitFor([&again] { return again.Arrange().Aligner().isVisible(); }, 1000)) << byExit;
+        EXPECT_TRUE(
+            QTest::qWaitFor([&again] { return again.Arrange().Aligner().isVisible(); }, 1000))
+            << byExit;
         // Closed by the user, it stays closed.
         again.Arrange().Aligner().close();
         window.reset();
@@ -374,11 +387,13 @@ TEST_F(EditingWindowTest, AfterADropTheScreenShowsWhatAFullPaintShows) {
     auto screen = [&] {
         QApplication::processEvents();
         const QRect area(Area()->mapTo(&w, QPoint(0, 0)), Area()->size());
-        return w.screen()->grabWindow(w.winId()).toImage().copy(area).convertToFormat(QImage::Format_RGB32);
+        return w.screen()->grabWindow(w.winId()).toImage().copy(area).convertToFormat(
+            QImage::Format_RGB32);
     };
     // The first mount is moved under the diamond's corner and over the last
     // one, with its handles; then away again.
-    for (const auto& [from, to] : {std::pair{QPointF(60, 60), QPointF(55, 85)}, {QPointF(55, 85), QPointF(90, 40)}}) {
+    for (const auto& [from, to] :
+         {std::pair{QPointF(60, 60), QPointF(55, 85)}, {QPointF(55, 85), QPointF(90, 40)}}) {
         Send(QEvent::MouseButtonPress, At(from.x(), from.y()));
         Send(QEvent::MouseMove, At(to.x(), to.y()));
         const QImage dragging = screen();
@@ -401,9 +416,11 @@ TEST_F(EditingWindowTest, TheRulerMarksGoWhenADragEnds) {
     ASSERT_EQ(rulers.size(), 2);
     Send(QEvent::MouseButtonPress, At(40, 40));
     Send(QEvent::MouseMove, At(90, 80));
-    for (const TRulerWidget* ruler : rulers) EXPECT_GE(ruler->Mark(), 0);
+    for (const TRulerWidget* ruler : rulers)
+        EXPECT_GE(ruler->Mark(), 0);
     Send(QEvent::MouseButtonRelease, At(90, 80));
-    for (const TRulerWidget* ruler : rulers) EXPECT_EQ(ruler->Mark(), -1);
+    for (const TRulerWidget* ruler : rulers)
+        EXPECT_EQ(ruler->Mark(), -1);
 }
 
 TEST_F(EditingWindowTest, ToolsAndTheirCursorsEndWithARightClick) {
@@ -445,9 +462,9 @@ TEST_F(EditingWindowTest, AStampFromTallyraIsPlacedAtTheNextClick) {
 
     WhenShown<TTallyra>([](TTallyra& d) {
         EXPECT_TRUE(Named<QCheckBox>(d, "cbImage")->isEnabled());
-        Named<QRadioButton>(d, "rb11")->setChecked(true);  // catalogue number above
-        Named<QRadioButton>(d, "rb22")->setChecked(true);  // denomination below
-        Named<QRadioButton>(d, "rb33")->setChecked(true);  // alternate number inside
+        Named<QRadioButton>(d, "rb11")->setChecked(true); // catalogue number above
+        Named<QRadioButton>(d, "rb22")->setChecked(true); // denomination below
+        Named<QRadioButton>(d, "rb33")->setChecked(true); // alternate number inside
         Named<QPushButton>(d, "btOkay")->click();
     });
     item->trigger();
@@ -479,8 +496,10 @@ TEST_F(EditingWindowTest, AStampFromTallyraIsPlacedAtTheNextClick) {
 
     // The mount's picture is on the page at once.
     QApplication::processEvents();
-    const double left = mount.OuterLeft + mount.PictureLeft, top = mount.OuterTop + mount.PictureTop;
-    const platform::Rect r = RectFromRealRect({left, top, left + mount.PictureWidth, top + mount.PictureHeight});
+    const double left = mount.OuterLeft + mount.PictureLeft,
+                 top = mount.OuterTop + mount.PictureTop;
+    const platform::Rect r =
+        RectFromRealRect({left, top, left + mount.PictureWidth, top + mount.PictureHeight});
     const QPoint centre = QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2) - Area()->pos();
     EXPECT_EQ(Area()->grab().toImage().pixelColor(centre), QColor(Qt::darkGreen));
 
@@ -501,7 +520,8 @@ TEST_F(EditingWindowTest, EveryItemOfTheMenuStatesIsOnTheWindow) {
     for (const char* group : MenuStateGroups)
         for (const MenuItemState& state : MenuStates(group, MenuInputs{})) {
             const QString name = QString::fromStdString(state.Item);
-            EXPECT_FALSE(w.findChildren<QAction*>(name).isEmpty() && w.findChildren<QWidget*>(name).isEmpty())
+            EXPECT_FALSE(w.findChildren<QAction*>(name).isEmpty() &&
+                         w.findChildren<QWidget*>(name).isEmpty())
                 << state.Item;
         }
 }
@@ -513,12 +533,15 @@ TEST_F(EditingWindowTest, PropertyButtonsFollowTheSelection) {
         buttons.push_back(w.findChild<QToolButton*>(name));
         ASSERT_NE(buttons.back(), nullptr) << name;
         EXPECT_FALSE(buttons.back()->isEnabled()) << name;
-        EXPECT_FALSE(buttons.back()->statusTip().isEmpty() && buttons.back()->toolTip().isEmpty()) << name;
+        EXPECT_FALSE(buttons.back()->statusTip().isEmpty() && buttons.back()->toolTip().isEmpty())
+            << name;
     }
     PlaceRectangle(50, 50);
-    for (QWidget* button : buttons) EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
-    Click(150, 150);  // empty space: nothing selected
-    for (QWidget* button : buttons) EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    for (QWidget* button : buttons)
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    Click(150, 150); // empty space: nothing selected
+    for (QWidget* button : buttons)
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
 }
 
 // The tool bar's Properties opens the shape dialog on its Text page, the
@@ -550,7 +573,7 @@ TEST_F(EditingWindowTest, CtrlTOpensTheShapeTextsForShapesAlone) {
     EXPECT_EQ(press(), std::vector<int>{});
     EXPECT_TRUE(port.messages.empty());
     Click(150, 150);
-    Click(55, 55);  // the rectangle alone
+    Click(55, 55); // the rectangle alone
     ASSERT_EQ(Album.SelectedCount, 1);
     EXPECT_EQ(press(), std::vector<int>{1});
 }
@@ -573,7 +596,8 @@ TEST_F(EditingWindowTest, ContextMenusOfferThePropertyAndPageItemsByTheirRules) 
         return nullptr;
     };
     const auto shapeItems = texts(popups.Objects[PopShape].Menu);
-    for (const char* text : {"Properties...", "Text...", "Positioning...", "Image", "Copy", "Cut", "Delete"})
+    for (const char* text :
+         {"Properties...", "Text...", "Positioning...", "Image", "Copy", "Cut", "Delete"})
         EXPECT_TRUE(shapeItems.contains(text)) << text;
     EXPECT_EQ(shapeItems.front(), "Properties...");
     EXPECT_FALSE(texts(popups.Objects[PopCombo].Menu).contains("Properties..."));
@@ -586,7 +610,7 @@ TEST_F(EditingWindowTest, ContextMenusOfferThePropertyAndPageItemsByTheirRules) 
     EXPECT_TRUE(shape->isVisible());
     EXPECT_TRUE(item(shape, "Properties...")->isEnabled());
     EXPECT_TRUE(item(shape, "Page Align")->isEnabled());
-    EXPECT_FALSE(item(shape, "Object Align")->isEnabled());  // one unit
+    EXPECT_FALSE(item(shape, "Object Align")->isEnabled()); // one unit
     shape->hide();
 
     Click(150, 150, Qt::RightButton);
@@ -607,7 +631,8 @@ TEST_F(EditingWindowTest, ANewTextObjectGetsItsTextInTheDialog) {
     const TAlbumObject* text = PlaceText(60, 60);
     ASSERT_EQ(Placed().size(), 1u);
     EXPECT_EQ(text->TextBlob.Text, "<Airmail>\t");
-    WhenShown<TdlgTextObject>([](TdlgTextObject& d) { Named<QPushButton>(d, "btCancel")->click(); });
+    WhenShown<TdlgTextObject>(
+        [](TdlgTextObject& d) { Named<QPushButton>(d, "btCancel")->click(); });
     window->EditCommands().NewItems[5]->trigger();
     Click(60, 100);
     EXPECT_EQ(Placed().size(), 1u);
@@ -621,7 +646,7 @@ TEST_F(EditingWindowTest, PictureCommandsMarkTheAlbumModified) {
     PlaceRectangle(50, 50)->SetImagePath(DataPath("MISSING.BMP"));
     w.SetAMod(false);
     for (QAction* a : w.menuBar()->findChildren<QAction*>())
-        if (a->text() == "&Remove") a->trigger();  // Object > Image > Remove
+        if (a->text() == "&Remove") a->trigger(); // Object > Image > Remove
     EXPECT_TRUE(Album.AlbumModified);
     EXPECT_TRUE(w.Menus().Revert1->isEnabled());
 }
@@ -633,7 +658,7 @@ TEST_F(EditingWindowTest, ThePalettePropAndPosButtonsRunTheCommands) {
     auto* prop = palette.findChild<QToolButton*>("btProp");
     auto* pos = palette.findChild<QToolButton*>("btPos");
     ASSERT_TRUE(prop && pos);
-    EXPECT_EQ(ShapeDialogsDuring([&] { prop->click(); }), std::vector<int>{});  // nothing selected
+    EXPECT_EQ(ShapeDialogsDuring([&] { prop->click(); }), std::vector<int>{}); // nothing selected
     PlaceRectangle(50, 50);
     EXPECT_EQ(ShapeDialogsDuring([&] { prop->click(); }), std::vector<int>{0});
     bool positioned = false;
@@ -645,4 +670,4 @@ TEST_F(EditingWindowTest, ThePalettePropAndPosButtonsRunTheCommands) {
     EXPECT_TRUE(positioned);
 }
 
-}  // namespace
+} // namespace

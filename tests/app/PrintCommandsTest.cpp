@@ -1,16 +1,15 @@
-#include "MainWindowFixture.h"
-
 #include "../render/PrintAlbum.h"
+#include "MainWindowFixture.h"
 #include "app/MainMenus.h"
 #include "core/TextFile.h"
 #include "document/AlbumFile.h"
 #include "render/PrintJob.h"
 
 #include <QAction>
-#include <filesystem>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
+#include <filesystem>
 #include <regex>
 
 // Printing from the main window, with the print dialog scripted.
@@ -90,7 +89,8 @@ TEST_F(PrintCommandsTest, APrintLeavesTheSavedAlbumAsItWas) {
     port.answers = {YesNoCancel::Yes};
     w.Menus().mmPrint->trigger();
     ASSERT_TRUE(SaveAlbumFile());
-    EXPECT_TRUE(ReadFileBytes(work.file("printed.mxa")) == before) << "the album changed by printing";
+    EXPECT_TRUE(ReadFileBytes(work.file("printed.mxa")) == before)
+        << "the album changed by printing";
 }
 
 TEST_F(PrintCommandsTest, ThePreviewPopUpOffersWhatThePageCountAllows) {

@@ -1,15 +1,15 @@
+#include "app/SetupCommands.h"
+
 #include "MainWindowFixture.h"
 #include "ModalScript.h"
-
 #include "app/AlbumFileCommands.h"
 #include "app/EditCommands.h"
 #include "app/PageViewport.h"
 #include "app/PopupMenus.h"
-#include "app/SetupCommands.h"
 #include "dialogs/PageSetup.h"
 #include "dialogs/Prefs.h"
-#include "editing/PageSetupEdit.h"
 #include "editing/EditorSession.h"
+#include "editing/PageSetupEdit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
-
 #include <QToolButton>
 #include <functional>
 
@@ -42,8 +41,7 @@ protected:
     }
 };
 
-template <typename Dialog>
-int TabShownBy(const std::function<void()>& command) {
+template <typename Dialog> int TabShownBy(const std::function<void()>& command) {
     int tab = -1;
     WhenShown<Dialog>([&tab](Dialog& d) {
         tab = Named<QTabWidget>(d, "PC")->currentIndex();
@@ -68,7 +66,8 @@ TEST_F(SetupCommandsTest, EveryWayInOpensItsTab) {
         };
     };
     auto trigger = [](QAction* a) { return [a] { a->trigger(); }; };
-    EXPECT_EQ(TabShownBy<TdlgPageSetup>(key(Qt::Key_E, Qt::ControlModifier)), 2) << "Ctrl+E: titles";
+    EXPECT_EQ(TabShownBy<TdlgPageSetup>(key(Qt::Key_E, Qt::ControlModifier)), 2)
+        << "Ctrl+E: titles";
     EXPECT_EQ(TabShownBy<TdlgPageSetup>(key(Qt::Key_Return)), 1) << "Enter: margins";
     EXPECT_EQ(TabShownBy<TPrefs>(key(Qt::Key_R, Qt::ControlModifier)), 2) << "Ctrl+R: grids";
     EXPECT_EQ(TabShownBy<TdlgPageSetup>(key(Qt::Key_F3, Qt::ShiftModifier)), 0);
@@ -169,4 +168,4 @@ TEST_F(SetupCommandsTest, AlbumPropertiesAreAChangeAndANewAlbumHasNoPassword) {
     EXPECT_EQ(Album.AlbumPassword, "");
 }
 
-}  // namespace
+} // namespace

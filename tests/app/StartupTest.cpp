@@ -1,5 +1,4 @@
 #include "MainWindowFixture.h"
-
 #include "app/MainMenus.h"
 #include "config/SettingsFile.h"
 #include "core/ReplacingFile.h"
@@ -21,8 +20,8 @@ TEST_F(StartupTest, AFirstStartTakesEveryDefaultAndWritesTheSettingsAtTheEnd) {
     fs::remove_all(work.file("DATA"));
     TMountrix& w = Start();
     EXPECT_TRUE(w.FormReady);
-    EXPECT_TRUE(fs::is_directory(work.file("DATA")));          // made before anything is read
-    EXPECT_TRUE(fs::exists(work.file("DATA/T0000000.PAG")));  // the empty first page is written
+    EXPECT_TRUE(fs::is_directory(work.file("DATA")));        // made before anything is read
+    EXPECT_TRUE(fs::exists(work.file("DATA/T0000000.PAG"))); // the empty first page is written
     EXPECT_EQ(w.windowTitle(), "Mountrix - [Untitled:Page 1 of 1]");
     EXPECT_DOUBLE_EQ(Settings.GridSpacing, 5);
     EXPECT_EQ(port.messages.size(), 0u);
@@ -35,11 +34,12 @@ TEST_F(StartupTest, ASettingsFileOfAnotherVersionIsDeletedAndTheRunEnds) {
     WriteTextLines(work.file(SettingsFileName), {"[Version]", "Major=11002", "Minor=23001"});
     TMountrix& w = Start();
     EXPECT_FALSE(w.FormReady);
-    EXPECT_EQ(port.messages, std::vector<std::string>{"Your mountrix.ini file is corrupt. Please restart Mountrix."});
+    EXPECT_EQ(port.messages, std::vector<std::string>{
+                                 "Your mountrix.ini file is corrupt. Please restart Mountrix."});
     EXPECT_EQ(port.terminations, 1);
     EXPECT_FALSE(fs::exists(work.file(SettingsFileName)));
     window.reset();
-    EXPECT_FALSE(fs::exists(work.file(SettingsFileName)));  // a failed start writes nothing
+    EXPECT_FALSE(fs::exists(work.file(SettingsFileName))); // a failed start writes nothing
 }
 
 TEST_F(StartupTest, MissingOrDamagedDataFilesEndTheRun) {
@@ -50,7 +50,9 @@ TEST_F(StartupTest, MissingOrDamagedDataFilesEndTheRun) {
     } cases[] = {
         {"no BORDERS.INI", [](const TempDir& d) { fs::remove(d.file("BORDERS.INI")); }, {}},
         {"corrupt sizes.txt",
-         [](const TempDir& d) { WriteTextLines(d.file("sizes.txt"), {"[CIRCLES]", "Tiny,4.5,4.5"}); },
+         [](const TempDir& d) {
+             WriteTextLines(d.file("sizes.txt"), {"[CIRCLES]", "Tiny,4.5,4.5"});
+         },
          {"The INI file or the sizes file for Mountrix is corrupt."}},
     };
     cases[0].messages = {"Unable to find file " + work.file("BORDERS.INI") + ".",
@@ -91,7 +93,7 @@ TEST_F(StartupTest, CommandLineVariants) {
         std::vector<std::string> messages;
     } cases[] = {
         {{}, {}},
-        {{"a.mxa", "b.mxa"}, {}},  // two parameters: nothing, silently
+        {{"a.mxa", "b.mxa"}, {}}, // two parameters: nothing, silently
         {{work.file("albums/gone.mxa")}, {"Sorry, that file can't be opened."}},
         {{work.file("albums/notes.txt")}, {"Sorry, that file can't be opened."}},
     };
@@ -107,18 +109,19 @@ TEST_F(StartupTest, CommandLineVariants) {
 
 TEST_F(StartupTest, RestoreDefaultSettingsKeepsABackupAndWritesNothingAtTheEnd) {
     Start();
-    window.reset();  // a first run writes the settings file
+    window.reset(); // a first run writes the settings file
     const auto previous = ReadFileBytes(work.file(SettingsFileName));
     ASSERT_TRUE(previous.has_value());
 
     TMountrix& w = Start();
     port.answers = {YesNoCancel::No};
     w.RestoreDefaultSettings1Click();
-    EXPECT_TRUE(fs::exists(work.file(SettingsFileName)));  // No: nothing happens
+    EXPECT_TRUE(fs::exists(work.file(SettingsFileName))); // No: nothing happens
 
     port.answers = {YesNoCancel::Yes};
     w.RestoreDefaultSettings1Click();
-    EXPECT_EQ(port.messages.back(), "Default settings will take effect the next time you start Mountrix.");
+    EXPECT_EQ(port.messages.back(),
+              "Default settings will take effect the next time you start Mountrix.");
     EXPECT_FALSE(fs::exists(work.file(SettingsFileName)));
     EXPECT_EQ(ReadFileBytes(work.file("mountrix.bak")), previous);
     w.mmExitClick();
@@ -131,7 +134,7 @@ TEST_F(StartupTest, ClosingAModifiedAlbumAsksToSaveItFirst) {
     struct Case {
         const char* what;
         YesNoCancel answer;
-        std::optional<std::string> file;  // chosen in the save dialog
+        std::optional<std::string> file; // chosen in the save dialog
         bool closed;
     } cases[] = {
         {"Cancel", YesNoCancel::Cancel, std::nullopt, false},
@@ -159,7 +162,7 @@ TEST_F(StartupTest, ClosingAModifiedAlbumAsksToSaveItFirst) {
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(StartupTest, AStartAfterARunWithUnsavedChangesOffersToRecoverThem) {
     for (const YesNoCancel answer : {YesNoCancel::Yes, YesNoCancel::No}) {
@@ -167,20 +170,21 @@ TEST_F(StartupTest, AStartAfterARunWithUnsavedChangesOffersToRecoverThem) {
         Album.PageObjects.push_back(TAlbumObject::Create(okRectangle));
         ASSERT_TRUE(SavePage());
         CurrentEditorWindow().SetAMod(true);
-        window.reset();  // ended without saving the album
+        window.reset(); // ended without saving the album
 
         port.questions.clear();
         port.answers = {answer};
         TMountrix& w = Start();
         ASSERT_EQ(port.questions.size(), 1u);
-        EXPECT_EQ(port.questions[0], "The last run of Mountrix ended with unsaved changes to an album that was "
-                                     "never saved.\nRecover its 1 page into a new album? No discards them.");
+        EXPECT_EQ(port.questions[0],
+                  "The last run of Mountrix ended with unsaved changes to an album that was "
+                  "never saved.\nRecover its 1 page into a new album? No discards them.");
         EXPECT_TRUE(w.FormReady);
         const auto mounts = std::count_if(Album.PageObjects.begin(), Album.PageObjects.end(),
                                           [](const auto& o) { return o->Kind == okRectangle; });
         EXPECT_EQ(mounts, answer == YesNoCancel::Yes ? 1 : 0);
         EXPECT_EQ(Album.AlbumModified, answer == YesNoCancel::Yes);
-        port.answers = {YesNoCancel::No};  // Don't Save
+        port.answers = {YesNoCancel::No}; // Don't Save
         w.mmExitClick();
         window.reset();
     }
@@ -189,7 +193,8 @@ TEST_F(StartupTest, AStartAfterARunWithUnsavedChangesOffersToRecoverThem) {
 TEST_F(StartupTest, ExitLetsTheUserStayWhenThePageCannotBeWritten) {
     TMountrix& w = Start();
     Album.PageObjects.push_back(TAlbumObject::Create(okRectangle));
-    fs::create_directory(ReplacingFile::TemporaryPath(work.file("DATA/T0000000.OBJ")));  // in the way of the page
+    fs::create_directory(
+        ReplacingFile::TemporaryPath(work.file("DATA/T0000000.OBJ"))); // in the way of the page
     for (const YesNoCancel answer : {YesNoCancel::No, YesNoCancel::Yes}) {
         port.messages.clear();
         port.questions.clear();
@@ -197,8 +202,9 @@ TEST_F(StartupTest, ExitLetsTheUserStayWhenThePageCannotBeWritten) {
         const int terminations = port.terminations;
         w.mmExitClick();
         EXPECT_EQ(port.messages.size(), 1u);
-        EXPECT_EQ(port.questions, std::vector<std::string>{"The current page could not be written - end Mountrix "
-                                                           "anyway and lose its latest changes?"});
+        EXPECT_EQ(port.questions,
+                  std::vector<std::string>{"The current page could not be written - end Mountrix "
+                                           "anyway and lose its latest changes?"});
         EXPECT_EQ(port.terminations, terminations + (answer == YesNoCancel::Yes ? 1 : 0));
         EXPECT_EQ(PaintSuspended, answer == YesNoCancel::Yes);
     }

@@ -1,5 +1,4 @@
 #include "MainWindowFixture.h"
-
 #include "app/StatusPanels.h"
 #include "core/ReplacingFile.h"
 #include "core/TextFile.h"
@@ -33,7 +32,8 @@ public:
     void InfoMessage(const std::string& text) override { messages.push_back(text); }
     bool ConfirmYesNo(const std::string&) override {
         statusAtQuestion = window->findChild<TStatusPanels*>()->Panel(5).toStdString();
-        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
         return true;
     }
     YesNoCancel ConfirmYesNoCancel(const std::string&) override { return YesNoCancel::Yes; }
@@ -57,9 +57,11 @@ protected:
     TMountrix& StartWithPictures() {
         TMountrix& w = Start();
         std::filesystem::create_directories(work.file("albums"));
-        for (const char* name : {"a.bmp", "b.bmp"}) WriteFileBytes(work.file(name), std::string("BM picture ") + name);
-        WritePages(Objects(PictureShape(work.file("a.bmp")), PictureShape(work.file("b.bmp"), okCircle)),
-                   Objects(TAlbumObject::Create(okTextObject)), Objects(PictureShape(work.file("a.bmp"))));
+        for (const char* name : {"a.bmp", "b.bmp"})
+            WriteFileBytes(work.file(name), std::string("BM picture ") + name);
+        WritePages(
+            Objects(PictureShape(work.file("a.bmp")), PictureShape(work.file("b.bmp"), okCircle)),
+            Objects(TAlbumObject::Create(okTextObject)), Objects(PictureShape(work.file("a.bmp"))));
         SetAlbumPath(work.file("albums/stamps.mxa"));
         EXPECT_TRUE(SaveAlbumFile());
         w.SwitchToPage(1);
@@ -70,7 +72,8 @@ protected:
     int StoredReferences() {
         int references = 0;
         for (int page = 0; page < Album.PageCount; ++page)
-            for (const auto& o : StoredPage(page)) references += o->PackageOffset != 0 || o->PackageLength != 0;
+            for (const auto& o : StoredPage(page))
+                references += o->PackageOffset != 0 || o->PackageLength != 0;
         return references;
     }
 };
@@ -81,9 +84,10 @@ TEST_F(ToolCommandsTest, DeletePackageIsOfferedExactlyWhileTheAlbumHasAPackage) 
     EXPECT_TRUE(Action("mmRemoveI")->isVisible());
     EXPECT_TRUE(Action("mmCreateI")->isVisible());
 
-    Action("mmRemoveI")->trigger();  // answered No
-    EXPECT_EQ(port.questions, (std::vector<std::string>{"This will remove all references to the album image "
-                                                        "package file Are you sure you want to do this ?"}));
+    Action("mmRemoveI")->trigger(); // answered No
+    EXPECT_EQ(port.questions,
+              (std::vector<std::string>{"This will remove all references to the album image "
+                                        "package file Are you sure you want to do this ?"}));
     EXPECT_FALSE(Album.AlbumModified);
 
     window->Menus().mmNew->trigger();
@@ -102,11 +106,13 @@ TEST_F(ToolCommandsTest, CreatingShowsProgressAndDeletingRemovesTheReferences) {
 
     port.answers = {YesNoCancel::Yes};
     Action("mmRemoveI")->trigger();
-    EXPECT_EQ(port.messages.back(),
-              "All references to the package file have been removed - You must save the album file to make the "
-              "changes permanent. You are also responsible for the removal of the .mxi package file.");
+    EXPECT_EQ(
+        port.messages.back(),
+        "All references to the package file have been removed - You must save the album file to "
+        "make the "
+        "changes permanent. You are also responsible for the removal of the .mxi package file.");
     EXPECT_EQ(StoredReferences(), 0);
-    EXPECT_TRUE(FileExists(PicturePackagePath()));  // the package made stays
+    EXPECT_TRUE(FileExists(PicturePackagePath())); // the package made stays
     EXPECT_EQ(Album.CurrentPage, 1);
     EXPECT_TRUE(w.windowTitle().endsWith("Page 2 of 3]"));
 }
@@ -158,9 +164,10 @@ TEST_F(ToolCommandsTest, AdjustedLinksShowOnThePageAfterTheDialog) {
     });
     port.answers = {YesNoCancel::Yes};
     Action("mmLinks")->trigger();
-    EXPECT_EQ(port.messages, (std::vector<std::string>{"Links adjusted - click on Show Links to see the changes."}));
+    EXPECT_EQ(port.messages, (std::vector<std::string>{
+                                 "Links adjusted - click on Show Links to see the changes."}));
     EXPECT_EQ(StoredPage(2)[0]->ImagePath, work.file("c.bmp"));
     EXPECT_EQ(Album.CurrentPage, 1);
 }
 
-}  // namespace
+} // namespace

@@ -1,11 +1,9 @@
 #include "MainWindowFixture.h"
-
 #include "app/MainMenus.h"
 #include "app/PageViewport.h"
 #include "app/StatusPanels.h"
 #include "app/StatusTexts.h"
 #include "core/Rounding.h"
-
 #include "platform/QtCanvas.h"
 #include "render/PageView.h"
 #include "render/ViewMapping.h"
@@ -24,7 +22,8 @@ class ViewCommandsTest : public MainWindowTest {
 protected:
     TPageViewport& Open(const std::string& albumName = "sample.mxa") {
         fs::copy_file(DataPath("sample.mxa"), work.file(albumName));
-        fs::copy_file(DataPath("sample.mxi"), work.file(fs::path(albumName).stem().string() + ".mxi"));
+        fs::copy_file(DataPath("sample.mxi"),
+                      work.file(fs::path(albumName).stem().string() + ".mxi"));
         TMountrix& w = Start({work.file(albumName)});
         w.resize(1000, 800);
         w.centralWidget()->resize(1000, 760);
@@ -43,11 +42,13 @@ protected:
 TEST_F(ViewCommandsTest, TheSampleOpensFromTheCommandLineWithItsNameInTheCaption) {
     Open();
     EXPECT_GT(Album.PageCount, 1);
-    EXPECT_EQ(window->windowTitle(), QString("Mountrix - [sample:Page 1 of %1]").arg(Album.PageCount));
+    EXPECT_EQ(window->windowTitle(),
+              QString("Mountrix - [sample:Page 1 of %1]").arg(Album.PageCount));
     EXPECT_FALSE(window->Menus().mmPrevious->isEnabled());
     EXPECT_TRUE(window->Menus().mmNext->isEnabled());
     window->SwitchToPage(Album.PageCount - 1);
-    EXPECT_EQ(window->windowTitle(), QString("Mountrix - [sample:Page %1 of %1]").arg(Album.PageCount));
+    EXPECT_EQ(window->windowTitle(),
+              QString("Mountrix - [sample:Page %1 of %1]").arg(Album.PageCount));
     EXPECT_FALSE(window->Menus().mmNext->isEnabled());
 }
 
@@ -62,9 +63,10 @@ TEST_F(ViewCommandsTest, TheDetailToggleGoesBackExactly) {
     v.mmZoomerClick(75);
     ScreenMap.ViewOriginY = 40;
     v.FormResize();
-    const double zoom = ScreenMap.Zoom, originX = ScreenMap.ViewOriginX, originY = ScreenMap.ViewOriginY;
+    const double zoom = ScreenMap.Zoom, originX = ScreenMap.ViewOriginX,
+                 originY = ScreenMap.ViewOriginY;
 
-    v.DetailToggleAt(QPoint(2, 2));  // off the page: nothing
+    v.DetailToggleAt(QPoint(2, 2)); // off the page: nothing
     EXPECT_FALSE(v.DetailActive);
     EXPECT_DOUBLE_EQ(ScreenMap.Zoom, zoom);
 
@@ -104,7 +106,7 @@ TEST_F(ViewCommandsTest, ZoomCommandsAndTheCustomZoomBox) {
 
     port.inputs = {std::string("20"), std::string("25.5")};
     v.mmZoomerClick(1000);
-    EXPECT_DOUBLE_EQ(ScreenMap.Zoom, ZoomStepIn(fitted));  // out of range: kept
+    EXPECT_DOUBLE_EQ(ScreenMap.Zoom, ZoomStepIn(fitted)); // out of range: kept
     EXPECT_EQ(v.View.FitMode, fmExplicitZoom);
     v.mmZoomerClick(1000);
     EXPECT_DOUBLE_EQ(ScreenMap.Zoom, 0.255);
@@ -119,13 +121,13 @@ TEST_F(ViewCommandsTest, TheAutoRepeatWaitsAQuarterSecondThenStepsEveryFiftyMill
     TPageViewport& v = Open();
     v.mmZoomerClick(300);
     v.StartRepeat(ScrollCommand::Down);
-    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginY, v.View.ScrollStepY);  // once at the press
+    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginY, v.View.ScrollStepY); // once at the press
     EXPECT_EQ(v.Timer1.interval(), 5);
     v.Timer1Timer();
     EXPECT_EQ(v.Timer1.interval(), 250);
     v.Timer1Timer();
     EXPECT_EQ(v.Timer1.interval(), 50);
-    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginY, v.View.ScrollStepY);  // no step while starting
+    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginY, v.View.ScrollStepY); // no step while starting
     v.Timer1Timer();
     EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginY, 2 * v.View.ScrollStepY);
     v.StopRepeat();
@@ -155,7 +157,7 @@ TEST_F(ViewCommandsTest, CoordinatesCountFromTheContentOriginAndTheBoxFromThePag
     v.UpdateCoords(Album.ContentLeft + 10, Album.ContentTop + 20.25);
     EXPECT_EQ(window->findChild<TStatusPanels*>()->Panel(0), "10.0 : 20.2");
     EXPECT_GE(v.RulerMarkX, 0);
-    v.UpdateCoords(1, 1);  // in the margin: cleared
+    v.UpdateCoords(1, 1); // in the margin: cleared
     EXPECT_EQ(window->findChild<TStatusPanels*>()->Panel(0), "");
     EXPECT_EQ(v.RulerMarkX, -1);
     v.UpdateBoxSize(Album.ContentLeft + 5, Album.ContentTop, 40, 30);
@@ -178,7 +180,8 @@ TEST_F(ViewCommandsTest, StatusBarNumbersReadTheSameInEveryLocale) {
     EXPECT_EQ(bar.Panel(0), "12.2 : 45.8");
     v.UpdateBoxSize(20.5, 30, 40, 30);
     EXPECT_EQ(bar.Panel(1), "X: 20.5");
-    const int x = static_cast<int>(50 * v.View.ThumbPixelsPerMM), y = static_cast<int>(80 * v.View.ThumbPixelsPerMM);
+    const int x = static_cast<int>(50 * v.View.ThumbPixelsPerMM),
+              y = static_cast<int>(80 * v.View.ThumbPixelsPerMM);
     v.ThumbMouseDown(x, y);
     EXPECT_EQ(bar.Panel(5).toStdString(),
               ThumbPointText(x / v.View.ThumbPixelsPerMM, y / v.View.ThumbPixelsPerMM));
@@ -186,17 +189,19 @@ TEST_F(ViewCommandsTest, StatusBarNumbersReadTheSameInEveryLocale) {
     EXPECT_EQ(bar.Panel(5).count('.'), 2);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
-QImage Crop(const QImage& image, int x, int y, int w, int h) { return image.copy(x, y, w, h); }
+QImage Crop(const QImage& image, int x, int y, int w, int h) {
+    return image.copy(x, y, w, h);
+}
 
 TEST_F(ViewCommandsTest, TheWindowShowsThePagePixelForPixelAsTheHeadlessRendererDraws) {
     TPageViewport& v = Open();
     for (int page : {0, 1}) {
         window->SwitchToPage(page);
-        v.mmZoomerClick(50);  // the whole page fits in the window
+        v.mmZoomerClick(50); // the whole page fits in the window
         ASSERT_EQ(v.View.FullPageWidth, ScreenMap.VisibleWidth);
         const int x = ScreenMap.PageOffsetX, y = ScreenMap.PageOffsetY;
         const int w = ScreenMap.VisibleWidth, h = ScreenMap.VisibleHeight;
@@ -211,8 +216,8 @@ TEST_F(ViewCommandsTest, TheWindowShowsThePagePixelForPixelAsTheHeadlessRenderer
         const auto drawn = PaintPageArea(headless);
         const QImage& image = platform::CanvasImage(*drawn);
         EXPECT_EQ(Crop(shown, x, y, w, h), Crop(image, 10, 10, w, h)) << "page " << page + 1;
-        v.FormResize();  // the window's own mapping again
+        v.FormResize(); // the window's own mapping again
     }
 }
 
-}  // namespace
+} // namespace

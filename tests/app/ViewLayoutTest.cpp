@@ -1,5 +1,6 @@
-#include "app/RulerTicks.h"
 #include "app/ViewLayout.h"
+
+#include "app/RulerTicks.h"
 #include "core/DeviceMapping.h"
 #include "core/Rounding.h"
 
@@ -64,8 +65,8 @@ TEST_F(ViewLayoutTest, FitWidthOnATallPageShowsOnlyTheVerticalPanel) {
 TEST_F(ViewLayoutTest, ExplicitZoomWhereTheVerticalPanelMakesThePageTooWide) {
     view.FitMode = fmExplicitZoom;
     ScreenMap.SetZoom(1);
-    const int fullWidth = RoundUp(96 * 190 / 25.4);  // 719 px
-    frame.ClientWidth = 60 + 17 + fullWidth + 5;      // fits until the vertical panel takes 17
+    const int fullWidth = RoundUp(96 * 190 / 25.4); // 719 px
+    frame.ClientWidth = 60 + 17 + fullWidth + 5;    // fits until the vertical panel takes 17
     frame.ClientHeight = 600;
     LayoutPageView(view, frame, 190, 279.4);
     EXPECT_EQ(view.VScrollWidth, 17);
@@ -88,7 +89,8 @@ TEST_F(ViewLayoutTest, OnScaledScreensTheWindowLayoutStaysAndThePageGetsTheDevic
         int fitMode;
         double zoom;
     };
-    for (const Case c : {Case{fmFitPage, 1}, Case{fmFitWidth, 1}, Case{fmExplicitZoom, 0.5}, Case{fmExplicitZoom, 1.5}}) {
+    for (const Case c : {Case{fmFitPage, 1}, Case{fmFitWidth, 1}, Case{fmExplicitZoom, 0.5},
+                         Case{fmExplicitZoom, 1.5}}) {
         ScreenMap.SetScreen(96, 1);
         ScreenMap.SetZoom(c.zoom);
         view.FitMode = c.fitMode;
@@ -174,7 +176,7 @@ TEST_F(ViewLayoutTest, CentringNeverShowsBeyondThePage) {
     view.FitMode = fmExplicitZoom;
     ScreenMap.SetZoom(3);
     LayoutPageView(view, frame, 215.9, 279.4);
-    CentreViewOn(view, 215, 279, 215.9, 279.4);  // a thumbnail click at the bottom-right
+    CentreViewOn(view, 215, 279, 215.9, 279.4); // a thumbnail click at the bottom-right
     EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginX, Round2(215.9 - view.VisibleWidthMM));
     EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginY, Round2(279.4 - view.VisibleHeightMM));
     CentreViewOn(view, 1, 1, 215.9, 279.4);
@@ -185,7 +187,7 @@ TEST(RulerTicks, OnePixelPerMillimetreTicksEveryFiveAndLabelsEveryFifty) {
     EXPECT_DOUBLE_EQ(RulerTickStep(1), 5);
     EXPECT_DOUBLE_EQ(RulerLabelStep(1), 50);
     const auto ticks = RulerTicks(215.9, 0, 216, 1, 17);
-    ASSERT_EQ(ticks.size(), 44u);  // 0, 5, ... 215
+    ASSERT_EQ(ticks.size(), 44u); // 0, 5, ... 215
     EXPECT_EQ(ticks[1].Position, 17 + 5);
     EXPECT_TRUE(ticks[0].Labelled);
     EXPECT_EQ(ticks[10].Label, "50");
@@ -215,11 +217,11 @@ TEST(RulerTicks, OnScaledScreensTheSameTicksOnScreenAtTheDevicePixels) {
 TEST(RulerTicks, OnlyTheVisiblePartAndNoneWhenTooDense) {
     EXPECT_DOUBLE_EQ(RulerTickStep(0.03), 0);
     EXPECT_TRUE(RulerTicks(215.9, 0, 100, 0.03, 0).empty());
-    const auto ticks = RulerTicks(215.9, 100, 50, 10, 0);  // 100 .. 105 mm at 10 px/mm
+    const auto ticks = RulerTicks(215.9, 100, 50, 10, 0); // 100 .. 105 mm at 10 px/mm
     ASSERT_FALSE(ticks.empty());
     EXPECT_EQ(ticks.front().Position, 0);
     EXPECT_EQ(ticks.front().Label, "100");
     EXPECT_LT(ticks.back().Position, 50);
 }
 
-}  // namespace
+} // namespace

@@ -1,5 +1,4 @@
 #include "MainWindowFixture.h"
-
 #include "app/Cursors.h"
 #include "app/ScrollPanel.h"
 #include "app/Splash.h"
@@ -25,8 +24,8 @@ TEST(Splash, AClickSpaceOrEnterEndsIt) {
     }
     QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     QApplication::sendEvent(&splash, &other);
-    QMouseEvent click(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&splash, &click);
     EXPECT_EQ(dismissed, 4);
     // The picture is drawn, not empty.
@@ -64,7 +63,8 @@ TEST(ScrollPanel, AHeldButtonRepeatsUntilReleasedWhereverThePointerGoes) {
     panel.show();
     std::vector<ScrollCommand> pressed;
     int released = 0;
-    QObject::connect(&panel, &TScrollPanel::StepPressed, [&](ScrollCommand c) { pressed.push_back(c); });
+    QObject::connect(&panel, &TScrollPanel::StepPressed,
+                     [&](ScrollCommand c) { pressed.push_back(c); });
     QObject::connect(&panel, &TScrollPanel::Released, [&] { ++released; });
     QToolButton* right = nullptr;
     for (auto* b : panel.findChildren<QToolButton*>())
@@ -85,7 +85,8 @@ TEST(ScrollPanel, AHeldButtonRepeatsUntilReleasedWhereverThePointerGoes) {
     pressed.clear();
     mouse(&panel, QEvent::MouseButtonPress, {199, 8}, Qt::LeftButton);
     mouse(&panel, QEvent::MouseButtonPress, {200, 8}, Qt::LeftButton);
-    EXPECT_EQ(pressed, (std::vector<ScrollCommand>{ScrollCommand::PageLeft, ScrollCommand::PageRight}));
+    EXPECT_EQ(pressed,
+              (std::vector<ScrollCommand>{ScrollCommand::PageLeft, ScrollCommand::PageRight}));
 }
 
 // The bounding box of the pixels in `area` that are darker than the
@@ -140,7 +141,8 @@ TEST(Cursors, ThirteenDrawnCursorsWithHotSpotsOnThem) {
         images.emplace_back(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
     }
     for (size_t i = 0; i < images.size(); ++i)
-        for (size_t j = i + 1; j < images.size(); ++j) EXPECT_NE(images[i], images[j]) << i << " " << j;
+        for (size_t j = i + 1; j < images.size(); ++j)
+            EXPECT_NE(images[i], images[j]) << i << " " << j;
 }
 
 using ShutdownTest = MainWindowTest;
@@ -153,4 +155,4 @@ TEST_F(ShutdownTest, TheEndOfARunRemovesTheLeftoverTemporaryFile) {
     EXPECT_TRUE(std::filesystem::exists(work.file(SettingsFileName)));
 }
 
-}  // namespace
+} // namespace

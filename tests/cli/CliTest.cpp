@@ -77,7 +77,8 @@ protected:
 
 TEST_F(CliTest, InfoDescribesTheAlbumPageByPage) {
     // A German locale must not turn numbers into "40,5", which is no JSON.
-    const CliRun run = Cli({"info", QString::fromStdString(album), "--password", "Pw"}, tmp, "de_DE.UTF-8");
+    const CliRun run =
+        Cli({"info", QString::fromStdString(album), "--password", "Pw"}, tmp, "de_DE.UTF-8");
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QJsonParseError error;
     const QJsonObject info = QJsonDocument::fromJson(run.out, &error).object();

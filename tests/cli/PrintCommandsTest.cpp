@@ -68,8 +68,11 @@ TEST(CalibrateCommand, WritesOneSheetOfTheChosenPaper) {
     struct Case {
         QString paper;
         double w, h; // mm; 0 when refused
-    } cases[] = {{"A4", 210, 297}, {"Letter", 215.9, 279.4}, {"200.5x250", 200.5, 250},
-                 {"100x100", 0, 0}, {"A3x", 0, 0}};
+    } cases[] = {{"A4", 210, 297},
+                 {"Letter", 215.9, 279.4},
+                 {"200.5x250", 200.5, 250},
+                 {"100x100", 0, 0},
+                 {"A3x", 0, 0}};
     for (const Case& c : cases) {
         std::remove(dir.file("sheet.pdf").c_str());
         const CliRun run = Cli({"calibrate", out, "--paper", c.paper});

@@ -102,7 +102,8 @@ TEST_F(RenderCommand, RefusesPagesItDoesNotHaveAndIncompleteArguments) {
 TEST_F(RenderCommand, DrawsWithoutADisplayOrAChosenPlatform) {
     for (const bool platformSetEmpty : {false, true}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(name);
         if (platformSetEmpty) env.insert("QT_QPA_PLATFORM", "");
         fs::remove(png);
         const RenderRun run = Render(

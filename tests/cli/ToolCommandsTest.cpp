@@ -79,7 +79,7 @@ TEST_F(ToolCommands, SearchPrintsTheMatchesOfTheChosenPlacesAndPages) {
         {{"penny", "--in", "text,above"}, "2\tText Object\t1\n"},
         {{"penny", "--pages", "2-"}, "2\tBelow Text\t0\n2\tText Object\t1\n"},
         {{"penny", "--pages", "-1"}, "1\tBookmark\t0\n"},
-        {{"penny", "--pages", "9"}, ""},  // past the end: the last page
+        {{"penny", "--pages", "9"}, ""}, // past the end: the last page
         {{"gone", "--in", "image"}, "1\tImage Link\t1\n3\tImage Link\t1\n"},
         {{"penny black"}, "2\tBelow Text\t0\n"},
     };
@@ -88,10 +88,10 @@ TEST_F(ToolCommands, SearchPrintsTheMatchesOfTheChosenPlacesAndPages) {
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, c.out) << c.args.join(' ').toStdString();
     }
-    for (const QStringList& bad : {QStringList{"penny", "--in", "text,margin"},
-                                   QStringList{"penny", "--pages", "a-b"}, QStringList{"  "},
-                                   QStringList{}})
+    for (const QStringList& bad :
+         {QStringList{"penny", "--in", "text,margin"}, QStringList{"penny", "--pages", "a-b"},
+          QStringList{"  "}, QStringList{}})
         EXPECT_EQ(Search(bad).exitCode, 2) << bad.join(' ').toStdString();
 }
 
-}  // namespace
+} // namespace

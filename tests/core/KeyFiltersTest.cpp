@@ -11,12 +11,9 @@ TEST(KeyFilters, KeepOnlyWhatANumberNeeds) {
         char ch;
         char decimalNoNeg, decimalNeg, integerNoNeg, integerNeg;
     } cases[] = {
-        {'5', '5', '5', '5', '5'},
-        {'.', '.', '.', 0, 0},
-        {'-', 0, '-', 0, '-'},
-        {Backspace, Backspace, Backspace, Backspace, Backspace},
-        {',', 0, 0, 0, 0},
-        {'a', 0, 0, 0, 0},
+        {'5', '5', '5', '5', '5'}, {'.', '.', '.', 0, 0},
+        {'-', 0, '-', 0, '-'},     {Backspace, Backspace, Backspace, Backspace, Backspace},
+        {',', 0, 0, 0, 0},         {'a', 0, 0, 0, 0},
         {Delete, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -45,14 +42,14 @@ TEST(FilterPastedText, KeepsWhatTheKeysCouldHaveTyped) {
         const char* kept;
     } cases[] = {
         {"", "1,234.5", true, "1234.5"},
-        {"", "-12.5.3", true, "12.53"},  // a second full stop is dropped too
-        {"3.", "1.5", true, "15"},       // the field already has its full stop
+        {"", "-12.5.3", true, "12.53"}, // a second full stop is dropped too
+        {"3.", "1.5", true, "15"},      // the field already has its full stop
         {"", "-4", false, "-4"},
         {"", "abc\x7f\x08", true, ""},
-        {"", "12\xC2\xBD", true, "12"},  // "½" is no digit
+        {"", "12\xC2\xBD", true, "12"}, // "½" is no digit
     };
     for (const auto& c : cases)
         EXPECT_EQ(FilterPastedText(c.edit, c.pasted, c.noNegative), c.kept) << c.pasted;
 }
 
-}  // namespace
+} // namespace

@@ -33,4 +33,4 @@ TEST(LineList, RoundTripsThroughTheEditorsForm) {
     EXPECT_EQ(SplitLineList(JoinLineList(lines)), lines);
 }
 
-}  // namespace
+} // namespace

@@ -31,10 +31,20 @@ TEST(Round2, LeavesValuesAloneWhileDrawingForThePrinter) {
 
 TEST(RoundUp, TruncatesAndAddsOneForAnyFraction) {
     const std::pair<double, int> cases[] = {
-        {2.0, 2}, {2.0001, 3}, {-0.5, 0}, {-3.2, -2}, {-1.5, 0}, {-2.0, -2}, {0.0, 0}, {38.17, 39},
+        {2.0, 2},
+        {2.0001, 3},
+        {-0.5, 0},
+        {-3.2, -2},
+        {-1.5, 0},
+        {-2.0, -2},
+        {0.0, 0},
+        {38.17, 39},
         // products that stand for whole numbers: 127 mm and 215.9 mm x 3 at 96 dpi
-        {127 * (96 / 25.4), 480}, {3 * 96 * 215.9 / 25.4, 2448}, {480.000001, 481}};
-    for (auto [x, expected] : cases) EXPECT_EQ(RoundUp(x), expected) << x;
+        {127 * (96 / 25.4), 480},
+        {3 * 96 * 215.9 / 25.4, 2448},
+        {480.000001, 481}};
+    for (auto [x, expected] : cases)
+        EXPECT_EQ(RoundUp(x), expected) << x;
 }
 
 struct MMCase {
@@ -46,22 +56,23 @@ struct MMCase {
 
 TEST(ParseMM, AcceptsOnlyPlainDecimals) {
     const MMCase cases[] = {
-        {"12,5", false, 3, 3},        // a comma is rejected
+        {"12,5", false, 3, 3}, // a comma is rejected
         {"  -4.25  ", true, 0, -4.25},
-        {"-4", false, 7, 7},           // negative not allowed
+        {"-4", false, 7, 7}, // negative not allowed
         {"1.2.3", true, 9, 9},
         {"", true, 9, 9},
         {".", true, 9, 9},
-        {"4-", true, 9, 9},            // minus not in first place
+        {"4-", true, 9, 9}, // minus not in first place
         {"--3", true, 9, 9},
         {"12a", true, 9, 9},
-        {"0.125", false, 9, 0.12},     // rounded to hundredths, tie to even
+        {"0.125", false, 9, 0.12}, // rounded to hundredths, tie to even
         {".5", false, 9, 0.5},
         {"5.", false, 9, 5},
         {"  45 ", false, 0, 45},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(ParseMM(c.text, c.allowNegative, c.fallback), c.expected) << '"' << c.text << '"';
+        EXPECT_DOUBLE_EQ(ParseMM(c.text, c.allowNegative, c.fallback), c.expected)
+            << '"' << c.text << '"';
 }
 
 TEST(ParseInt, AcceptsDigitsAndALeadingMinus) {
@@ -70,11 +81,12 @@ TEST(ParseInt, AcceptsDigitsAndALeadingMinus) {
         bool allowNegative;
         int expected;
     } cases[] = {
-        {"12", false, 12}, {" 12 ", false, 12}, {"-12", true, -12}, {"-12", false, 5},
-        {"1-2", true, 5},  {"--3", true, 5},    {"", true, 5},      {"-", true, 5},
+        {"12", false, 12}, {" 12 ", false, 12},      {"-12", true, -12}, {"-12", false, 5},
+        {"1-2", true, 5},  {"--3", true, 5},         {"", true, 5},      {"-", true, 5},
         {"1.5", true, 5},  {"99999999999", true, 5},
     };
-    for (const auto& c : cases) EXPECT_EQ(ParseInt(c.text, c.allowNegative, 5), c.expected) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseInt(c.text, c.allowNegative, 5), c.expected) << '"' << c.text << '"';
 }
 
 class ParseRealTest : public ::testing::TestWithParam<char> {
@@ -103,11 +115,11 @@ TEST_P(ParseRealTest, TypedMillimetresAreWholeNumbersWithEitherSeparator) {
         std::optional<double> expected;
         bool canBecome;
     } cases[] = {
-        {"12.5", false, 12.5, true},   {"12,5", false, 12.5, true},  {" 7 ", false, 7, true},
-        {"0.125", false, 0.12, true},  {"-4,25", true, -4.25, true}, {"-4", false, {}, false},
-        {"10.5.2", false, {}, false},  {"1,2.3", false, {}, false},  {"2x5", false, {}, false},
-        {"30q", false, {}, false},     {"4-", true, {}, false},      {"1e3", false, {}, false},
-        {"", false, {}, true},         {"-", true, {}, true},        {",", false, {}, true},
+        {"12.5", false, 12.5, true},  {"12,5", false, 12.5, true},  {" 7 ", false, 7, true},
+        {"0.125", false, 0.12, true}, {"-4,25", true, -4.25, true}, {"-4", false, {}, false},
+        {"10.5.2", false, {}, false}, {"1,2.3", false, {}, false},  {"2x5", false, {}, false},
+        {"30q", false, {}, false},    {"4-", true, {}, false},      {"1e3", false, {}, false},
+        {"", false, {}, true},        {"-", true, {}, true},        {",", false, {}, true},
         {"5.", false, 5, true},
     };
     for (const auto& c : cases) {
@@ -157,11 +169,15 @@ TEST(ParseInteger, StrictDecimalOrHex) {
 
 TEST(FormatReal, ShortestGeneralForm) {
     const std::pair<double, const char*> cases[] = {
-        {25.4, "25.4"}, {5, "5"}, {0, "0"}, {-0.0, "0"}, {0.1, "0.1"}, {215.9, "215.9"},
-        {-4.25, "-4.25"}, {1e-6, "1E-6"}, {1e20, "1E20"}, {1.0 / 3, "0.333333333333333"}};
+        {25.4, "25.4"},   {5, "5"},
+        {0, "0"},         {-0.0, "0"},
+        {0.1, "0.1"},     {215.9, "215.9"},
+        {-4.25, "-4.25"}, {1e-6, "1E-6"},
+        {1e20, "1E20"},   {1.0 / 3, "0.333333333333333"}};
     for (const char machine : {'.', ','}) {
         LocaleScope locale(machine); // the machine's locale never shows
-        for (auto [value, text] : cases) EXPECT_EQ(FormatReal(value), text) << machine;
+        for (auto [value, text] : cases)
+            EXPECT_EQ(FormatReal(value), text) << machine;
         EXPECT_EQ(FormatReal(25.4, ','), "25,4");
     }
 }
@@ -199,4 +215,4 @@ TEST(FormatReal, ReadsBackToTheSameValue) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -1,7 +1,6 @@
 #include "core/Cp1252.h"
 #include "core/Text.h"
 #include "core/TextFile.h"
-
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +11,15 @@ TEST(Cp1252, MapsTheWindowsCharacters) {
     EXPECT_EQ(Utf8FromCp1252("\x80 \xE9\x9F"), "\u20AC \u00E9\u0178");
     EXPECT_EQ(Cp1252FromUtf8("\u20AC \u00E9\u0178"), "\x80 \xE9\x9F");
     EXPECT_EQ(Cp1252FromUtf8("\u4E2D"), "?");
-    EXPECT_EQ(Cp1252FromUtf8("a\xFF" "b"), "a?b");  // broken UTF-8
+    EXPECT_EQ(Cp1252FromUtf8("a\xFF"
+                             "b"),
+              "a?b"); // broken UTF-8
 }
 
 TEST(Cp1252, EveryByteSurvivesTheRoundTrip) {
     std::string all;
-    for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
     EXPECT_EQ(Cp1252FromUtf8(Utf8FromCp1252(all)), all);
 }
 
@@ -27,11 +29,11 @@ TEST(LowerText, LowersEveryWindowsLetterAndKeepsBytePositions) {
         const char* out;
     } cases[] = {
         {"MOUNTS 1840", "mounts 1840"},
-        {"\u00C9T\u00C9 \u00DE\u00D7", "\u00E9t\u00E9 \u00FE\u00D7"},  // × has no lower case
+        {"\u00C9T\u00C9 \u00DE\u00D7", "\u00E9t\u00E9 \u00FE\u00D7"}, // × has no lower case
         {"\u0160\u0152\u017D\u0178", "\u0161\u0153\u017E\u00FF"},
-        {"\u20ACA\u4E2DB", "\u20ACa\u4E2Db"},  // letters after longer characters
+        {"\u20ACA\u4E2DB", "\u20ACa\u4E2Db"}, // letters after longer characters
         {"\u00E9\u00FF", "\u00E9\u00FF"},
-        {"A\xC3", "a\xC3"},  // a cut-off character at the end
+        {"A\xC3", "a\xC3"}, // a cut-off character at the end
     };
     for (const auto& c : cases) {
         const std::string lowered = LowerText(c.in);
@@ -49,9 +51,10 @@ TEST(FileText, Windows1252WhereItFitsUtf8BeyondIt) {
     } cases[] = {
         {"plain", "plain"},
         {"\u00DCnited \u20AC", "\xDCnited \x80"},
-        {"/home/ivan/\u041C\u0430\u0440\u043A\u0438/a.mxa", "/home/ivan/\u041C\u0430\u0440\u043A\u0438/a.mxa"},
-        {"\u00C9 \u4E2D", "\u00C9 \u4E2D"},  // one character beyond makes the whole text UTF-8
-        {"\u00C3\u00A9", "\u00C3\u00A9"},     // its Windows-1252 bytes C3 A9 would read as UTF-8
+        {"/home/ivan/\u041C\u0430\u0440\u043A\u0438/a.mxa",
+         "/home/ivan/\u041C\u0430\u0440\u043A\u0438/a.mxa"},
+        {"\u00C9 \u4E2D", "\u00C9 \u4E2D"}, // one character beyond makes the whole text UTF-8
+        {"\u00C3\u00A9", "\u00C3\u00A9"},   // its Windows-1252 bytes C3 A9 would read as UTF-8
         {"", ""},
     };
     for (const auto& c : cases) {
@@ -65,19 +68,21 @@ TEST(FileText, ReadsUtf8OnlyWhenTheBytesAreValidMultiByteUtf8) {
         const char* bytes;
         const char* text;
     } cases[] = {
-        {"caf\xC3\xA9", "caf\u00E9"},            // UTF-8
-        {"caf\xE9", "caf\u00E9"},                // Windows-1252
-        {"\xC3\xA9\xFF", "\u00C3\u00A9\u00FF"},  // not valid UTF-8 as a whole
-        {"\xC0\xAF", "\u00C0\u00AF"},            // an overlong form is no UTF-8
-        {"\xED\xA0\x80", "\u00ED\u00A0\u20AC"},  // nor is a surrogate
+        {"caf\xC3\xA9", "caf\u00E9"},           // UTF-8
+        {"caf\xE9", "caf\u00E9"},               // Windows-1252
+        {"\xC3\xA9\xFF", "\u00C3\u00A9\u00FF"}, // not valid UTF-8 as a whole
+        {"\xC0\xAF", "\u00C0\u00AF"},           // an overlong form is no UTF-8
+        {"\xED\xA0\x80", "\u00ED\u00A0\u20AC"}, // nor is a surrogate
         {"abc", "abc"},
     };
-    for (const auto& c : cases) EXPECT_EQ(TextFromFile(c.bytes), c.text) << c.bytes;
+    for (const auto& c : cases)
+        EXPECT_EQ(TextFromFile(c.bytes), c.text) << c.bytes;
 }
 
 TEST(FileText, ACutNeverSplitsACharacter) {
     EXPECT_EQ(FileText("\u00E9\u00E9\u00E9", 2), "\xE9\xE9");
-    EXPECT_EQ(FileText("a\u041C\u0430", 4), "a\u041C");  // the fourth byte would split the last letter
+    EXPECT_EQ(FileText("a\u041C\u0430", 4),
+              "a\u041C"); // the fourth byte would split the last letter
     EXPECT_EQ(FileText("a\u041C\u0430", 5), "a\u041C\u0430");
 }
 
@@ -85,7 +90,8 @@ TEST(TextFile, WritesCrLfWindows1252AndReadsEitherLineEnd) {
     TempDir dir;
     ASSERT_TRUE(WriteTextLines(dir.file("a.txt"), {"Timbres \u00E0 1\u20AC", "", "x"}));
     EXPECT_EQ(*ReadFileBytes(dir.file("a.txt")), "Timbres \xE0 1\x80\r\n\r\nx\r\n");
-    EXPECT_EQ(*ReadTextLines(dir.file("a.txt")), (std::vector<std::string>{"Timbres \u00E0 1\u20AC", "", "x"}));
+    EXPECT_EQ(*ReadTextLines(dir.file("a.txt")),
+              (std::vector<std::string>{"Timbres \u00E0 1\u20AC", "", "x"}));
     EXPECT_EQ(SplitTextLines("a\nb\r\nc"), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_FALSE(ReadTextLines(dir.file("missing.txt")).has_value());
 }
@@ -105,4 +111,4 @@ TEST(TextFile, ReadsWholeFilesOfAnySizeAndNothingElse) {
     EXPECT_FALSE(ReadFileBytes(dir.path()).has_value());
 }
 
-}  // namespace
+} // namespace

@@ -10,7 +10,7 @@ TEST(UserPort, QuestionsAndMessagesGoThroughTheInstalledPort) {
     InfoMessage("hello");
     EXPECT_TRUE(ConfirmYesNo("sure?"));
     EXPECT_EQ(ConfirmYesNoCancel("save first?"), YesNoCancel::No);
-    EXPECT_EQ(ConfirmYesNoCancel("again?"), YesNoCancel::Cancel);  // queue empty
+    EXPECT_EQ(ConfirmYesNoCancel("again?"), YesNoCancel::Cancel); // queue empty
     EXPECT_EQ(port.messages, std::vector<std::string>{"hello"});
     EXPECT_EQ(port.questions.size(), 3u);
     port.shift = true;
@@ -21,4 +21,4 @@ TEST(UserPort, QuestionsAndMessagesGoThroughTheInstalledPort) {
     EXPECT_TRUE(TerminationRequested());
 }
 
-}  // namespace
+} // namespace

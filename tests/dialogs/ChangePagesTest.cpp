@@ -10,7 +10,8 @@ namespace {
 
 void Select(QListWidget* list, std::initializer_list<int> rows) {
     list->clearSelection();
-    for (int row : rows) list->item(row)->setSelected(true);
+    for (int row : rows)
+        list->item(row)->setSelected(true);
 }
 
 TEST(ChangePagesTest, DropsBuildTheNewOrderAndResetStartsAgain) {
@@ -19,11 +20,11 @@ TEST(ChangePagesTest, DropsBuildTheNewOrderAndResetStartsAgain) {
     EXPECT_EQ(Named<QListWidget>(dialog, "LB2")->item(0)->text(), "Page 1");
     EXPECT_EQ(dialog.Reorganized(), (std::vector<int>{1, 2, 3, 4, 5}));
 
-    dialog.DropAt(2);  // nothing selected in the drag list
+    dialog.DropAt(2); // nothing selected in the drag list
     EXPECT_EQ(dialog.Reorganized(), (std::vector<int>{1, 2, 3, 4, 5}));
 
-    Select(Named<QListWidget>(dialog, "LB1"), {4, 0});  // pages 1 and 5, taken in drag-list order
-    dialog.DropAt(4);            // after the last item
+    Select(Named<QListWidget>(dialog, "LB1"), {4, 0}); // pages 1 and 5, taken in drag-list order
+    dialog.DropAt(4);                                  // after the last item
     EXPECT_EQ(dialog.Reorganized(), (std::vector<int>{2, 3, 4, 1, 5}));
 
     Named<QRadioButton>(dialog, "rbBefore")->setChecked(true);
@@ -56,4 +57,4 @@ TEST(ChangePagesTest, MoveSelectedDropsOnTheCurrentItem) {
     EXPECT_EQ(dialog.Reorganized(), (std::vector<int>{3, 4, 2, 1}));
 }
 
-}  // namespace
+} // namespace

@@ -44,7 +44,8 @@ QChar Mnemonic(const QString& caption) {
 // dialog (its buttons), which every page shares.
 QWidget* PageOf(QWidget* control) {
     for (QWidget* w = control; w; w = w->parentWidget())
-        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+        if (auto* tabs = qobject_cast<QTabWidget*>(
+                w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
             if (tabs->indexOf(w) >= 0) return w;
     return nullptr;
 }
@@ -56,7 +57,8 @@ std::vector<QString> RepeatedMnemonics(QDialog& dialog) {
         if (w->isHidden()) continue;
         QString caption;
         if (auto* button = qobject_cast<QAbstractButton*>(w)) caption = button->text();
-        if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy()) caption = label->text();
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
+            caption = label->text();
         if (auto* group = qobject_cast<QGroupBox*>(w)) caption = group->title();
         if (const QChar key = Mnemonic(caption); !key.isNull()) pages[PageOf(w)][key] << caption;
     }
@@ -64,7 +66,8 @@ std::vector<QString> RepeatedMnemonics(QDialog& dialog) {
     const auto shared = pages[nullptr];
     for (auto& [page, keys] : pages) {
         if (page)
-            for (const auto& [key, captions] : shared) keys[key] += captions;
+            for (const auto& [key, captions] : shared)
+                keys[key] += captions;
         for (const auto& [key, captions] : keys)
             if (captions.size() > 1) repeated.push_back(captions.join(" / "));
     }
@@ -113,7 +116,8 @@ TEST_F(DialogKeysTest, EveryAccessKeyOfAPageIsItsOwn) {
         EXPECT_EQ(RepeatedMnemonics(*dialog), std::vector<QString>{});
         dialog->show();
         auto* focused = qobject_cast<QPushButton*>(dialog->focusWidget());
-        EXPECT_TRUE(!focused || focused->isDefault()) << "Enter would press " << focused->text().toStdString();
+        EXPECT_TRUE(!focused || focused->isDefault())
+            << "Enter would press " << focused->text().toStdString();
         dialog->hide();
     }
 }
@@ -127,7 +131,7 @@ TEST_F(DialogKeysTest, PositioningOpensAgainWithEnterOnOk) {
     EXPECT_EQ(dialog.focusWidget(), Named<QLineEdit>(dialog, "ebH"));
     dialog.reject();
 
-    dialog.InitStuff(shape);  // the field that had the focus is disabled again
+    dialog.InitStuff(shape); // the field that had the focus is disabled again
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     EXPECT_NE(dialog.focusWidget(), Named<QPushButton>(dialog, "btReset"));
@@ -149,4 +153,4 @@ TEST_F(DialogKeysTest, CtrlTabTurnsThePreferencesBothWays) {
     EXPECT_EQ(Named<QTabWidget>(dialog, "PC")->currentIndex(), 2);
 }
 
-}  // namespace
+} // namespace

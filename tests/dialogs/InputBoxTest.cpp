@@ -20,7 +20,8 @@ QLineEdit* Entry(const TInputBox& box) {
 }
 
 void TypeText(QLineEdit* edit, const QString& text) {
-    for (QChar c : text) Type(edit, c.unicode(), QString(c));
+    for (QChar c : text)
+        Type(edit, c.unicode(), QString(c));
 }
 
 TEST(InputBox, TakesOnlyDigitsAndOneFullStop) {
@@ -58,7 +59,7 @@ TEST(InputBox, TheLabelGrowsByALineForEveryHalvingOfTheMessage) {
     const int line = QFontMetrics(shortLabel->font()).height();
     EXPECT_EQ(shortLabel->geometry().topLeft(), QPoint(16, 16));
     EXPECT_EQ(shortLabel->height(), 2 * line);
-    EXPECT_GE(longLabel->height(), 5 * line);  // 2^k lines and one more
+    EXPECT_GE(longLabel->height(), 5 * line); // 2^k lines and one more
     EXPECT_EQ((longLabel->height() - line) % line, 0);
     EXPECT_EQ(longBox.height(), longLabel->height() + Entry(longBox)->height() + 48);
     EXPECT_EQ(Entry(longBox)->geometry().top(), longLabel->geometry().bottom() + 1 + 16);
@@ -71,7 +72,7 @@ TEST(InputBox, EnterGivesTheTrimmedTextAndEscapeNothing) {
         std::optional<std::string> result;
     } cases[] = {
         {"25.5", Qt::Key_Return, "25.5"},
-        {"", Qt::Key_Return, std::nullopt},  // empty: not OK
+        {"", Qt::Key_Return, std::nullopt}, // empty: not OK
         {"300", Qt::Key_Escape, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -85,4 +86,4 @@ TEST(InputBox, EnterGivesTheTrimmedTextAndEscapeNothing) {
     }
 }
 
-}  // namespace
+} // namespace

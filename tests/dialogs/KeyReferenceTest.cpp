@@ -1,7 +1,7 @@
 #include "dialogs/KeyReference.h"
 
-#include "dialogs/KeyHelp.h"
 #include "ModalScript.h"
+#include "dialogs/KeyHelp.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -96,7 +96,8 @@ TEST(KeyHelp, ShowsTheFileInOrderAndSortsOnAHeaderClick) {
     emit Named<QTableWidget>(help, "LV1")->horizontalHeader()->sectionClicked(0);
     EXPECT_EQ(help.SortColumn(), 0);
     EXPECT_EQ(Named<QTableWidget>(help, "LV1")->item(0, 0)->text(), "About Mountrix");
-    EXPECT_EQ(Named<QTableWidget>(help, "LV1")->item(0, 2)->text(), "Alt+H A"); // the row moves as a whole
+    EXPECT_EQ(Named<QTableWidget>(help, "LV1")->item(0, 2)->text(),
+              "Alt+H A"); // the row moves as a whole
 }
 
 } // namespace

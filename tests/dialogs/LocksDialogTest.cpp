@@ -17,7 +17,8 @@ QPushButton* Button(const TLocks& dialog, const char* name) {
 
 TEST(LocksDialogTest, OpensWithTheClassLettersAndTheSelectionBoxesByTheSelection) {
     TLocks dialog("NYNNNYN", false);
-    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(Box(dialog, i)->isChecked(), i == 1 || i == 5) << i;
+    for (size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(Box(dialog, i)->isChecked(), i == 1 || i == 5) << i;
     EXPECT_FALSE(Box(dialog, 7)->isEnabled());
     EXPECT_FALSE(Box(dialog, 8)->isEnabled());
     EXPECT_TRUE(Button(dialog, "btOkay")->isDefault());
@@ -45,4 +46,4 @@ TEST(LocksDialogTest, ClearLocksUnchecksAllButMovementAndClosesAsOk) {
     EXPECT_FALSE(choice.LockSelected);
 }
 
-}  // namespace
+} // namespace

@@ -6,8 +6,7 @@
 
 // Runs `action` on the next modal dialog of type T as soon as it shows, so
 // a test can drive a command that opens a dialog and waits for it.
-template <typename T>
-void WhenShown(std::function<void(T&)> action) {
+template <typename T> void WhenShown(std::function<void(T&)> action) {
     auto* timer = new QTimer;
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
@@ -21,15 +20,13 @@ void WhenShown(std::function<void(T&)> action) {
 }
 
 // A user's edit: new text and the signal that only typing sends.
-template <typename Edit>
-void Type(Edit* edit, const QString& text) {
+template <typename Edit> void Type(Edit* edit, const QString& text) {
     edit->setText(text);
     emit edit->textEdited(text);
 }
 
 // A dialog's control found by its object name (null, which fails the test
 // where it is used, when the dialog has none of that name and type).
-template <typename Control>
-Control* Named(const QObject& dialog, const char* name) {
+template <typename Control> Control* Named(const QObject& dialog, const char* name) {
     return dialog.findChild<Control*>(name);
 }

@@ -37,10 +37,18 @@ TEST(NumberField, TakesOnlyWhatANumberCanHold) {
         const char* shown;
         std::optional<double> value;
     } cases[] = {
-        {"12.5", false, "12.5", 12.5},  {"12,5", false, "12,5", 12.5}, {"2x5", false, "25", 25},
-        {"30q", false, "30", 30},       {"10.5.2", false, "10.52", 10.52}, {"1,2.3", false, "1,23", 1.23},
-        {"-3", false, "3", 3},          {"-3", true, "-3", -3},         {"3-", true, "3", 3},
-        {"-", true, "-", {}},           {",", false, ",", {}},          {"", false, "", {}},
+        {"12.5", false, "12.5", 12.5},
+        {"12,5", false, "12,5", 12.5},
+        {"2x5", false, "25", 25},
+        {"30q", false, "30", 30},
+        {"10.5.2", false, "10.52", 10.52},
+        {"1,2.3", false, "1,23", 1.23},
+        {"-3", false, "3", 3},
+        {"-3", true, "-3", -3},
+        {"3-", true, "3", 3},
+        {"-", true, "-", {}},
+        {",", false, ",", {}},
+        {"", false, "", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -72,10 +80,7 @@ protected:
         const char* message;
     };
 
-    template <typename T>
-    static T& As(QDialog& d) {
-        return static_cast<T&>(d);
-    }
+    template <typename T> static T& As(QDialog& d) { return static_cast<T&>(d); }
 
     TPositioning positioning;
     std::unique_ptr<TAlbumObject> scratch;
@@ -94,9 +99,10 @@ TEST_F(NumberDialogsTest, GoodNumbersAreTakenAndBadOnesNamedAtOk) {
              d->InitStuff(scratch.get(), 0);
              return std::unique_ptr<QDialog>(std::move(d));
          },
-         [](QDialog& d) { return Named<QLineEdit>(d, "ebWidth"); }, [](QDialog& d) { return Named<QLineEdit>(d, "ebAGap"); },
-         [](QDialog& d) { Named<QPushButton>(d, "btOkay")->click(); }, [&](QDialog&) { return scratch->FrameWidth; },
-         "Above Text Gap is not a valid number."},
+         [](QDialog& d) { return Named<QLineEdit>(d, "ebWidth"); },
+         [](QDialog& d) { return Named<QLineEdit>(d, "ebAGap"); },
+         [](QDialog& d) { Named<QPushButton>(d, "btOkay")->click(); },
+         [&](QDialog&) { return scratch->FrameWidth; }, "Above Text Gap is not a valid number."},
         {"line",
          [&] {
              ClearChangedFields();
@@ -105,9 +111,10 @@ TEST_F(NumberDialogsTest, GoodNumbersAreTakenAndBadOnesNamedAtOk) {
              d->InitStuff(scratch.get());
              return std::unique_ptr<QDialog>(std::move(d));
          },
-         [](QDialog& d) { return Named<QLineEdit>(d, "ebLeft"); }, [](QDialog& d) { return Named<QLineEdit>(d, "ebTop"); },
-         [](QDialog& d) { Named<QPushButton>(d, "btOkay")->click(); }, [&](QDialog&) { return scratch->OuterLeft; },
-         "Top is not a valid number."},
+         [](QDialog& d) { return Named<QLineEdit>(d, "ebLeft"); },
+         [](QDialog& d) { return Named<QLineEdit>(d, "ebTop"); },
+         [](QDialog& d) { Named<QPushButton>(d, "btOkay")->click(); },
+         [&](QDialog&) { return scratch->OuterLeft; }, "Top is not a valid number."},
         {"positioning",
          [&] {
              auto d = std::make_unique<TPosi>(positioning);
@@ -115,9 +122,10 @@ TEST_F(NumberDialogsTest, GoodNumbersAreTakenAndBadOnesNamedAtOk) {
              Named<QCheckBox>(*d, "cbOX")->click();
              return std::unique_ptr<QDialog>(std::move(d));
          },
-         [](QDialog& d) { return Named<QLineEdit>(d, "ebOX"); }, [](QDialog& d) { return Named<QLineEdit>(d, "ebV"); },
-         [](QDialog& d) { Named<QPushButton>(d, "btOkay")->click(); }, [&](QDialog&) { return positioning.OffsetX; },
-         "Vertical Position is not a valid number."},
+         [](QDialog& d) { return Named<QLineEdit>(d, "ebOX"); },
+         [](QDialog& d) { return Named<QLineEdit>(d, "ebV"); },
+         [](QDialog& d) { Named<QPushButton>(d, "btOkay")->click(); },
+         [&](QDialog&) { return positioning.OffsetX; }, "Vertical Position is not a valid number."},
         {"page setup",
          [] {
              auto d = std::make_unique<TdlgPageSetup>();
@@ -137,7 +145,8 @@ TEST_F(NumberDialogsTest, GoodNumbersAreTakenAndBadOnesNamedAtOk) {
          },
          [](QDialog& d) { return Named<QLineEdit>(d, "ebHeight"); },
          [](QDialog& d) { return Named<QLineEdit>(d, "ebNudge"); },
-         [](QDialog& d) { Named<QPushButton>(d, "btOkay")->click(); }, [](QDialog&) { return Settings.DefaultHeight[0]; },
+         [](QDialog& d) { Named<QPushButton>(d, "btOkay")->click(); },
+         [](QDialog&) { return Settings.DefaultHeight[0]; },
          "Nudge Increment is not a valid number."},
         {"stamp import",
          [] {
@@ -148,9 +157,11 @@ TEST_F(NumberDialogsTest, GoodNumbersAreTakenAndBadOnesNamedAtOk) {
              d->InitStuff(stamp, TallyraPicture::Placeholder, Settings, "");
              return std::unique_ptr<QDialog>(std::move(d));
          },
-         [](QDialog& d) { return Named<QLineEdit>(d, "ebWidth"); }, [](QDialog& d) { return Named<QLineEdit>(d, "ebHeight"); },
+         [](QDialog& d) { return Named<QLineEdit>(d, "ebWidth"); },
+         [](QDialog& d) { return Named<QLineEdit>(d, "ebHeight"); },
          [](QDialog& d) { Named<QPushButton>(d, "btOkay")->click(); },
-         [](QDialog& d) { return FieldNumber(Named<QLineEdit>(d, "ebWidth")).value_or(0); }, "Height is not a valid number."},
+         [](QDialog& d) { return FieldNumber(Named<QLineEdit>(d, "ebWidth")).value_or(0); },
+         "Height is not a valid number."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog);
@@ -174,8 +185,9 @@ TEST_F(NumberDialogsTest, GoodNumbersAreTakenAndBadOnesNamedAtOk) {
         TypeKeys(bad, before);
         port.messages.clear();
         c.ok(*dialog);
-        EXPECT_EQ(dialog->result(), QDialog::Accepted) << (port.messages.empty() ? "" : port.messages.front());
+        EXPECT_EQ(dialog->result(), QDialog::Accepted)
+            << (port.messages.empty() ? "" : port.messages.front());
     }
 }
 
-}  // namespace
+} // namespace

@@ -83,7 +83,8 @@ bool AskAndAnswer(const QString& typed, bool pressOk) {
         auto* dialog = qobject_cast<TdlgPassword*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         Named<QLineEdit>(*dialog, "ebPassword")->setText(typed);
-        (pressOk ? Named<QPushButton>(*dialog, "btOkay") : Named<QPushButton>(*dialog, "btCancel"))->click();
+        (pressOk ? Named<QPushButton>(*dialog, "btOkay") : Named<QPushButton>(*dialog, "btCancel"))
+            ->click();
         if (dialog->isVisible()) dialog->reject(); // a disabled OK does nothing
     });
     return TdlgPassword::Ask("Stamp");

@@ -44,12 +44,13 @@ TEST_F(PositionDialogTest, TypedValuesPreviewInTheLabelsAndAlignSwitchesTheOrigi
     EXPECT_TRUE(Named<QLineEdit>(dialog, "ebH")->isEnabled());
     Type(Named<QLineEdit>(dialog, "ebH"), "25.4");
     EXPECT_EQ(Named<QLabel>(dialog, "lblValue1")->text(), "25.4");
-    Type(Named<QLineEdit>(dialog, "ebH"), "25,4");  // a comma is not a number here: the value stays
+    Type(Named<QLineEdit>(dialog, "ebH"), "25,4"); // a comma is not a number here: the value stays
     EXPECT_EQ(Named<QLabel>(dialog, "lblValue1")->text(), "25.4");
     Named<QCheckBox>(dialog, "cbAlign")->click();
     EXPECT_TRUE(Settings.BaseZeroAlign);
     EXPECT_EQ(originChanges, 1);
-    EXPECT_EQ(Named<QLineEdit>(dialog, "ebH")->text(), "15.4") << "counted from the content edge at 10 mm";
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebH")->text(), "15.4")
+        << "counted from the content edge at 10 mm";
     EXPECT_EQ(Named<QLabel>(dialog, "lblValue2")->text(), "40");
     dialog.reject();
     EXPECT_TRUE(Settings.BaseZeroAlign) << "Cancel keeps the origin";
@@ -115,4 +116,4 @@ TEST(FontPreviewInputTest, EachModeKeepsItsOwnPreviewSize) {
     EXPECT_EQ(Settings.PreviewFE, 12) << "Cancel stores nothing";
 }
 
-}  // namespace
+} // namespace

@@ -1,5 +1,4 @@
 #include "../render/PrintAlbum.h"
-
 #include "ModalScript.h"
 #include "dialogs/ChangePages.h"
 #include "dialogs/NumberOfImages.h"
@@ -77,7 +76,8 @@ TEST_F(PreviewDialogs, PickingAPageInTheTiledPreview) {
     const QPoint inSecond(second.Left + 5, second.Top + 5);
     QTest::mouseClick(window.Area(), Qt::LeftButton, {}, inSecond);
     EXPECT_EQ(Named<QLabel>(window, "lblSel")->text(), "8");
-    QTest::mouseClick(window.Area(), Qt::LeftButton, {}, QPoint(fourth.Left + 5, fourth.Top + 5)); // an empty cell
+    QTest::mouseClick(window.Area(), Qt::LeftButton, {},
+                      QPoint(fourth.Left + 5, fourth.Top + 5)); // an empty cell
     EXPECT_EQ(Named<QLabel>(window, "lblSel")->text(), "8");
     QTest::mouseDClick(window.Area(), Qt::LeftButton, {}, inSecond);
     EXPECT_EQ(window.SelectedPage, 7);
@@ -119,7 +119,7 @@ TEST_F(PreviewDialogs, ReorganizingShowsAPageOfEitherListInTheOnePagePreview) {
         Named<QPushButton>(*shown, "btExit")->click();
     };
     QTimer::singleShot(0, closePreview);
-    Named<QPushButton>(dialog, "btView1")->click();  // the last page selected in the drag list
+    Named<QPushButton>(dialog, "btView1")->click(); // the last page selected in the drag list
     QTimer::singleShot(0, closePreview);
     Named<QPushButton>(dialog, "btView2")->click();
     ASSERT_EQ(captions.size(), 2u);

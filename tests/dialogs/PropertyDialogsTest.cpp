@@ -40,8 +40,8 @@ protected:
 };
 
 void Click(QWidget* label) {
-    QMouseEvent press(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(label, &press);
 }
 
@@ -53,7 +53,8 @@ TEST_F(PropertyDialogsTest, ShapeSizesBelowFiveBecomeFiveAndShowTheChange) {
     dialog.show();
     Type(Named<QLineEdit>(dialog, "ebWidth"), "3");
     Type(Named<QLineEdit>(dialog, "ebHeight"), "70");
-    EXPECT_EQ(Named<QLineEdit>(dialog, "ebWidth")->palette().color(QPalette::Text), ToQColor(Settings.ChangeColor));
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebWidth")->palette().color(QPalette::Text),
+              ToQColor(Settings.ChangeColor));
     Named<QPushButton>(dialog, "btOkay")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(scratch->FrameWidth, 5);
@@ -71,7 +72,8 @@ TEST_F(PropertyDialogsTest, ShapeOkStaysOpenOnEveryRefusal) {
         std::string message;
     };
     const Case cases[] = {
-        {"past the right edge", [](TShapeProps& d) { Type(Named<QLineEdit>(d, "ebWidth"), "60"); }, OffPageMessage},
+        {"past the right edge", [](TShapeProps& d) { Type(Named<QLineEdit>(d, "ebWidth"), "60"); },
+         OffPageMessage},
         {"missing picture",
          [this](TShapeProps& d) {
              dialogs.pictures.push_back(Picture("real.bmp"));
@@ -82,7 +84,8 @@ TEST_F(PropertyDialogsTest, ShapeOkStaysOpenOnEveryRefusal) {
         {"text too wide",
          [](TShapeProps& d) {
              Named<QRadioButton>(d, "rbBelow")->setChecked(true);
-             Named<QPlainTextEdit>(d, "Memo1")->setPlainText("A text far wider than a forty millimetre mount could ever hold");
+             Named<QPlainTextEdit>(d, "Memo1")
+                 ->setPlainText("A text far wider than a forty millimetre mount could ever hold");
          },
          TextTooWideMessage},
     };
@@ -112,7 +115,8 @@ TEST_F(PropertyDialogsTest, MixedClassesAreRefusedWithoutADialog) {
 }
 
 TEST_F(PropertyDialogsTest, ThreeShapesTakeOneBorderColourFromTheCommand) {
-    for (double left : {20.0, 70.0, 120.0}) Add(okRectangle, left, 20, 40, 30).SetFillColor(RGB(static_cast<unsigned>(left), 0, 0));
+    for (double left : {20.0, 70.0, 120.0})
+        Add(okRectangle, left, 20, 40, 30).SetFillColor(RGB(static_cast<unsigned>(left), 0, 0));
     dialogs.colors.push_back(RGB(0, 0, 200));
     WhenShown<TShapeProps>([](TShapeProps& d) {
         EXPECT_EQ(Named<QTabWidget>(d, "Pages")->currentIndex(), 0);
@@ -134,7 +138,8 @@ TEST_F(PropertyDialogsTest, TheTextPageChangesOneBlockOfEveryShape) {
     b.SetAboveText(Block("<keep>\t"));
     dialogs.fonts.push_back(FontChoice{"Liberation Serif", 9, true, false, false, RGB(200, 0, 0)});
     WhenShown<TShapeProps>([](TShapeProps& d) {
-        EXPECT_EQ(Named<QTabWidget>(d, "Pages")->currentIndex(), 1) << "the tool bar's Properties shows the Text page";
+        EXPECT_EQ(Named<QTabWidget>(d, "Pages")->currentIndex(), 1)
+            << "the tool bar's Properties shows the Text page";
         Named<QRadioButton>(d, "rbBelow")->setChecked(true);
         Named<QPlainTextEdit>(d, "Memo1")->setPlainText("SG 12a\n\n  \n");
         Named<QPushButton>(d, "btFont")->click();
@@ -155,7 +160,8 @@ TEST_F(PropertyDialogsTest, TheTextPageChangesOneBlockOfEveryShape) {
 
 TEST_F(PropertyDialogsTest, AClickOnThePictureLabelRemovesEveryPicture) {
     const std::string picture = Picture("stamp.bmp");
-    for (double left : {20.0, 80.0}) Add(okRectangle, left, 20, 40, 30).LoadImage(picture);
+    for (double left : {20.0, 80.0})
+        Add(okRectangle, left, 20, 40, 30).LoadImage(picture);
     WhenShown<TShapeProps>([](TShapeProps& d) {
         EXPECT_FALSE(Named<QLineEdit>(d, "ebImage")->text().isEmpty());
         Click(Named<QLabel>(d, "lblImage"));
@@ -163,7 +169,8 @@ TEST_F(PropertyDialogsTest, AClickOnThePictureLabelRemovesEveryPicture) {
         Named<QPushButton>(d, "btOkay")->click();
     });
     MP1PropClick(0);
-    for (const auto& o : Album.PageObjects) EXPECT_TRUE(o->ImagePath.empty());
+    for (const auto& o : Album.PageObjects)
+        EXPECT_TRUE(o->ImagePath.empty());
 }
 
 TEST_F(PropertyDialogsTest, AGroupedSelectionKeepsSizesAndMovesItsCorner) {
@@ -188,7 +195,8 @@ TEST_F(PropertyDialogsTest, AGroupedSelectionKeepsSizesAndMovesItsCorner) {
 TEST_F(PropertyDialogsTest, AGroupMovesOnlyWhenAPositionWasTyped) {
     TAlbumObject& a = Add(okRectangle, 30, 40, 20, 20, true, 2);
     TAlbumObject& b = Add(okRectangle, 60, 70, 20, 20, true, 2);
-    for (TAlbumObject* o : {&a, &b}) o->SetBorderStyle(1);
+    for (TAlbumObject* o : {&a, &b})
+        o->SetBorderStyle(1);
     const double left = a.OuterLeft, top = b.OuterTop;
     for (int round = 0; round < 3; ++round) {
         dialogs.colors.push_back(RGB(0, 0, 200 + round));
@@ -351,7 +359,8 @@ TEST_F(PropertyDialogsTest, LineSizesAndDirectionEdge) {
         bool check;
         int after;
     };
-    for (const Case c : {Case{2, true, 3}, Case{3, false, 2}, Case{0, true, 1}, Case{1, false, 0}}) {
+    for (const Case c :
+         {Case{2, true, 3}, Case{3, false, 2}, Case{0, true, 1}, Case{1, false, 0}}) {
         scratch->SetSubKind(c.before);
         Named<QCheckBox>(dialog, "cbAlt")->setChecked(!c.check);
         Named<QCheckBox>(dialog, "cbAlt")->click();
@@ -378,4 +387,4 @@ TEST_F(PropertyDialogsTest, AVerticalLineKeepsItsThickness) {
     EXPECT_EQ(port.messages, std::vector<std::string>{OffPageMessage});
 }
 
-}  // namespace
+} // namespace

@@ -33,13 +33,15 @@ namespace {
 class SidewaysPrinter final : public platform::Printer {
 public:
     void SetOrientation(platform::Orientation) override {}
-    platform::Orientation GetOrientation() const override { return platform::Orientation::Landscape; }
+    platform::Orientation GetOrientation() const override {
+        return platform::Orientation::Landscape;
+    }
     void SetTitle(const std::string&) override {}
     std::string Title() const override { return {}; }
     int ResolutionX() const override { return 600; }
     int ResolutionY() const override { return 600; }
-    int PhysicalWidth() const override { return 6600; }   // 11 inches
-    int PhysicalHeight() const override { return 5100; }  // 8.5 inches
+    int PhysicalWidth() const override { return 6600; }  // 11 inches
+    int PhysicalHeight() const override { return 5100; } // 8.5 inches
     int PhysicalOffsetX() const override { return 0; }
     int PhysicalOffsetY() const override { return 0; }
     bool BeginDoc() override { return false; }
@@ -58,7 +60,8 @@ public:
     PrinterWithSetup() { platform::SetPrintService(this); }
     ~PrinterWithSetup() override { platform::SetPrintService(nullptr); }
     platform::Printer& SystemPrinter() override { return printer; }
-    std::optional<platform::PrintDialogChoice> ShowPrintDialog(const platform::PrintDialogSetup&) override {
+    std::optional<platform::PrintDialogChoice>
+    ShowPrintDialog(const platform::PrintDialogSetup&) override {
         return std::nullopt;
     }
     void ShowPrinterSetup() override { ++setups; }
@@ -72,12 +75,15 @@ void Focus(QWidget* control, QEvent::Type type = QEvent::FocusIn) {
     QApplication::sendEvent(control, &event);
 }
 
-void Key(QWidget* control, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+void Key(QWidget* control, Qt::Key key, const QString& text,
+         Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(control, &press);
 }
 
-QImage Shown(const QLabel* label) { return label->pixmap().toImage(); }
+QImage Shown(const QLabel* label) {
+    return label->pixmap().toImage();
+}
 
 class PageSetupDialogTest : public EditingTest {
 protected:
@@ -105,9 +111,11 @@ TEST_F(PageSetupDialogTest, OpensOnTheChosenTabWithThePageAsItIs) {
         // The page's own paper, whatever the printer calls it ("Letter", "ANSI A").
         const QString paper = Named<QComboBox>(dialog, "coPaper")->currentText();
         EXPECT_TRUE(paper.contains("215.9 x 279.4")) << paper.toStdString();
-        const auto tokens = dialog.findChildren<QToolButton*>(QRegularExpression("^SpeedButton\\d$"));
+        const auto tokens =
+            dialog.findChildren<QToolButton*>(QRegularExpression("^SpeedButton\\d$"));
         ASSERT_EQ(tokens.size(), 4);
-        for (const QToolButton* b : tokens) EXPECT_EQ(b->isVisibleTo(&dialog), tab == 2);
+        for (const QToolButton* b : tokens)
+            EXPECT_EQ(b->isVisibleTo(&dialog), tab == 2);
     }
 }
 
@@ -174,7 +182,8 @@ TEST_F(PageSetupDialogTest, TokenButtonsWriteIntoTheTitleEditLastFocused) {
     Named<QLineEdit>(dialog, "ebSubtitle")->setText("Printed ");
     Named<QToolButton>(dialog, "SpeedButton3")->click();
     EXPECT_EQ(Named<QLineEdit>(dialog, "ebSubtitle")->text(), "Printed ~DATE~");
-    EXPECT_EQ(Named<QLineEdit>(dialog, "ebSubtitle")->cursorPosition(), Named<QLineEdit>(dialog, "ebSubtitle")->text().size());
+    EXPECT_EQ(Named<QLineEdit>(dialog, "ebSubtitle")->cursorPosition(),
+              Named<QLineEdit>(dialog, "ebSubtitle")->text().size());
     EXPECT_EQ(dialog.EditPageDesc.Titles[1].SubTitle.Text, "Printed ~DATE~");
     EXPECT_EQ(dialog.EditPageDesc.Titles[1].Title.Text, "");
 }
@@ -198,7 +207,8 @@ TEST_F(PageSetupDialogTest, TitleSlotsKeepTheirOwnTextsFontsAndColours) {
     EXPECT_EQ(slot.Title.Style, "BIN");
     EXPECT_EQ(slot.SubTitle.Color, RGB(200, 0, 0));
     EXPECT_EQ(Named<QLabel>(dialog, "lblFont1")->text(), "Liberation Serif 18 pt Bold Italic");
-    EXPECT_EQ(dialogs.fontPresets.at(0).Name, "Arial") << "the font dialog starts from the slot's font";
+    EXPECT_EQ(dialogs.fontPresets.at(0).Name, "Arial")
+        << "the font dialog starts from the slot's font";
 }
 
 TEST_F(PageSetupDialogTest, CtrlEEditsATitleInTheEnlargedEntry) {
@@ -242,7 +252,8 @@ TEST_F(PageSetupDialogTest, AMarginEditShowsItsPartOfThePageWhileFocused) {
     EXPECT_EQ(Shown(Named<QLabel>(dialog, "PI")).pixelColor(11, 60), silver);
     Focus(Named<QLineEdit>(dialog, "ebLeft"));
     EXPECT_EQ(Shown(Named<QLabel>(dialog, "PI")).pixelColor(11, 60), Qt::black);
-    EXPECT_EQ(Shown(Named<QLabel>(dialog, "PI")).pixelColor(76, 60), silver) << "the right margin stays grey";
+    EXPECT_EQ(Shown(Named<QLabel>(dialog, "PI")).pixelColor(76, 60), silver)
+        << "the right margin stays grey";
     Focus(Named<QLineEdit>(dialog, "ebLeft"), QEvent::FocusOut);
     EXPECT_EQ(Shown(Named<QLabel>(dialog, "PI")).pixelColor(11, 60), silver);
     Focus(Named<QLineEdit>(dialog, "ebFooter"));
@@ -335,7 +346,8 @@ TEST_F(PrefsDialogTest, CommonSizesShowTheirSizesAndATypedSizeMatchingNoneStays)
     EXPECT_EQ(Named<QComboBox>(dialog, "coSizes")->itemText(0), "Penny Black (19 x 23)");
     Type(Named<QLineEdit>(dialog, "ebWidth"), "50");
     Type(Named<QLineEdit>(dialog, "ebHeight"), "60");
-    EXPECT_EQ(Named<QComboBox>(dialog, "coSizes")->currentIndex(), 1) << "the typed size is a common one";
+    EXPECT_EQ(Named<QComboBox>(dialog, "coSizes")->currentIndex(), 1)
+        << "the typed size is a common one";
     Type(Named<QLineEdit>(dialog, "ebHeight"), "61");
     EXPECT_EQ(Named<QComboBox>(dialog, "coSizes")->currentIndex(), -1);
     EXPECT_DOUBLE_EQ(Settings.DefaultWidth[1], 50);
@@ -387,7 +399,8 @@ TEST_F(PrefsDialogTest, TheGridFieldAndItsBox) {
 TEST_F(PrefsDialogTest, OnlyTheGapsTakeAMinusSign) {
     TPrefs dialog;
     dialog.InitStuff(2);
-    for (QLineEdit* edit : {Named<QLineEdit>(dialog, "ebNudge"), Named<QLineEdit>(dialog, "ebAGap")}) {
+    for (QLineEdit* edit :
+         {Named<QLineEdit>(dialog, "ebNudge"), Named<QLineEdit>(dialog, "ebAGap")}) {
         edit->clear();
         Key(edit, Qt::Key_Minus, "-");
         Key(edit, Qt::Key_1, "1");
@@ -422,7 +435,7 @@ TEST_F(PrefsDialogTest, FontsColoursAndAlbumPropertiesAreStoredAtOnce) {
 TEST_F(PrefsDialogTest, AlbumTextsHoldWhatTheAlbumFileCanKeep) {
     TPrefs dialog;
     dialog.InitStuff(3);
-    Named<QLineEdit>(dialog, "ebTitle")->insert(QString("Swiss\aCantons\r"));  // pasted with a BEL
+    Named<QLineEdit>(dialog, "ebTitle")->insert(QString("Swiss\aCantons\r")); // pasted with a BEL
     Named<QLineEdit>(dialog, "ebPassword")->insert(QString("Basel\t1845"));
     EXPECT_EQ(Album.AlbumTitle, "SwissCantons");
     EXPECT_EQ(Album.AlbumPassword, "Basel1845");
@@ -434,7 +447,8 @@ TEST_F(PrefsDialogTest, AlbumTextsHoldWhatTheAlbumFileCanKeep) {
     EXPECT_EQ(Album.AlbumComments.size(), AlbumFormat::MaxProperties - 4 - Album.AlbumTitle.size());
     EXPECT_EQ(PropertiesRoomLeft(CurrentAlbumProperties()), 0);
     EXPECT_TRUE(Named<QLabel>(dialog, "lblAlbumFull")->isVisibleTo(&dialog));
-    EXPECT_TRUE(Named<QLabel>(dialog, "lblRoom")->text().startsWith("Room left in the album file: 0 of "));
+    EXPECT_TRUE(
+        Named<QLabel>(dialog, "lblRoom")->text().startsWith("Room left in the album file: 0 of "));
 
     // Letters that take two bytes in the file count twice; a title typed
     // into a full album is refused as a whole.
@@ -446,4 +460,4 @@ TEST_F(PrefsDialogTest, AlbumTextsHoldWhatTheAlbumFileCanKeep) {
     EXPECT_EQ(Named<QLineEdit>(dialog, "ebAuthor")->text(), "");
 }
 
-}  // namespace
+} // namespace

@@ -1,7 +1,8 @@
+#include "dialogs/TallyraDialog.h"
+
 #include "DocumentFixture.h"
 #include "ModalScript.h"
 #include "core/TextFile.h"
-#include "dialogs/TallyraDialog.h"
 #include "support/PlainBmp.h"
 #include "support/ScriptedUserPort.h"
 
@@ -34,7 +35,8 @@ protected:
     }
     static int Checked(const TTallyra& d, size_t group) {
         for (size_t i = 0; i < 5; ++i)
-            if (d.findChild<QRadioButton*>(QString("rb%1%2").arg(group + 1).arg(i + 1))->isChecked())
+            if (d.findChild<QRadioButton*>(QString("rb%1%2").arg(group + 1).arg(i + 1))
+                    ->isChecked())
                 return static_cast<int>(i);
         return -1;
     }
@@ -48,15 +50,15 @@ protected:
 
 TEST_F(TallyraDialogTest, OpensWithTheLastChoicesTheTextsAsTheyAreAndTheSize) {
     Settings.CatTag = 0;
-    Settings.DenTag = 7;  // no location: the form's own
+    Settings.DenTag = 7; // no location: the form's own
     Settings.AltTag = -1;
     stamp.AltCatalogNo = "44b";
     TTallyra dialog;
     ASSERT_TRUE(Init(dialog, TallyraPicture::Placeholder));
     EXPECT_EQ(dialog.windowTitle(), "Import From Tallyra");
-    EXPECT_EQ(Checked(dialog, 0), 0);  // Above
-    EXPECT_EQ(Checked(dialog, 1), 2);  // Inside
-    EXPECT_EQ(Checked(dialog, 2), 4);  // None
+    EXPECT_EQ(Checked(dialog, 0), 0); // Above
+    EXPECT_EQ(Checked(dialog, 1), 2); // Inside
+    EXPECT_EQ(Checked(dialog, 2), 4); // None
     EXPECT_EQ(Named<QLabel>(dialog, "lblCat")->text(), "12a");
     EXPECT_EQ(Named<QLabel>(dialog, "lblDen")->text(), "5c & red");
     EXPECT_EQ(Named<QLabel>(dialog, "lblDen")->textFormat(), Qt::PlainText);
@@ -75,7 +77,8 @@ TEST_F(TallyraDialogTest, OpensWithTheLastChoicesTheTextsAsTheyAreAndTheSize) {
     EXPECT_TRUE(Named<QGroupBox>(without, "GroupBox3")->isHidden());
     EXPECT_TRUE(Named<QLabel>(without, "lblAlt")->isHidden());
     EXPECT_EQ(Checked(without, 2), 4);
-    EXPECT_EQ(Named<QLineEdit>(without, "ebWidth")->text(), "123.46");  // whole, though longer than five
+    EXPECT_EQ(Named<QLineEdit>(without, "ebWidth")->text(),
+              "123.46"); // whole, though longer than five
     EXPECT_EQ(without.Choices().WidthText, "123.46");
 }
 
@@ -87,7 +90,8 @@ TEST_F(TallyraDialogTest, ThePreviewKeepsThePicturesProportionsWithinItsSquare) 
         stamp.ImagePath = Picture("stamp.bmp", c.width, c.height);
         TTallyra dialog;
         ASSERT_TRUE(Init(dialog, TallyraPicture::Found));
-        EXPECT_EQ(Named<QLabel>(dialog, "Image1")->size(), QSize(c.previewWidth, c.previewHeight)) << c.width << "x" << c.height;
+        EXPECT_EQ(Named<QLabel>(dialog, "Image1")->size(), QSize(c.previewWidth, c.previewHeight))
+            << c.width << "x" << c.height;
         EXPECT_FALSE(Named<QLabel>(dialog, "Image1")->pixmap().isNull());
         EXPECT_TRUE(Named<QCheckBox>(dialog, "cbImage")->isEnabled());
         EXPECT_TRUE(Named<QCheckBox>(dialog, "cbImage")->isChecked());
@@ -112,7 +116,8 @@ TEST_F(TallyraDialogTest, WithoutAUsablePictureNoneCanBePlaced) {
 
 TEST_F(TallyraDialogTest, APictureThatCannotBeShownEndsTheImportWithAMessage) {
     TTallyra noPlaceholder;
-    EXPECT_FALSE(Init(noPlaceholder, TallyraPicture::Missing));  // no MISSING.BMP in the work directory
+    EXPECT_FALSE(
+        Init(noPlaceholder, TallyraPicture::Missing)); // no MISSING.BMP in the work directory
     WriteFileBytes(work.file("broken.bmp"), "BM this is no bitmap");
     stamp.ImagePath = work.file("broken.bmp");
     TTallyra broken;
@@ -126,21 +131,21 @@ TEST_F(TallyraDialogTest, TwoTextsInOneBlockKeepTheDialogOpen) {
     ASSERT_TRUE(Init(dialog, TallyraPicture::Placeholder));
     dialog.show();
     EXPECT_EQ(dialog.focusWidget(), Named<QLineEdit>(dialog, "ebWidth"));
-    Named<QRadioButton>(dialog, "rb12")->setChecked(true);  // Below
-    Named<QRadioButton>(dialog, "rb22")->setChecked(true);  // Below
+    Named<QRadioButton>(dialog, "rb12")->setChecked(true); // Below
+    Named<QRadioButton>(dialog, "rb22")->setChecked(true); // Below
     Named<QPushButton>(dialog, "btOkay")->click();
     EXPECT_EQ(port.messages, std::vector<std::string>{OwnAreaMessage});
     EXPECT_TRUE(dialog.isVisible());
 
-    Named<QRadioButton>(dialog, "rb24")->setChecked(true);  // On Image
+    Named<QRadioButton>(dialog, "rb24")->setChecked(true); // On Image
     Named<QLineEdit>(dialog, "ebHeight")->setText("31.5");
     Named<QPushButton>(dialog, "btOkay")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const TallyraChoices choices = dialog.Choices();
     EXPECT_EQ(choices.Places, (std::array<char, 3>{'B', 'O', 'N'}));
     EXPECT_EQ(choices.HeightText, "31.5");
-    EXPECT_FALSE(choices.UseImage);  // the placeholder attaches nothing
+    EXPECT_FALSE(choices.UseImage); // the placeholder attaches nothing
     EXPECT_EQ(port.messages.size(), 1u);
 }
 
-}  // namespace
+} // namespace

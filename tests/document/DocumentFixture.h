@@ -16,8 +16,8 @@ class DocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Settings = DefaultSettings();
-        Settings.ObjectBorderStyles[1].Edge = "S04B02S01";  // 0.59 mm
-        Settings.ObjectBorderStyles[2].Edge = "S01";        // 0.08 mm
+        Settings.ObjectBorderStyles[1].Edge = "S04B02S01"; // 0.59 mm
+        Settings.ObjectBorderStyles[2].Edge = "S01";       // 0.08 mm
         Settings.ObjectBorderCount = 3;
         ResetDeviceMapping();
         ResetAlbumState(work.path());

@@ -48,7 +48,8 @@ bool KilledAtStep(int step, const std::function<void()>& work) {
 std::map<std::string, std::string> FilesBelow(const std::string& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) files[entry.path().string()] = *ReadFileBytes(entry.path().string());
+        if (entry.is_regular_file())
+            files[entry.path().string()] = *ReadFileBytes(entry.path().string());
     return files;
 }
 
@@ -80,12 +81,14 @@ protected:
     // Kills `work` at every step once, then at random steps, `trials` times
     // in all; `check` looks at the disk after each. Returns how many steps
     // the work makes when not killed.
-    int KillRepeatedly(int trials, const std::function<void()>& work, const std::function<void()>& check) {
+    int KillRepeatedly(int trials, const std::function<void()>& work,
+                       const std::function<void()>& check) {
         int steps = 0;
         std::mt19937 random(5);
         for (int trial = 0; trial < trials; ++trial) {
             const bool sweeping = steps == 0;
-            const int step = sweeping ? trial + 1 : std::uniform_int_distribution<int>(1, steps)(random);
+            const int step =
+                sweeping ? trial + 1 : std::uniform_int_distribution<int>(1, steps)(random);
             SCOPED_TRACE("killed before step " + std::to_string(step));
             const bool killed = KilledAtStep(step, work);
             if (sweeping && !killed) steps = step - 1;
@@ -130,7 +133,8 @@ TEST_F(DurabilityTest, ASaveKilledAtAnyStepLeavesTheOldOrTheNewAlbumWhole) {
             (now == old ? olds : news) += 1;
             NextStart();
             // The next trial starts from the same files.
-            for (const auto& [file, bytes] : pages) WriteFileBytes(file, bytes);
+            for (const auto& [file, bytes] : pages)
+                WriteFileBytes(file, bytes);
             WriteFileBytes(path, old);
         });
     EXPECT_GT(olds, 0);
@@ -155,7 +159,7 @@ TEST_F(DurabilityTest, APackageBuildKilledAtAnyStepLeavesTheOldOrTheNewPackageWh
         return CreateImagePackage(quiet);
     };
     ASSERT_TRUE(build());
-    ASSERT_TRUE(SaveAlbumFile());  // the package goes in place with its album
+    ASSERT_TRUE(SaveAlbumFile()); // the package goes in place with its album
     const std::string old = *ReadFileBytes(Album.PackagePath());
     const std::string waiting = PendingPackagePath(Album.PackagePath());
     WriteFileBytes(picture, "BM a picture that has changed since");
@@ -176,9 +180,11 @@ TEST_F(DurabilityTest, APackageBuildKilledAtAnyStepLeavesTheOldOrTheNewPackageWh
             const auto now = ReadFileBytes(waiting);
             EXPECT_TRUE(!now || *now == built);
             EXPECT_EQ(*ReadFileBytes(AlbumFilePath()), album);
-            for (const std::string& name : Album.PageNames) EXPECT_TRUE(PageFilesReadable(name)) << name;
+            for (const std::string& name : Album.PageNames)
+                EXPECT_TRUE(PageFilesReadable(name)) << name;
             NextStart();
-            for (const auto& [file, bytes] : pages) WriteFileBytes(file, bytes);
+            for (const auto& [file, bytes] : pages)
+                WriteFileBytes(file, bytes);
             fs::remove(waiting);
         });
 }
@@ -204,8 +210,9 @@ TEST_F(DurabilityTest, TwoSavesOfOneFileNeverMixTheirBytes) {
 // from where they had been read to: between two files the kernel copies
 // them, from a pipe, which it cannot copy, they are read and written.
 TEST_F(DurabilityTest, AppendedFilesArriveWholeFromWhereTheyWereReadTo) {
-    std::string large(3 << 19, '\0');  // more than one step of copying
-    for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7 % 251);
+    std::string large(3 << 19, '\0'); // more than one step of copying
+    for (size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i * 7 % 251);
     const std::string source = work.file("albums/source.bin");
     WriteFileBytes(source, large);
     const int file = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
@@ -215,7 +222,8 @@ TEST_F(DurabilityTest, AppendedFilesArriveWholeFromWhereTheyWereReadTo) {
     int piped[2];
     ASSERT_EQ(pipe(piped), 0);
     const std::string pipeBytes = "bytes that come through a pipe";
-    ASSERT_EQ(write(piped[1], pipeBytes.data(), pipeBytes.size()), static_cast<ssize_t>(pipeBytes.size()));
+    ASSERT_EQ(write(piped[1], pipeBytes.data(), pipeBytes.size()),
+              static_cast<ssize_t>(pipeBytes.size()));
     ::close(piped[1]);
 
     const std::string target = work.file("albums/appended.mxi");
@@ -263,7 +271,8 @@ public:
     }
     ~OtherInstance() {
         if (child > 0) End(true);
-        for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+        for (int fd : {ready[0], ready[1], release[0], release[1]})
+            close(fd);
     }
 
     std::string area;
@@ -278,7 +287,7 @@ TEST_F(DurabilityTest, EveryInstanceInOneWorkDirectoryHasItsOwnPageFiles) {
     for (bool killed : {false, true}) {
         SCOPED_TRACE(killed ? "the first instance is killed" : "the first instance ends");
         OtherInstance first(work.path());
-        EXPECT_EQ(first.area, "[]");  // DATA itself
+        EXPECT_EQ(first.area, "[]"); // DATA itself
 
         {
             const WorkAreaClaim second = ClaimWorkArea(work.path());
@@ -340,12 +349,14 @@ protected:
     std::vector<std::string> PageFilesLeft() {
         std::vector<std::string> files;
         for (const auto& entry : fs::directory_iterator(work.file("DATA")))
-            if (IsPageName(entry.path().stem().string())) files.push_back(entry.path().filename().string());
+            if (IsPageName(entry.path().stem().string()))
+                files.push_back(entry.path().filename().string());
         return files;
     }
 
-    const std::string question = "The last run of Mountrix ended with unsaved changes to an album that was never "
-                                 "saved.\nRecover its 3 pages into a new album? No discards them.";
+    const std::string question =
+        "The last run of Mountrix ended with unsaved changes to an album that was never "
+        "saved.\nRecover its 3 pages into a new album? No discards them.";
 };
 
 TEST_F(RecoveryTest, PagesOfAKilledRunAreRecoveredIntoANewAlbum) {
@@ -388,7 +399,8 @@ TEST_F(RecoveryTest, DeclinedOrSavedPagesAreNeverReusedByTheNextAlbum) {
         SCOPED_TRACE(c.what);
         LastRun(c.ending);
         EXPECT_FALSE(NextRun(YesNoCancel::No));
-        EXPECT_EQ(port.questions, c.asked ? std::vector<std::string>{question} : std::vector<std::string>{});
+        EXPECT_EQ(port.questions,
+                  c.asked ? std::vector<std::string>{question} : std::vector<std::string>{});
         // Declined pages go; those of a saved album may stay (the album
         // file has them), but no page of either is read again.
         if (c.asked) {
@@ -420,17 +432,20 @@ TEST_F(RecoveryTest, RecoveredPagesKeepTheirAlbumsPackageAndTellWhatIsLeftOut) {
         ASSERT_TRUE(CreateImagePackage(quiet));
         ASSERT_TRUE(SaveAlbumFile());
         fs::remove(work.file("a.bmp.gone"));
-        fs::rename(work.file("a.bmp"), work.file("a.bmp.gone"));  // only the package has it now
+        fs::rename(work.file("a.bmp"), work.file("a.bmp.gone")); // only the package has it now
         Album.AlbumModified = true;
         RecordSession();
-        DiscardPageFiles("T0000002");  // a damaged page
+        DiscardPageFiles("T0000002"); // a damaged page
         if (!packageThere) fs::remove(Album.PackagePath());
         // The run is killed here.
 
         ASSERT_TRUE(NextRun(YesNoCancel::Yes));
-        EXPECT_EQ(port.questions, std::vector<std::string>{"The last run of Mountrix ended with unsaved changes to the "
-                                                           "album\n" + album + "\nRecover its 2 pages (1 page is "
-                                                           "damaged and left out) into a new album? No discards them."});
+        EXPECT_EQ(port.questions, std::vector<std::string>{
+                                      "The last run of Mountrix ended with unsaved changes to the "
+                                      "album\n" +
+                                      album +
+                                      "\nRecover its 2 pages (1 page is "
+                                      "damaged and left out) into a new album? No discards them."});
         ASSERT_EQ(Album.PageObjects.size(), 1u);
         TAlbumObject& mount = *Album.PageObjects[0];
         mount.LoadImage(mount.ImagePath);
@@ -445,7 +460,8 @@ TEST_F(RecoveryTest, RecoveredPagesKeepTheirAlbumsPackageAndTellWhatIsLeftOut) {
             // Saved under a name of its own, the album takes the package along.
             SetAlbumPath(work.file("albums/new.mxa"));
             ASSERT_TRUE(SaveAlbumFile());
-            EXPECT_EQ(ReadFileBytes(work.file("albums/new.mxi")), ReadFileBytes(work.file("albums/kept.mxi")));
+            EXPECT_EQ(ReadFileBytes(work.file("albums/new.mxi")),
+                      ReadFileBytes(work.file("albums/kept.mxi")));
         }
         EndSession();
         fs::rename(work.file("a.bmp.gone"), work.file("a.bmp"));

@@ -1,5 +1,4 @@
 #include "DocumentFixture.h"
-
 #include "core/TextFile.h"
 #include "document/PicturePackage.h"
 #include "platform/Canvas.h"
@@ -16,7 +15,8 @@ int HandleCount(const platform::Canvas& c, ColorRef ink) {
     int n = 0;
     for (int y = 0; y < c.Height(); ++y)
         for (int x = 0; x < c.Width(); ++x)
-            if (c.Pixel(x, y) == ink && (x == 0 || c.Pixel(x - 1, y) != ink) && (y == 0 || c.Pixel(x, y - 1) != ink))
+            if (c.Pixel(x, y) == ink && (x == 0 || c.Pixel(x - 1, y) != ink) &&
+                (y == 0 || c.Pixel(x, y - 1) != ink))
                 ++n;
     return n;
 }
@@ -29,13 +29,13 @@ TEST_F(HandlesTest, EightHandlesAroundTheOuterBoxInBufferPixels) {
     o->SetOuterTop(10);
     o->SetOuterWidth(20);
     o->SetOuterHeight(10);
-    ScreenMap.ViewOriginX = 5;  // the buffer starts 5 mm into the page
+    ScreenMap.ViewOriginX = 5; // the buffer starts 5 mm into the page
     auto canvas = platform::Canvas::CreateBitmap(200, 100);
     o->PaintHandles(*canvas);
     const int left = o->PixelRect.Left - RoundUp(5 * ScreenMap.PixelsPerMM), top = o->PixelRect.Top;
-    EXPECT_EQ(canvas->Pixel(left, top), Settings.AnchorColor);            // outline
-    EXPECT_EQ(canvas->Pixel(left + 2, top + 2), Settings.AnchorFill);     // fill
-    EXPECT_EQ(canvas->Pixel(left + 4, top + 4), Settings.AnchorColor);    // both end pixels covered
+    EXPECT_EQ(canvas->Pixel(left, top), Settings.AnchorColor);         // outline
+    EXPECT_EQ(canvas->Pixel(left + 2, top + 2), Settings.AnchorFill);  // fill
+    EXPECT_EQ(canvas->Pixel(left + 4, top + 4), Settings.AnchorColor); // both end pixels covered
     EXPECT_EQ(canvas->Pixel(left + 5, top + 5), clWhite);
     EXPECT_EQ(HandleCount(*canvas, Settings.AnchorColor), 8);
 
@@ -55,7 +55,8 @@ TEST_F(HandlesTest, HandlesKeepTheirSizeOnScreenAtEveryDevicePixelRatio) {
         o->SetOuterHeight(10);
         auto canvas = platform::Canvas::CreateBitmap(300, 200);
         o->PaintHandles(*canvas);
-        const int l = o->PixelRect.Left, t = o->PixelRect.Top, r = o->PixelRect.Right, b = o->PixelRect.Bottom;
+        const int l = o->PixelRect.Left, t = o->PixelRect.Top, r = o->PixelRect.Right,
+                  b = o->PixelRect.Bottom;
         EXPECT_EQ(HandleCount(*canvas, Settings.AnchorColor), 8) << ratio;
         // Corners flush with the object's pixels, `size` device pixels across.
         EXPECT_EQ(canvas->Pixel(l + size - 1, t + size - 1), Settings.AnchorColor) << ratio;
@@ -75,12 +76,12 @@ TEST_F(HandlesTest, ATinyObjectShowsNoHandlesAndANarrowOneFewer) {
     auto o = TAlbumObject::Create(okLine);
     o->SetOuterLeft(5);
     o->SetOuterTop(5);
-    o->SetOuterWidth(1);  // under five pixels
+    o->SetOuterWidth(1); // under five pixels
     o->SetOuterHeight(10);
     o->PaintHandles(*canvas);
     EXPECT_EQ(HandleCount(*canvas, Settings.AnchorColor), 0);
 
-    o->SetOuterWidth(1.5);  // six pixels: right and middle columns fall on the first
+    o->SetOuterWidth(1.5); // six pixels: right and middle columns fall on the first
     o->PaintHandles(*canvas);
     EXPECT_EQ(HandleCount(*canvas, Settings.AnchorColor), 3);
 }
@@ -107,9 +108,9 @@ TEST_F(PictureCacheTest, ReadsTheFileOnceAndForgetsAMissingOne) {
     EXPECT_EQ(o->CachedImage, path);
     WriteFileBytes(path, "BM-second");
     o->LoadImage(path);
-    EXPECT_EQ(o->ImageData, "BM-first");  // cached
+    EXPECT_EQ(o->ImageData, "BM-first"); // cached
 
-    o->SetImagePath(path);  // a new path drops the cache
+    o->SetImagePath(path); // a new path drops the cache
     EXPECT_TRUE(o->ImageData.empty());
     o->LoadImage(path);
     EXPECT_EQ(o->ImageData, "BM-second");
@@ -118,7 +119,7 @@ TEST_F(PictureCacheTest, ReadsTheFileOnceAndForgetsAMissingOne) {
     EXPECT_EQ(o->ImagePath, work.file("gone.bmp"));
     EXPECT_TRUE(o->ImageData.empty() && o->CachedImage.empty());
 
-    o->LoadImage(work.path());  // a folder is not a picture
+    o->LoadImage(work.path()); // a folder is not a picture
     EXPECT_TRUE(o->ImageData.empty() && o->CachedImage.empty());
 
     o->LoadImage(path);
@@ -130,7 +131,8 @@ TEST_F(PictureCacheTest, PackagedPicturesAreUnscrambledAndTrustedOnlyInsideThePa
     Album.AlbumFolder = work.path() + "/";
     Album.AlbumName = "album";
     std::string picture(60, '\0');
-    for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<char>('A' + i % 26);
+    for (size_t i = 0; i < picture.size(); ++i)
+        picture[i] = static_cast<char>('A' + i % 26);
     std::string stored = picture;
     ScramblePictureHead(stored);
     ASSERT_NE(stored.substr(0, 40), picture.substr(0, 40));
@@ -178,4 +180,4 @@ TEST_F(PictureCacheTest, AShortPictureIsScrambledOverItsWholeLength) {
     EXPECT_EQ(bytes, "BM12");
 }
 
-}  // namespace
+} // namespace

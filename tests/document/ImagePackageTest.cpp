@@ -33,7 +33,7 @@ public:
     std::string escAt;
     std::function<void(const std::string&)> onStatus;
     std::vector<std::string> statuses;
-    std::vector<bool> painting;  // every change, true = painting again
+    std::vector<bool> painting; // every change, true = painting again
 
 private:
     bool escPending = false;
@@ -78,9 +78,9 @@ protected:
     // page 3: the big picture. Saved as an album file; page 2 current.
     void MakeAlbum() {
         WritePages(Objects(PictureShape(Picture("small.bmp")), TAlbumObject::Create(okTextObject),
-                            PictureShape(Picture("small.bmp"), okDiamond)),
-                    Objects(TAlbumObject::Create(okTextObject)),
-                    Objects(PictureShape(Picture("big.bmp"), okCircle)));
+                           PictureShape(Picture("small.bmp"), okDiamond)),
+                   Objects(TAlbumObject::Create(okTextObject)),
+                   Objects(PictureShape(Picture("big.bmp"), okCircle)));
         Album.CurrentPage = 1;
         ASSERT_TRUE(LoadPage());
         ASSERT_TRUE(SaveAlbumFile());
@@ -90,7 +90,8 @@ protected:
     std::vector<std::pair<int, int>> References() {
         std::vector<std::pair<int, int>> refs;
         for (int page = 0; page < Album.PageCount; ++page)
-            for (const auto& o : StoredPage(page)) refs.emplace_back(o->PackageOffset, o->PackageLength);
+            for (const auto& o : StoredPage(page))
+                refs.emplace_back(o->PackageOffset, o->PackageLength);
         return refs;
     }
 
@@ -124,9 +125,9 @@ TEST_F(ImagePackageTest, CopiesEveryPictureInPageOrderAndTheObjectsReadThemBack)
     MakeAlbum();
     ASSERT_TRUE(Create());
     const int n = static_cast<int>(small.size()), m = static_cast<int>(big.size());
-    EXPECT_EQ(port.questions, (std::vector<std::string>{"Total images : 3 - Total bytes : " +
-                                                        std::to_string(2 * n + m) +
-                                                        " - Create package file now?"}));
+    EXPECT_EQ(port.questions, (std::vector<std::string>{
+                                  "Total images : 3 - Total bytes : " + std::to_string(2 * n + m) +
+                                  " - Create package file now?"}));
     EXPECT_EQ(port.messages, (std::vector<std::string>{"Image package created."}));
     EXPECT_EQ(References(), (std::vector<std::pair<int, int>>{
                                 {4, n}, {0, 0}, {4 + n, n}, {0, 0}, {4 + 2 * n, m}}));
@@ -165,7 +166,8 @@ TEST_F(ImagePackageTest, AnAlbumMovedWithItsPackageStillShowsItsPictures) {
     fs::rename(work.file("albums"), work.file("moved"));
     fs::remove_all(work.file("pictures"));
 
-    EXPECT_EQ(ShownPictures(work.file("moved/gb.mxa")), (std::vector<std::string>{small, small, big}));
+    EXPECT_EQ(ShownPictures(work.file("moved/gb.mxa")),
+              (std::vector<std::string>{small, small, big}));
 }
 
 TEST_F(ImagePackageTest, ARebuiltPackageReplacesTheOldOneOnlyTogetherWithItsAlbum) {
@@ -193,8 +195,8 @@ TEST_F(ImagePackageTest, AMissingPictureStopsTheCheckBeforeAnythingIsWritten) {
     fs::remove(Picture("big.bmp"));
     const auto files = PageFiles(work.path());
     EXPECT_FALSE(Create());
-    EXPECT_EQ(port.messages,
-              (std::vector<std::string>{"There is a broken link on page 3 - Operation cancelled."}));
+    EXPECT_EQ(port.messages, (std::vector<std::string>{
+                                 "There is a broken link on page 3 - Operation cancelled."}));
     EXPECT_TRUE(port.questions.empty());
     EXPECT_FALSE(fs::exists(Album.PackagePath()));
     EXPECT_EQ(PageFiles(work.path()), files);
@@ -209,8 +211,9 @@ TEST_F(ImagePackageTest, APictureGoneAfterTheCheckStopsTheBuildAndNothingRefersT
         if (text.starts_with("Building from page 1")) fs::remove(Picture("big.bmp"));
     };
     EXPECT_FALSE(Create());
-    EXPECT_EQ(port.messages, (std::vector<std::string>{"Unable to open the image file " +
-                                                       Picture("big.bmp") + " - Operation cancelled."}));
+    EXPECT_EQ(port.messages,
+              (std::vector<std::string>{"Unable to open the image file " + Picture("big.bmp") +
+                                        " - Operation cancelled."}));
     EXPECT_FALSE(fs::exists(PendingPackagePath(Album.PackagePath())));
     EXPECT_FALSE(fs::exists(ReplacingFile::TemporaryPath(PendingPackagePath(Album.PackagePath()))));
     EXPECT_EQ(PageFiles(work.path()), files);
@@ -245,7 +248,8 @@ TEST_F(ImagePackageTest, EscOrNoLeaveTheAlbumAndAnOlderPackageAsTheyWere) {
             EXPECT_EQ(PageFiles(work.path()), files);
             EXPECT_EQ(ReadFileBytes(Album.PackagePath()), package);
             EXPECT_FALSE(fs::exists(PendingPackagePath(Album.PackagePath())));
-            EXPECT_FALSE(fs::exists(ReplacingFile::TemporaryPath(PendingPackagePath(Album.PackagePath()))));
+            EXPECT_FALSE(
+                fs::exists(ReplacingFile::TemporaryPath(PendingPackagePath(Album.PackagePath()))));
             EXPECT_EQ(Album.CurrentPage, 1);
             EXPECT_FALSE(Album.AlbumModified);
         }
@@ -286,4 +290,4 @@ TEST_F(ImagePackageTest, DeletingRemovesEveryReferenceAndKeepsTheFile) {
     EXPECT_EQ(feedback.statuses.back(), "Checking page 3...");
 }
 
-}  // namespace
+} // namespace

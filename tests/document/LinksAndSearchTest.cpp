@@ -15,9 +15,9 @@ TEST_F(PageRangeTest, EmptyEndsMeanTheWholeAlbumAndEveryPageStaysInside) {
         const char* to;
         PageRange range;
     } cases[] = {
-        {"1", "4", {1, 4}}, {"", "", {1, 4}},   {"5", "3", {3, 3}}, {"2", "", {2, 4}},
-        {"", "3", {1, 3}},  {"0", "99", {1, 4}}, {"7", "", {4, 4}}, {"x", "-2", {1, 4}},
-        {"3", "0", {1, 1}},
+        {"1", "4", {1, 4}}, {"", "", {1, 4}},    {"5", "3", {3, 3}},
+        {"2", "", {2, 4}},  {"", "3", {1, 3}},   {"0", "99", {1, 4}},
+        {"7", "", {4, 4}},  {"x", "-2", {1, 4}}, {"3", "0", {1, 1}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadPageRange(c.from, c.to), c.range) << c.from << ".." << c.to;
@@ -31,9 +31,8 @@ protected:
         // Page 1: a present and a missing picture, a text object between.
         // Page 2: no pictures. Page 3: a missing one.
         WritePages(Objects(PictureShape(work.file("Penny Black.bmp")),
-                            TAlbumObject::Create(okTextObject), PictureShape("C:\\Old\\Stamp.bmp")),
-                    Objects(PictureShape("")),
-                    Objects(PictureShape("C:\\OLD\\Two.bmp", okCircle)));
+                           TAlbumObject::Create(okTextObject), PictureShape("C:\\Old\\Stamp.bmp")),
+                   Objects(PictureShape("")), Objects(PictureShape("C:\\OLD\\Two.bmp", okCircle)));
     }
 };
 
@@ -48,8 +47,7 @@ TEST_F(LinksTest, ListsLinksPageByPageAndRestoresTheShownPage) {
                                       {2, "/unsaved.bmp", false, 1},
                                       {3, "C:\\OLD\\Two.bmp", false, 0}};
     EXPECT_EQ(ListImageLinks(AllPages(), false), all);
-    EXPECT_EQ(ListImageLinks(AllPages(), true),
-              (std::vector<LinkRow>{all[1], all[2], all[3]}));
+    EXPECT_EQ(ListImageLinks(AllPages(), true), (std::vector<LinkRow>{all[1], all[2], all[3]}));
     EXPECT_EQ(ListImageLinks(ReadPageRange("2", "3"), true),
               (std::vector<LinkRow>{all[2], all[3]}));
 
@@ -68,7 +66,7 @@ TEST_F(LinksTest, AdjustedLinksFindThePlaceInAnyCaseAndKeepTheRestOfThePath) {
     } cases[] = {
         {"C:\\Old\\Stamp.bmp", "c:\\old", "", "\\Stamp.bmp"},
         {"C:\\Old\\Stamp.bmp", "c:\\old\\", "/home/Ann/Stamps/", "/home/Ann/Stamps/Stamp.bmp"},
-        {"/a/x/a/x.bmp", "/a/", "/b/", "/b/x/a/x.bmp"},  // the first place only
+        {"/a/x/a/x.bmp", "/a/", "/b/", "/b/x/a/x.bmp"}, // the first place only
         {"/pics/\u00C9T\u00C9.bmp", "\u00E9t\u00E9", "Summer", "/pics/Summer.bmp"},
         {"/pics/x.bmp", "/old/", "/new/", std::nullopt},
         {"/pics/x.bmp", "", "/new/", std::nullopt},
@@ -115,7 +113,8 @@ TEST_F(LinksTest, NothingChangesWithoutAListOrASearchText) {
 class SearchTest : public AlbumTest {
 protected:
     // A shape whose text block `block` holds the lines.
-    static std::unique_ptr<TAlbumObject> Captioned(size_t block, const std::vector<std::string>& lines) {
+    static std::unique_ptr<TAlbumObject> Captioned(size_t block,
+                                                   const std::vector<std::string>& lines) {
         auto shape = PictureShape("");
         shape->TextBlocks[block] = Block(JoinLineList(lines));
         return shape;
@@ -131,7 +130,8 @@ protected:
         return title;
     }
 
-    std::vector<SearchMatch> Find(const std::string& text, SearchLocations where = EverySearchLocation,
+    std::vector<SearchMatch> Find(const std::string& text,
+                                  SearchLocations where = EverySearchLocation,
                                   PageRange range = AllPages()) {
         return SearchAlbum(text, where, range);
     }
@@ -143,34 +143,36 @@ TEST_F(SearchTest, EachLocationIsFoundWithItsLabelOnceAndInOrder) {
     auto marked = PictureShape("");
     marked->Bookmark = "Mount page";
     auto line = TAlbumObject::Create(okLine);
-    line->Bookmark = "Mount";  // only shapes have bookmarks
+    line->Bookmark = "Mount"; // only shapes have bookmarks
     WritePages(Objects(Captioned(0, {"Mounts"}), Text("Hinge or MOUNT?"), std::move(both),
-                        std::move(marked), Captioned(1, {"Mountings"}), Captioned(2, {"", "mount"}),
-                        Captioned(3, {"Amount"}), std::move(line), Captioned(0, {"Stamps"})));
+                       std::move(marked), Captioned(1, {"Mountings"}), Captioned(2, {"", "mount"}),
+                       Captioned(3, {"Amount"}), std::move(line), Captioned(0, {"Stamps"})));
     Album.PageDesc.Titles[4].SubTitle = Block(JoinLineList({"Mounted mint"}));
     Album.PageObjects.push_back(Title(4));
-    Album.PageObjects.push_back(Title(2));  // an empty slot
+    Album.PageObjects.push_back(Title(2)); // an empty slot
     SavePage();
 
     const auto matches = Find("  Mount ");
     std::vector<std::pair<int, std::string>> found;
-    for (const auto& m : matches) found.emplace_back(m.Ref, FoundInLabel(m.FoundIn));
+    for (const auto& m : matches)
+        found.emplace_back(m.Ref, FoundInLabel(m.FoundIn));
     EXPECT_EQ(found, (std::vector<std::pair<int, std::string>>{{0, "Above Text"},
-                                                                {1, "Text Object"},
-                                                                {2, "Image Link"},
-                                                                {3, "Bookmark"},
-                                                                {4, "Below Text"},
-                                                                {5, "Inside Text"},
-                                                                {6, "Image Text"},
-                                                                {9, "Title Text"}}));
-    for (const auto& m : matches) EXPECT_EQ(m.Page, 1);
+                                                               {1, "Text Object"},
+                                                               {2, "Image Link"},
+                                                               {3, "Bookmark"},
+                                                               {4, "Below Text"},
+                                                               {5, "Inside Text"},
+                                                               {6, "Image Text"},
+                                                               {9, "Title Text"}}));
+    for (const auto& m : matches)
+        EXPECT_EQ(m.Page, 1);
 }
 
 TEST_F(SearchTest, OnlyTheChosenLocationsAndPagesAreSearched) {
     auto both = PictureShape("/stamps/mount.bmp");
     both->Bookmark = "mount";
     WritePages(Objects(Captioned(0, {"Mount"})), Objects(std::move(both), Text("mount")),
-                Objects(Captioned(3, {"mount"})));
+               Objects(Captioned(3, {"mount"})));
     SearchLocations bookmarks{};
     bookmarks[slBookmark] = true;
     SearchLocations texts{};
@@ -191,9 +193,10 @@ TEST_F(SearchTest, TextsAreSearchedAsStoredNeverAcrossLines) {
         const char* text;
         size_t found;
     } cases[] = {{"penny", 1}, {"penny black", 0}, {"pennyblack", 0}, {"\u00E9T\u00C9", 1},
-                 {"", 0},      {"   ", 0},          {"<penny>", 1},      {"T\u00E9 1900", 1},
-                 {"1900", 1},  {"ACK", 1},          {"blacks", 0}};
-    for (const auto& c : cases) EXPECT_EQ(Find(c.text).size(), c.found) << c.text;
+                 {"", 0},      {"   ", 0},         {"<penny>", 1},    {"T\u00E9 1900", 1},
+                 {"1900", 1},  {"ACK", 1},         {"blacks", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Find(c.text).size(), c.found) << c.text;
 }
 
-}  // namespace
+} // namespace

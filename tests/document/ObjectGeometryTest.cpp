@@ -1,5 +1,4 @@
 #include "DocumentFixture.h"
-
 #include "core/LineList.h"
 
 #include <cmath>
@@ -9,10 +8,12 @@ namespace {
 using GeometryTest = DocumentTest;
 
 // A shape with a frame of w x h at (20, 30), no texts, the given border.
-std::unique_ptr<TAlbumObject> Shape(int kind, int style, double outside, double w = 40, double h = 30) {
+std::unique_ptr<TAlbumObject> Shape(int kind, int style, double outside, double w = 40,
+                                    double h = 30) {
     Settings.ND_Outside = outside;
     Settings.ND_Inside = 0;
-    for (auto& t : Settings.ObjectText) t.Text.clear();
+    for (auto& t : Settings.ObjectText)
+        t.Text.clear();
     auto o = TAlbumObject::Create(kind);
     o->SetBorderStyle(style);
     o->SetFrameLeft(20);
@@ -45,7 +46,7 @@ TEST_F(GeometryTest, SlantedShapesKeepTheBandThicknessAtRightAngles) {
         {okCircle, 1, 1, 1},
     };
     for (const auto& c : cases) {
-        auto o = Shape(c.kind, 2, 1);  // a hairline style widened to the 1 mm outside space
+        auto o = Shape(c.kind, 2, 1); // a hairline style widened to the 1 mm outside space
         EXPECT_DOUBLE_EQ(o->BorderRec.Width, 1) << c.kind;
         EXPECT_DOUBLE_EQ(o->SideInset, c.side) << c.kind;
         EXPECT_DOUBLE_EQ(o->TopInset, c.top) << c.kind;
@@ -63,7 +64,7 @@ TEST_F(GeometryTest, StyleZeroHasNoBandWhateverTheWidth) {
 }
 
 TEST_F(GeometryTest, OuterSettersKeepAFrameOfAtLeastFiveMillimetres) {
-    auto o = Shape(okRectangle, 2, 2);  // SideInset 2
+    auto o = Shape(okRectangle, 2, 2); // SideInset 2
     ASSERT_DOUBLE_EQ(o->SideInset, 2);
     o->SetOuterWidth(8);
     EXPECT_DOUBLE_EQ(o->FrameWidth, 40);
@@ -72,11 +73,11 @@ TEST_F(GeometryTest, OuterSettersKeepAFrameOfAtLeastFiveMillimetres) {
     EXPECT_DOUBLE_EQ(o->OuterWidth, 9);
     o->SetOuterHeight(8.99);
     EXPECT_DOUBLE_EQ(o->FrameHeight, 30);
-    o->SetOuterHeight(9.004);  // rounded to 9.00 first
+    o->SetOuterHeight(9.004); // rounded to 9.00 first
     EXPECT_DOUBLE_EQ(o->FrameHeight, 5);
 
     auto line = TAlbumObject::Create(okLine);
-    line->SetOuterWidth(2);  // other kinds take any size
+    line->SetOuterWidth(2); // other kinds take any size
     EXPECT_DOUBLE_EQ(line->FrameWidth, 2);
 }
 
@@ -122,7 +123,7 @@ TEST_F(GeometryTest, PictureAreaShrinksForTheInsideTextAndVanishesBelowFiveMilli
     EXPECT_DOUBLE_EQ(o->PictureLeft, Round2((o->OuterWidth - 18) / 2));
 
     auto narrow = Shape(okRectangle, 0, 0, 8, 30);
-    narrow->SetInsideSpace(2);  // 4 mm of picture width
+    narrow->SetInsideSpace(2); // 4 mm of picture width
     narrow->ImagePath = "stamp.bmp";
     narrow->Layout();
     EXPECT_EQ(narrow->PictureWidth, 0);
@@ -147,8 +148,7 @@ TEST_F(GeometryTest, TextHeightsAreMeasuredAtThreeHundredDpiWhateverTheZoom) {
         EXPECT_DOUBLE_EQ(o->BelowHeight, ExpectedBlockHeight(3, 8) + o->BelowGap);
         EXPECT_DOUBLE_EQ(o->InsideHeight, ExpectedBlockHeight(1, 7));
         EXPECT_DOUBLE_EQ(o->OverHeight, ExpectedBlockHeight(2, 9));
-        EXPECT_DOUBLE_EQ(o->OuterHeight,
-                         Round2(30 + 2 * 0.59 + o->AboveHeight + o->BelowHeight));
+        EXPECT_DOUBLE_EQ(o->OuterHeight, Round2(30 + 2 * 0.59 + o->AboveHeight + o->BelowHeight));
         EXPECT_DOUBLE_EQ(o->OuterTop, Round2(30 - 0.59 - o->AboveHeight));
     }
 }
@@ -173,7 +173,7 @@ TEST_F(GeometryTest, PixelRectRoundsPositionAndExtentOnTheirOwn) {
     o->SetOuterWidth(20);
     o->SetOuterHeight(5);
     EXPECT_EQ(o->PixelRect.Left, 39);
-    EXPECT_EQ(o->PixelRect.Right, 115);  // not RoundUp(30.1 mm) = 114
+    EXPECT_EQ(o->PixelRect.Right, 115); // not RoundUp(30.1 mm) = 114
 }
 
 TEST_F(GeometryTest, CreateTakesTheDefaultsOfItsKind) {
@@ -194,7 +194,7 @@ TEST_F(GeometryTest, CreateTakesTheDefaultsOfItsKind) {
     EXPECT_EQ(text->TextBlob.Text, "<New Text Object>\t");
     EXPECT_EQ(text->BorderRec.Style, 0);
     auto line = TAlbumObject::Create(okLine);
-    EXPECT_DOUBLE_EQ(line->BorderRec.Width, 0.25);  // from the line styles
+    EXPECT_DOUBLE_EQ(line->BorderRec.Width, 0.25); // from the line styles
 }
 
 TEST_F(GeometryTest, AssignToCopiesStoredAndDerivedFieldsOnly) {
@@ -246,4 +246,4 @@ TEST_F(GeometryTest, AStyleIndexOutsideTheTableMeansNoBand) {
     EXPECT_EQ(o->SideInset, 0);
 }
 
-}  // namespace
+} // namespace

@@ -288,8 +288,8 @@ TEST_F(PageStoreTest, AnUnwritablePageIsReportedAndKeptWithItsOldFiles) {
     };
     struct Case {
         const char* what;
-        std::string temporary;  // a folder in the way of this file's temporary file
-        rlim_t room;            // largest file size
+        std::string temporary; // a folder in the way of this file's temporary file
+        rlim_t room;           // largest file size
         std::string message;
     } cases[] = {
         {"the descriptor cannot be made", "T0000000.PAG", RLIM_INFINITY, failure("T0000000.PAG")},
@@ -299,12 +299,14 @@ TEST_F(PageStoreTest, AnUnwritablePageIsReportedAndKeptWithItsOldFiles) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         port.messages.clear();
-        if (!c.temporary.empty()) std::filesystem::create_directory(ReplacingFile::TemporaryPath(DataFile(c.temporary)));
+        if (!c.temporary.empty())
+            std::filesystem::create_directory(ReplacingFile::TemporaryPath(DataFile(c.temporary)));
         {
             FileSizeLimit limit(c.room);
             EXPECT_FALSE(SavePage());
         }
-        if (!c.temporary.empty()) std::filesystem::remove(ReplacingFile::TemporaryPath(DataFile(c.temporary)));
+        if (!c.temporary.empty())
+            std::filesystem::remove(ReplacingFile::TemporaryPath(DataFile(c.temporary)));
         EXPECT_EQ(port.messages, std::vector<std::string>{c.message});
         EXPECT_EQ(port.terminations, 0);
         EXPECT_FALSE(Album.FatalError);

@@ -1,5 +1,4 @@
 #include "DocumentFixture.h"
-
 #include "core/LineList.h"
 #include "document/PageTokens.h"
 #include "document/TextObjectMeasure.h"
@@ -17,21 +16,22 @@ TEST_F(TokensTest, PageTokensAndTheirFailures) {
     const std::pair<const char*, const char*> cases[] = {
         {"Page ~PAGE~ of ~PAGES~", "Page 3 of 7"},
         {"~Page~", "3"},
-        {"a ~ b", "a ~ b"},            // single tilde
-        {"a ~~ b ~PAGE~", "a ~~ b ~PAGE~"},  // empty token: unchanged
-        {"x~stamp~y", "xy"},           // unknown token vanishes
+        {"a ~ b", "a ~ b"},                 // single tilde
+        {"a ~~ b ~PAGE~", "a ~~ b ~PAGE~"}, // empty token: unchanged
+        {"x~stamp~y", "xy"},                // unknown token vanishes
         {"~", "~"},
         {"no tokens", "no tokens"},
         {"~PAGE~~PAGES~", "37"},
     };
-    for (auto [in, out] : cases) EXPECT_EQ(SubstituteTokens(in), out) << in;
+    for (auto [in, out] : cases)
+        EXPECT_EQ(SubstituteTokens(in), out) << in;
 }
 
 TEST_F(TokensTest, TheScreenKeepsTheFirstDateButPrintingTakesTheCurrentOne) {
     ClearTokenCaches();
     const std::string first = SubstituteTokens("~DATE~");
     ASSERT_FALSE(first.empty());
-    DateCache = "31/12/1999";  // as if the program had run past midnight
+    DateCache = "31/12/1999"; // as if the program had run past midnight
     EXPECT_EQ(SubstituteTokens("~date~"), "31/12/1999");
     DeviceRendering = true;
     EXPECT_EQ(SubstituteTokens("~date~"), first);
@@ -49,7 +49,7 @@ TEST_F(TextObjectTest, MeasuresAlongOrAcrossTheWritingDirection) {
     o->TextBlob.Name = "Arial";
     o->TextBlob.Text = JoinLineList({"Great Britain", "Queen Victoria", "1840-1901"});
     auto& canvas = MeasuringCanvas();
-    const double cell = std::trunc(12 / 72.0 * 300) * 1;  // 50 px at 300 dpi
+    const double cell = std::trunc(12 / 72.0 * 300) * 1; // 50 px at 300 dpi
     const double stack = Round2(3 * cell * 25.4 / 300);
     for (int orient : {0, 90, 180, 270}) {
         o->TextBlob.Orient = orient;
@@ -63,4 +63,4 @@ TEST_F(TextObjectTest, MeasuresAlongOrAcrossTheWritingDirection) {
     }
 }
 
-}  // namespace
+} // namespace

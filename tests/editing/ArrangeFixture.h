@@ -1,9 +1,9 @@
 #pragma once
 
 #include "AlbumTestSupport.h"
+#include "SessionWindow.h"
 #include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
-#include "SessionWindow.h"
 
 #include <vector>
 

@@ -81,7 +81,7 @@ TEST_F(ClipboardCommandsTest, EachUndoTakesBackOneCommand) {
     BTOF4Click();
     EXPECT_EQ(Album.PageObjects.back().get(), &a);
 
-    mmUndoClick();  // the drawing order only
+    mmUndoClick(); // the drawing order only
     EXPECT_EQ(Tops(), (std::vector<double>{20, 30}));
     EXPECT_EQ(Lefts(), (std::vector<double>{30, 60}));
     EXPECT_TRUE(Album.PageObjects[0]->Selected);

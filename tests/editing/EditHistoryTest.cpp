@@ -74,7 +74,8 @@ protected:
         for (int page = 0; page < 3; ++page) {
             Album.CurrentPage = page;
             FreePageObjects();
-            for (int k = 0; k < page + 2; ++k) Add(okRectangle, 20 + 40 * k, 30);
+            for (int k = 0; k < page + 2; ++k)
+                Add(okRectangle, 20 + 40 * k, 30);
             TAlbumObject& text = Add(okTextObject, 20, 100);
             text.SetBlobText("<Page " + std::to_string(page + 1) + ">\t");
             ASSERT_TRUE(SavePage());
@@ -97,7 +98,8 @@ protected:
     }
 
     static void Select(std::initializer_list<int> indexes) {
-        for (auto& object : Album.PageObjects) object->SetSelected(false);
+        for (auto& object : Album.PageObjects)
+            object->SetSelected(false);
         Editing.ReferenceObject = nullptr;
         for (int i : indexes) {
             TAlbumObject& object = *Album.PageObjects[static_cast<std::size_t>(i)];
@@ -134,7 +136,7 @@ protected:
 
 struct Command {
     std::string name;
-    std::function<void()> prepare;  // selection and the like, not an edit
+    std::function<void()> prepare; // selection and the like, not an edit
     std::function<void()> run;
 };
 
@@ -143,19 +145,34 @@ struct Command {
 TEST_F(EditHistoryTest, EveryCommandIsUndoneAndRedoneExactly) {
     const std::vector<Command> commands = {
         {"Delete", [] { Select({1}); }, [] { MP1DeleteClick(); }},
-        {"Cut", [] { Select({0, 2}); }, [] { mmCopyClick(1); }},
+        {"Cut",
+         [] {
+             Select({0, 2});
+         },
+         [] { mmCopyClick(1); }},
         {"Bring to Front", [] { Select({0}); }, [] { BTOF4Click(); }},
         {"Send to Back", [] { Select({2}); }, [] { STOB4Click(); }},
-        {"Group", [] { Select({0, 1}); }, [] { mmGroupClick(); }},
+        {"Group",
+         [] {
+             Select({0, 1});
+         },
+         [] { mmGroupClick(); }},
         {"Un-group All",
          [] {
              Album.PageObjects[0]->SetGroupId(3);
              Album.PageObjects[1]->SetGroupId(3);
          },
          [] { mmUngroupAllClick(); }},
-        {"Selection Locks", [] { Select({1}); }, [] { ApplySelectionLocks({"NNNNNNN", true, true}); }},
+        {"Selection Locks", [] { Select({1}); },
+         [] {
+             ApplySelectionLocks({"NNNNNNN", true, true});
+         }},
         {"Nudge", [] { Select({1}); }, [] { Nud1Click(5); }},
-        {"Align", [] { Select({1, 0}); }, [] { tbAlign2Click(atPageBottom); }},
+        {"Align",
+         [] {
+             Select({1, 0});
+         },
+         [] { tbAlign2Click(atPageBottom); }},
         {"Same Height",
          [] {
              Album.PageObjects[1]->SetFrameHeight(40);
@@ -171,7 +188,11 @@ TEST_F(EditHistoryTest, EveryCommandIsUndoneAndRedoneExactly) {
              scratch.SetFillColor(0x00FF00);
              ApplyProperties(scratch);
          }},
-        {"Arrange in Rows", [] { Select({0, 1}); }, [] { ArrangeInRows(); }},
+        {"Arrange in Rows",
+         [] {
+             Select({0, 1});
+         },
+         [] { ArrangeInRows(); }},
         {"Page Setup", [] {},
          [] {
              str_pagedesc desc = Album.PageDesc;
@@ -188,7 +209,10 @@ TEST_F(EditHistoryTest, EveryCommandIsUndoneAndRedoneExactly) {
          [] { mmPagePasteClick(); }},
         {"Insert Page", [] { SwitchToPage(1); }, [] { mmInsBeforeClick(ipAfterCurrent); }},
         {"Delete Page", [] { SwitchToPage(1); }, [] { mmDeletePageClick(); }},
-        {"Reorganize Pages", [] {}, [] { ApplyPageOrder({2, 0, 1}); }},
+        {"Reorganize Pages", [] {},
+         [] {
+             ApplyPageOrder({2, 0, 1});
+         }},
         {"Album Properties", [] {},
          [] {
              TEditScope scope("Album Properties");
@@ -228,13 +252,13 @@ TEST_F(EditHistoryTest, EveryCommandIsUndoneAndRedoneExactly) {
 TEST_F(EditHistoryTest, StepsOnSeveralPagesAreTakenBackWhereTheyWereMade) {
     std::vector<AlbumShot> shots{Shot()};
     Select({1});
-    Nud1Click(8);  // page 1
+    Nud1Click(8); // page 1
     shots.push_back(Shot());
     SwitchToPage(2);
     Select({0, 3});
-    MP1DeleteClick();  // page 3
+    MP1DeleteClick(); // page 3
     shots.push_back(Shot());
-    mmInsBeforeClick(ipAfterCurrent);  // a fourth page after the third
+    mmInsBeforeClick(ipAfterCurrent); // a fourth page after the third
     shots.push_back(Shot());
     SwitchToPage(0);
 
@@ -257,7 +281,7 @@ TEST_F(EditHistoryTest, ANewCommandAfterUndoDropsTheRedoStepsAndTheirPages) {
     mmInsBeforeClick(ipAtEnd);
     const std::string inserted = Album.PageNames.back();
     mmUndoClick();
-    EXPECT_TRUE(FilesOf(inserted));  // Redo brings it back
+    EXPECT_TRUE(FilesOf(inserted)); // Redo brings it back
     EXPECT_EQ(History().RedoCaption(), "Redo Insert Page");
 
     Select({0});
@@ -289,7 +313,7 @@ TEST_F(EditHistoryTest, ADeletedPageKeepsItsFilesAndItsNameWhileTheHistoryNamesI
 TEST_F(EditHistoryTest, TheAlbumIsUnmodifiedExactlyAtTheSavedStep) {
     Select({0});
     Nud1Click(5);
-    History().MarkSaved();  // as saving does
+    History().MarkSaved(); // as saving does
     Album.AlbumModified = false;
     MP1DeleteClick();
     EXPECT_TRUE(Album.AlbumModified);
@@ -311,7 +335,8 @@ TEST_F(EditHistoryTest, TheAlbumIsUnmodifiedExactlyAtTheSavedStep) {
 TEST_F(EditHistoryTest, ARunOfNudgesOfOneSelectionIsOneStep) {
     const AlbumShot before = Shot();
     Select({0});
-    for (int k = 0; k < 4; ++k) Nud1Click(5);
+    for (int k = 0; k < 4; ++k)
+        Nud1Click(5);
     EXPECT_EQ(History().Steps(), 1u);
     Select({1});
     Nud1Click(7);
@@ -355,8 +380,9 @@ TEST(EditHistoryBoundsTest, OldestStepsGoFirstToKeepUnderTheBounds) {
     EXPECT_EQ(counted.NextUndo()->Name, "1999");
     EXPECT_LE(weighed.Bytes(), 120 * oneStep);
     EXPECT_GE(weighed.Steps(), 100u);
-    for (std::size_t k = 1; k < weighed.Steps(); ++k) weighed.StepBack();
+    for (std::size_t k = 1; k < weighed.Steps(); ++k)
+        weighed.StepBack();
     EXPECT_EQ(weighed.NextUndo()->Name, std::to_string(2000 - weighed.Steps()));
 }
 
-}  // namespace
+} // namespace

@@ -25,8 +25,8 @@ protected:
 
     // A selected shape or line with the given frame; the first selected
     // object becomes the reference.
-    TAlbumObject& Add(int kind, double left, double top, double width, double height, bool selected = true,
-                      int group = -1) {
+    TAlbumObject& Add(int kind, double left, double top, double width, double height,
+                      bool selected = true, int group = -1) {
         auto object = TAlbumObject::Create(kind);
         object->SetFrameLeft(left);
         object->SetFrameTop(top);
@@ -41,8 +41,10 @@ protected:
         if (selected && !Editing.ReferenceObject) Editing.ReferenceObject = &added;
         return added;
     }
-    TAlbumObject& AddLine(bool vertical, double left, double top, double length, bool selected = true) {
-        TAlbumObject& line = Add(okLine, left, top, vertical ? 5 : length, vertical ? length : 5, selected);
+    TAlbumObject& AddLine(bool vertical, double left, double top, double length,
+                          bool selected = true) {
+        TAlbumObject& line =
+            Add(okLine, left, top, vertical ? 5 : length, vertical ? length : 5, selected);
         line.SetSubKind(vertical ? 2 : 0);
         return line;
     }

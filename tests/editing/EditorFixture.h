@@ -1,10 +1,10 @@
 #pragma once
 
 #include "DocumentFixture.h"
+#include "SessionWindow.h"
 #include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
 #include "editing/MouseEditor.h"
-#include "SessionWindow.h"
 #include "render/PageView.h"
 #include "support/ScriptedUserPort.h"
 
@@ -14,12 +14,16 @@
 // What the editor asked of the window, for the tests to read.
 class RecordingWindow : public SessionWindow {
 public:
-    void UpdateBoxSize(double x, double y, double w, double h) override { Box = {x, y, x + w, y + h}; }
+    void UpdateBoxSize(double x, double y, double w, double h) override {
+        Box = {x, y, x + w, y + h};
+    }
     void SetAMod(bool modified) override { Modified = modified; }
     void ShowPopup(int popup, double, double) override { Popup = popup; }
     void SetPageCursor(int cursor) override { Cursor = cursor; }
     // The text object dialog's part: OK unless a test scripts it.
-    bool EditNewTextObject(TAlbumObject& object) override { return EditText ? EditText(object) : true; }
+    bool EditNewTextObject(TAlbumObject& object) override {
+        return EditText ? EditText(object) : true;
+    }
     std::function<bool(TAlbumObject&)> EditText;
     RealRect Box{-1, -1, -1, -1};
     bool Modified = false;
@@ -73,7 +77,8 @@ protected:
     // One press, moves through the points, release at the last, in mm.
     void Drag(std::vector<RealPoint> points, KeyState keys = {}) {
         editor.FormMouseDown(MouseButton::Left, keys, At(points.front().X, points.front().Y));
-        for (size_t i = 1; i < points.size(); ++i) editor.FormMouseMove(keys, At(points[i].X, points[i].Y));
+        for (size_t i = 1; i < points.size(); ++i)
+            editor.FormMouseMove(keys, At(points[i].X, points[i].Y));
         editor.FormMouseUp(MouseButton::Left, keys, At(points.back().X, points.back().Y));
     }
     void Click(double x, double y, KeyState keys = {}) { Drag({{x, y}}, keys); }

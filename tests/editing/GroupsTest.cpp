@@ -44,7 +44,8 @@ TEST_F(GroupsTest, SelectionUnitsCountAGroupOnce) {
     Add(okRectangle, 130, 10, 5, false);
     EXPECT_EQ(GetTotalGroups(), 2);
     EXPECT_TRUE(GroupsExist());
-    for (const auto& object : Album.PageObjects) EXPECT_FALSE(object->Dirty);
+    for (const auto& object : Album.PageObjects)
+        EXPECT_FALSE(object->Dirty);
 }
 
 TEST_F(GroupsTest, GroupBoxSpansItsMembers) {
@@ -65,8 +66,9 @@ TEST_F(GroupsTest, ClassLocksFollowTheirLetters) {
         int kind;
         int letter;
     };
-    for (const Case c : {Case{okRectangle, 0}, Case{okDiamond, 1}, Case{okTriangle, 2},
-                         Case{okInvertedTriangle, 3}, Case{okCircle, 4}, Case{okLine, 5}, Case{okTextObject, 6}}) {
+    for (const Case c :
+         {Case{okRectangle, 0}, Case{okDiamond, 1}, Case{okTriangle, 2},
+          Case{okInvertedTriangle, 3}, Case{okCircle, 4}, Case{okLine, 5}, Case{okTextObject, 6}}) {
         SCOPED_TRACE(c.kind);
         auto object = TAlbumObject::Create(c.kind);
         Editing.KindLocks = "NNNNNNN";
@@ -94,4 +96,4 @@ TEST_F(GroupsTest, CopyKeepsTheSmallestLeftAndTopSeparately) {
     EXPECT_FALSE(ObjectClipboard.ClipboardObjects[0]->Selected);
 }
 
-}  // namespace
+} // namespace

@@ -82,9 +82,12 @@ TEST(MenuStateTest, EveryClipboardSelectionAndPageItemFollowsItsRule) {
 
 TEST(MenuStateTest, UndoViewAndZoomGroups) {
     EXPECT_EQ(MenuStates("UNDO", With([](MenuInputs& in) { in.UndoAvailable = true; })),
-              (std::vector<MenuItemState>{
-                  {"tbUndo", false, true}, {"mmUndo", false, true}, {"tbRedo", false, false}, {"mmRedo", false, false}}));
-    EXPECT_EQ(StateOf("UNDO", With([](MenuInputs& in) { in.RedoAvailable = true; }), "mmRedo"), true);
+              (std::vector<MenuItemState>{{"tbUndo", false, true},
+                                          {"mmUndo", false, true},
+                                          {"tbRedo", false, false},
+                                          {"mmRedo", false, false}}));
+    EXPECT_EQ(StateOf("UNDO", With([](MenuInputs& in) { in.RedoAvailable = true; }), "mmRedo"),
+              true);
     EXPECT_EQ(StateOf("UNDO", MenuInputs{}, "mmUndo"), false);
 
     const MenuInputs view = With([](MenuInputs& in) {

@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
-#include "editing/ObjectClipboard.h"
 #include "config/Settings.h"
+#include "editing/ObjectClipboard.h"
 #include "editing/PageEdits.h"
 #include "editing/PageGeometry.h"
 #include "editing/Selection.h"
@@ -23,7 +23,11 @@ protected:
                                  double(Px(o.OuterTop + o.OuterHeight) - 1)};
         auto press = [this](WindowPoint p) { editor.FormMouseDown(MouseButton::Left, {}, p); };
         return {
-            {MouseState::Placing, [this, press] { editor.tbSquareClick(0); press(At(100, 80)); }},
+            {MouseState::Placing,
+             [this, press] {
+                 editor.tbSquareClick(0);
+                 press(At(100, 80));
+             }},
             {MouseState::Moving, [press] { press(At(60, 55)); }},
             {MouseState::Resizing,
              [this, press, corner] {
@@ -45,7 +49,7 @@ TEST_F(MouseEditorTest, ToolClickOnAnObjectSelectsItAndPlacesNothing) {
     EXPECT_TRUE(mount.Selected);
     EXPECT_EQ(Editing.ReferenceObject, &mount);
     EXPECT_EQ(tools.Mode(), tmNone);
-    EXPECT_DOUBLE_EQ(mount.OuterLeft, 50);  // no movement, no undo point
+    EXPECT_DOUBLE_EQ(mount.OuterLeft, 50); // no movement, no undo point
     EXPECT_FALSE(CurrentHistory().CanUndo());
 }
 
@@ -65,11 +69,11 @@ TEST_F(MouseEditorTest, MovesGoByWholeGridStepsAndCarryTheRest) {
     Settings.GridSpacing = 5;
     TAlbumObject& mount = Add(okRectangle, 50, 50);
     editor.FormMouseDown(MouseButton::Left, {}, At(60, 55));
-    editor.FormMouseMove({}, At(62, 55));  // 0.4 steps
+    editor.FormMouseMove({}, At(62, 55)); // 0.4 steps
     EXPECT_DOUBLE_EQ(editor.DragBox().Left, 50);
-    editor.FormMouseMove({}, At(66, 55));  // 1.2 steps from the press
+    editor.FormMouseMove({}, At(66, 55)); // 1.2 steps from the press
     EXPECT_DOUBLE_EQ(editor.DragBox().Left, 55);
-    editor.FormMouseMove({}, At(69, 55));  // the carried 1 mm plus 3 make 0.8 steps
+    editor.FormMouseMove({}, At(69, 55)); // the carried 1 mm plus 3 make 0.8 steps
     EXPECT_DOUBLE_EQ(editor.DragBox().Left, 55);
     EXPECT_TRUE(editor.FrameOutline());
     editor.FormMouseUp(MouseButton::Left, {}, At(69, 55));
@@ -89,7 +93,7 @@ TEST_F(MouseEditorTest, PressAndReleaseInPlaceChangesNothing) {
 }
 
 TEST_F(MouseEditorTest, ContentEdgeStopsOnlyTheAxisThatWouldCrossIt) {
-    TAlbumObject& mount = Add(okRectangle, 150, 50);  // right edge on 170
+    TAlbumObject& mount = Add(okRectangle, 150, 50); // right edge on 170
     Drag({{160, 55}, {168, 65}});
     EXPECT_DOUBLE_EQ(mount.OuterLeft, 150);
     EXPECT_DOUBLE_EQ(mount.OuterTop, 60);
@@ -135,7 +139,8 @@ TEST_P(ResizeFloorTest, LeftHandleStopsShortOfTheRightEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ResizeFloorTest,
-                         ::testing::Values(ResizeCase{okRectangle, 5}, ResizeCase{okTextObject, 0.1}));
+                         ::testing::Values(ResizeCase{okRectangle, 5},
+                                           ResizeCase{okTextObject, 0.1}));
 
 TEST_F(MouseEditorTest, ResizeByTheCornerHandleSetsTheNewBox) {
     TAlbumObject& o = Add(okRectangle, 50, 50, 30, 20);
@@ -229,7 +234,8 @@ TEST_F(MouseEditorTest, DragPlacedObjectsBelowFiveMillimetresAreDropped) {
         if (c.kept) {
             EXPECT_DOUBLE_EQ(Album.PageObjects[0]->FrameWidth, c.width);
         }
-        EXPECT_EQ(CurrentHistory().CanUndo(), c.kept);  // a placed object is a step, a dropped one none
+        EXPECT_EQ(CurrentHistory().CanUndo(),
+                  c.kept); // a placed object is a step, a dropped one none
     }
 }
 
@@ -261,7 +267,7 @@ TEST_F(MouseEditorTest, AStraightDragDrawsALine) {
     struct Case {
         int tag;
         RealPoint from, to;
-        RealRect box;  // outer box expected
+        RealRect box; // outer box expected
     };
     for (const Case& c : {Case{6, {40, 40}, {100, 40}, {40, 40, 100, 45}},
                           Case{7, {60, 30}, {60, 90}, {60, 30, 65, 90}},
@@ -273,7 +279,8 @@ TEST_F(MouseEditorTest, AStraightDragDrawsALine) {
         ASSERT_EQ(Album.ObjectCount, 1) << c.tag << " " << c.from.Y;
         const TAlbumObject& line = *Album.PageObjects[0];
         EXPECT_TRUE(EqualRealRect(OuterBox(line), c.box))
-            << line.OuterLeft << " " << line.OuterTop << " " << line.OuterWidth << " " << line.OuterHeight;
+            << line.OuterLeft << " " << line.OuterTop << " " << line.OuterWidth << " "
+            << line.OuterHeight;
         EXPECT_TRUE(line.Selected);
     }
     // Shorter than 5 mm along the line is still too short.
@@ -353,7 +360,8 @@ TEST_F(MouseEditorTest, ATextObjectResizedByItsHandleTakesAFontSize) {
     const double width = text.OuterWidth;
     auto dragCornerTo = [&](double x, double y) {
         Click(text.OuterLeft + 1, text.OuterTop + 1);
-        const int cx = Px(text.OuterLeft + text.OuterWidth) - 1, cy = Px(text.OuterTop + text.OuterHeight) - 1;
+        const int cx = Px(text.OuterLeft + text.OuterWidth) - 1,
+                  cy = Px(text.OuterTop + text.OuterHeight) - 1;
         editor.FormMouseMove({}, {double(cx), double(cy)});
         ASSERT_EQ(editor.HandleUnderPointer(), 8);
         editor.FormMouseDown(MouseButton::Left, {}, {double(cx), double(cy)});
@@ -401,7 +409,7 @@ TEST_F(MouseEditorTest, RubberBandSkipsLockedObjectsThatAClickStillSelects) {
     EXPECT_TRUE(mount.Selected);
     EXPECT_FALSE(line.Selected);
     EXPECT_FALSE(held.Selected);
-    EXPECT_TRUE(outside.Selected);  // Shift keeps what lay outside
+    EXPECT_TRUE(outside.Selected); // Shift keeps what lay outside
     Click(50, 42);
     EXPECT_TRUE(line.Selected);
     EXPECT_EQ(Album.SelectedCount, 1);
@@ -449,7 +457,7 @@ TEST_F(MouseEditorTest, APlainClickOnOneOfSeveralSelectedTakesItAlone) {
     Click(45, 55);
     EXPECT_TRUE(a.Selected && b.Selected);
     EXPECT_FALSE(c.Selected);
-    Click(75, 55);  // the group alone is one unit: it stays as it is
+    Click(75, 55); // the group alone is one unit: it stays as it is
     EXPECT_EQ(Album.SelectedCount, 2);
 }
 
@@ -458,7 +466,8 @@ TEST_F(MouseEditorTest, APlainClickOnOneOfSeveralSelectedTakesItAlone) {
 TEST_F(MouseEditorTest, AStaleHandleResizesNothing) {
     TAlbumObject& o = Add(okRectangle, 50, 50, 30, 20);
     Click(60, 55);
-    const WindowPoint handle{double(Px(o.OuterLeft + o.OuterWidth) - 1), double(Px(o.OuterTop + o.OuterHeight) - 1)};
+    const WindowPoint handle{double(Px(o.OuterLeft + o.OuterWidth) - 1),
+                             double(Px(o.OuterTop + o.OuterHeight) - 1)};
     editor.FormMouseMove({}, handle);
     ASSERT_EQ(editor.HandleUnderPointer(), 8);
     DeselectOthers(view, nullptr);
@@ -636,4 +645,4 @@ TEST_F(MouseEditorTest, PasteWithAnEmptyClipboardKeepsTheTool) {
     EXPECT_EQ(tools.Mode(), 2);
 }
 
-}  // namespace
+} // namespace

@@ -1,14 +1,14 @@
 #include "editing/PageCommands.h"
 
 #include "AlbumTestSupport.h"
+#include "SessionWindow.h"
 #include "document/PageList.h"
 #include "document/PageStore.h"
+#include "editing/ClipboardCommands.h"
 #include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
-#include "editing/PageCopy.h"
 #include "editing/MenuState.h"
-#include "editing/ClipboardCommands.h"
-#include "SessionWindow.h"
+#include "editing/PageCopy.h"
 
 #include <filesystem>
 
@@ -42,7 +42,8 @@ protected:
 
     void MakeAlbum(int pages, int current) {
         written = RandomPages(11).MakeAlbum(pages, 3);
-        for (int i = 0; i < pages; ++i) original[Album.PageNames[static_cast<size_t>(i)]] = i;
+        for (int i = 0; i < pages; ++i)
+            original[Album.PageNames[static_cast<size_t>(i)]] = i;
         Album.CurrentPage = current;
         ASSERT_TRUE(LoadPage());
         Album.AlbumModified = false;
@@ -50,7 +51,8 @@ protected:
     // The original (0-based) page numbers in album order.
     std::vector<int> Order() const {
         std::vector<int> order;
-        for (const auto& name : Album.PageNames) order.push_back(original.count(name) ? original.at(name) : -1);
+        for (const auto& name : Album.PageNames)
+            order.push_back(original.count(name) ? original.at(name) : -1);
         return order;
     }
     // Whether the menu states enable `item` now.
@@ -79,7 +81,7 @@ TEST_F(PageCommandsTest, InsertPutsAnEmptyPageWithTheCurrentDescriptorInPlace) {
     struct Case {
         const char* what;
         int pages, current, place;
-        std::vector<int> order;  // -1 the new page
+        std::vector<int> order; // -1 the new page
         int newCurrent;
     } cases[] = {
         {"before, page 1 of 1", 1, 0, ipBeforeCurrent, {-1, 0}, 0},
@@ -164,7 +166,7 @@ TEST_F(PageCommandsTest, UndoOfAPageListCommandBringsTheListBackAfterChangingPag
     const auto names = Album.PageNames;
     mmDeletePageClick();
     tbNextPageClick();
-    Album.PageObjects.clear();  // an edit on that page, written when leaving it
+    Album.PageObjects.clear(); // an edit on that page, written when leaving it
     Album.ObjectCount = 0;
     const auto edited = SnapshotCurrentPage();
     const std::string editedName = Album.PageNames[static_cast<size_t>(Album.CurrentPage)];
@@ -174,7 +176,8 @@ TEST_F(PageCommandsTest, UndoOfAPageListCommandBringsTheListBackAfterChangingPag
     EXPECT_EQ(Album.CurrentPage, 1);
     ExpectCurrentPageLoaded();
     // The edit made after the delete was not lost.
-    SwitchToPage(static_cast<int>(std::find(names.begin(), names.end(), editedName) - names.begin()));
+    SwitchToPage(
+        static_cast<int>(std::find(names.begin(), names.end(), editedName) - names.begin()));
     EXPECT_EQ(SnapshotCurrentPage(), edited);
 }
 
@@ -216,7 +219,7 @@ TEST_F(PageCommandsTest, GoToMovesOnlyToAnotherPageOfTheAlbum) {
         int current;
     } cases[] = {
         {std::string("4"), 3}, {std::string("4"), 3}, {std::string("0"), 3},
-        {std::string("6"), 3}, {std::nullopt, 3},      {std::string("1"), 0},
+        {std::string("6"), 3}, {std::nullopt, 3},     {std::string("1"), 0},
     };
     for (const auto& c : cases) {
         port.inputs = {c.typed};
@@ -249,7 +252,8 @@ TEST_F(PageCommandsTest, PastingAPageTwiceGivesFreshCopiesEachTime) {
     mmPagePasteClick();
     EXPECT_EQ(SnapshotCurrentPage(), written[0]);
     std::vector<const TAlbumObject*> first;
-    for (const auto& o : Album.PageObjects) first.push_back(o.get());
+    for (const auto& o : Album.PageObjects)
+        first.push_back(o.get());
     mmPagePasteClick();
     EXPECT_EQ(SnapshotCurrentPage(), written[0]);
     for (size_t i = 0; i < Album.PageObjects.size(); ++i) {
@@ -282,30 +286,32 @@ TEST_F(PageCommandsTest, PageFilesLiveExactlyAsLongAsTheListOrTheHistoryNamesThe
     MakeAlbum(3, 1);
     const std::string deleted = Album.PageNames[1];
     mmDeletePageClick();
-    EXPECT_TRUE(FilesOf(deleted));  // Undo may still bring it back
+    EXPECT_TRUE(FilesOf(deleted)); // Undo may still bring it back
     ASSERT_TRUE(BeginReorganize());
     ApplyPageOrder({1, 0});
     EXPECT_TRUE(FilesOf(deleted));
 
     mmInsBeforeClick(ipAtEnd);
     const std::string inserted = Album.PageNames.back();
-    EXPECT_NE(inserted, deleted);  // the history still names it
+    EXPECT_NE(inserted, deleted); // the history still names it
     EXPECT_TRUE(FilesOf(inserted));
-    mmUndoClick();  // takes the insert back; Redo may bring it again
+    mmUndoClick(); // takes the insert back; Redo may bring it again
     EXPECT_TRUE(FilesOf(inserted));
-    mmPageClearClick();  // a new step: the insert cannot come back
+    mmPageClearClick(); // a new step: the insert cannot come back
     EXPECT_FALSE(FilesOf(inserted));
 
-    CurrentHistory().Clear();  // another album
+    CurrentHistory().Clear(); // another album
     EXPECT_FALSE(FilesOf(deleted));
-    for (const auto& name : Album.PageNames) EXPECT_TRUE(FilesOf(name)) << name;
-    EXPECT_EQ(std::distance(fs::directory_iterator(work.path() + "/DATA"), fs::directory_iterator()),
-              2 * Album.PageCount);
+    for (const auto& name : Album.PageNames)
+        EXPECT_TRUE(FilesOf(name)) << name;
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(work.path() + "/DATA"), fs::directory_iterator()),
+        2 * Album.PageCount);
 }
 
 TEST_F(PageCommandsTest, ANewPageThatCannotBeWrittenLeavesTheAlbumAsItWas) {
     MakeAlbum(2, 0);
-    fs::create_directory(DataFile("T0000002.PAG"));  // where the new page would go
+    fs::create_directory(DataFile("T0000002.PAG")); // where the new page would go
     const auto before = SnapshotCurrentPage();
     mmInsBeforeClick(ipAfterCurrent);
     ASSERT_EQ(port.messages.size(), 1u);
@@ -320,12 +326,13 @@ TEST_F(PageCommandsTest, ANewPageThatCannotBeWrittenLeavesTheAlbumAsItWas) {
 
 TEST_F(PageCommandsTest, MenuStatesFollowThePageListAndThePageCopy) {
     using States = std::vector<bool>;
-    const std::vector<std::string> items = {"mmNext",      "mmLast",   "mmPrevious", "mmFirst",
-                                            "mmChangePos", "mmTrunc",  "mmPagePaste", "mmPPaste",
-                                            "mmPageClear"};
+    const std::vector<std::string> items = {"mmNext",      "mmLast",      "mmPrevious",
+                                            "mmFirst",     "mmChangePos", "mmTrunc",
+                                            "mmPagePaste", "mmPPaste",    "mmPageClear"};
     auto states = [&] {
         States out;
-        for (const std::string& item : items) out.push_back(Enabled(item));
+        for (const std::string& item : items)
+            out.push_back(Enabled(item));
         return out;
     };
     MakeAlbum(3, 0);
@@ -342,4 +349,4 @@ TEST_F(PageCommandsTest, MenuStatesFollowThePageListAndThePageCopy) {
     EXPECT_FALSE(Enabled("mmTrunc"));
 }
 
-}  // namespace
+} // namespace

@@ -33,4 +33,4 @@ TEST(PageReorderTest, DropRules) {
     }
 }
 
-}  // namespace
+} // namespace

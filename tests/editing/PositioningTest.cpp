@@ -1,5 +1,6 @@
-#include "EditingFixture.h"
 #include "editing/Positioning.h"
+
+#include "EditingFixture.h"
 
 namespace {
 
@@ -12,14 +13,14 @@ protected:
         return o;
     }
 
-    TPositioning p;  // fresh for every test: its choices outlive an opening
+    TPositioning p; // fresh for every test: its choices outlive an opening
 };
 
 TEST_F(PositioningTest, TypedEdgesPlaceTheFrameOrTheWholeObject) {
     struct Case {
         bool inside, leftEdge, topEdge, zeroBase;
         double typedH, typedV;
-        double expectLeft, expectTop;  // of the frame (inside) or the outer box
+        double expectLeft, expectTop; // of the frame (inside) or the outer box
     };
     const Case cases[] = {
         {true, true, true, false, 20, 30, 20, 30},
@@ -104,7 +105,7 @@ TEST_F(PositioningTest, AMoveOffThePageIsRefusedAndNothingMoves) {
     TAlbumObject& b = Bordered(150, 40, 40, 20);
     p.InitStuff(a);
     p.ApplyOX = true;
-    p.EditOX("15");  // b would end at 205.6
+    p.EditOX("15"); // b would end at 205.6
     EXPECT_FALSE(p.Trial());
     EXPECT_DOUBLE_EQ(a.FrameLeft, 40);
     EXPECT_DOUBLE_EQ(b.FrameLeft, 150);
@@ -135,4 +136,4 @@ TEST_F(PositioningTest, OkWithoutChoicesChangesNothingAndRecordsNothing) {
     EXPECT_FALSE(CurrentHistory().CanUndo());
 }
 
-}  // namespace
+} // namespace

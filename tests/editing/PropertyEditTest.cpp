@@ -1,6 +1,7 @@
+#include "editing/PropertyEdit.h"
+
 #include "EditingFixture.h"
 #include "editing/ChangedFields.h"
-#include "editing/PropertyEdit.h"
 #include "editing/PropertyTrials.h"
 
 namespace {
@@ -16,7 +17,7 @@ protected:
 TEST_F(PropertyEditTest, SelectionClassesCountLineDirections) {
     struct Case {
         const char* name;
-        std::vector<int> kinds;  // 7 stands for a vertical line
+        std::vector<int> kinds; // 7 stands for a vertical line
         SelectionClass expected;
     };
     const Case cases[] = {
@@ -33,11 +34,13 @@ TEST_F(PropertyEditTest, SelectionClassesCountLineDirections) {
         Album.ObjectCount = Album.SelectedCount = 0;
         double left = 10;
         for (int kind : c.kinds) {
-            if (kind == okLine || kind == 7) AddLine(kind == 7, left, 20, 30);
-            else Add(kind, left, 20, 20, 20);
+            if (kind == okLine || kind == 7)
+                AddLine(kind == 7, left, 20, 30);
+            else
+                Add(kind, left, 20, 20, 20);
             left += 40;
         }
-        Add(okRectangle, 150, 200, 20, 20, false);  // unselected objects do not count
+        Add(okRectangle, 150, 200, 20, 20, false); // unselected objects do not count
         EXPECT_EQ(ClassOfSelection(), c.expected);
     }
 }
@@ -52,7 +55,7 @@ TEST_F(PropertyEditTest, OnlyTheFlaggedFieldIsCopied) {
     b.SetBelowText(Block("<12a>\t"));
     auto scratch = MakeScratch();
     scratch->SetBorderColor(RGB(1, 2, 3));
-    scratch->SetFillColor(RGB(9, 9, 9));  // edited but not flagged
+    scratch->SetFillColor(RGB(9, 9, 9)); // edited but not flagged
     SetChanged(cfBorderColor);
 
     ApplyProperties(*scratch);
@@ -133,21 +136,22 @@ TEST_F(PropertyEditTest, AGroupMovesAsABlockToTheScratchCorner) {
     EXPECT_DOUBLE_EQ(a.OuterTop, scratch->OuterTop);
     EXPECT_DOUBLE_EQ(b.FrameLeft - a.FrameLeft, 30);
     EXPECT_DOUBLE_EQ(b.FrameTop - a.FrameTop, 30);
-    EXPECT_DOUBLE_EQ(loose.FrameLeft, 50);  // an ungrouped object takes the position itself
+    EXPECT_DOUBLE_EQ(loose.FrameLeft, 50); // an ungrouped object takes the position itself
 }
 
 TEST_F(PropertyEditTest, TrialsRefuseWhatWouldNotFit) {
     Add(okRectangle, 20, 20, 40, 30);
     Add(okRectangle, 150, 20, 40, 30);
     auto scratch = MakeScratch();
-    scratch->SetFrameWidth(60);  // 150 + 60 > 200
+    scratch->SetFrameWidth(60); // 150 + 60 > 200
     SetChanged(cfFrameWidth);
     EXPECT_EQ(TryShapeProperties(*scratch), TrialResult::OffPage);
     EXPECT_DOUBLE_EQ(Album.PageObjects[1]->FrameWidth, 40) << "a trial leaves the objects alone";
 
     ClearChangedFields();
     scratch = MakeScratch();
-    scratch->TextBlocks[1] = Block("<A text far wider than a forty millimetre mount could ever hold>\t", 12);
+    scratch->TextBlocks[1] =
+        Block("<A text far wider than a forty millimetre mount could ever hold>\t", 12);
     SetChanged(BlockText(1));
     EXPECT_EQ(TryShapeProperties(*scratch), TrialResult::TextTooWide);
     EXPECT_STREQ(TrialMessage(TrialResult::TextTooWide), TextTooWideMessage);
@@ -157,7 +161,7 @@ TEST_F(PropertyEditTest, AGroupIsTriedAsItsWholeBox) {
     Add(okRectangle, 20, 20, 40, 30, true, 3);
     Add(okRectangle, 120, 20, 40, 30, true, 3);
     auto scratch = MakeScratch();
-    scratch->SetFrameLeft(100);  // the group box (about 140 wide) would pass 200
+    scratch->SetFrameLeft(100); // the group box (about 140 wide) would pass 200
     SetChanged(cfFrameLeft);
     EXPECT_EQ(TryShapeProperties(*scratch), TrialResult::OffPage);
     scratch->SetFrameLeft(40);
@@ -180,4 +184,4 @@ TEST_F(PropertyEditTest, LineTrialAndApplyUseTheOuterBox) {
     EXPECT_DOUBLE_EQ(line.OuterHeight, 5);
 }
 
-}  // namespace
+} // namespace

@@ -1,7 +1,7 @@
 #include "editing/SelectionCommands.h"
-#include "editing/ClipboardCommands.h"
 
 #include "EditorFixture.h"
+#include "editing/ClipboardCommands.h"
 
 namespace {
 
@@ -9,11 +9,13 @@ class SelectionCommandsTest : public EditorTest {
 protected:
     // Five mounts in a row at 30, 50, 70, 90 and 110 mm.
     void AddRow() {
-        for (int i = 0; i < 5; ++i) Add(okRectangle, 30 + 20 * i, 40, 10, 10);
+        for (int i = 0; i < 5; ++i)
+            Add(okRectangle, 30 + 20 * i, 40, 10, 10);
     }
     TAlbumObject& At(int i) { return *Album.PageObjects[static_cast<size_t>(i)]; }
     void Select(std::initializer_list<int> indexes) {
-        for (int i : indexes) At(i).SetSelected(true);
+        for (int i : indexes)
+            At(i).SetSelected(true);
     }
 };
 
@@ -74,7 +76,7 @@ TEST_F(SelectionCommandsTest, GroupTakesTheSmallestFreeNumber) {
     mmGroupClick();
     EXPECT_EQ(At(0).GroupId, 2);
     EXPECT_EQ(At(3).GroupId, 2);
-    EXPECT_EQ(At(4).GroupId, 0);  // the rest of the old group stays
+    EXPECT_EQ(At(4).GroupId, 0); // the rest of the old group stays
     EXPECT_TRUE(window.Modified);
     // One object is no group.
     mmSelectNoneClick();
@@ -94,7 +96,8 @@ TEST_F(SelectionCommandsTest, UngroupAllAlsoUngroupsUnselectedGroups) {
     EXPECT_EQ(At(1).GroupId, 0);
     At(0).SetGroupId(0);
     mmUngroupAllClick();
-    for (const auto& o : Album.PageObjects) EXPECT_EQ(o->GroupId, -1);
+    for (const auto& o : Album.PageObjects)
+        EXPECT_EQ(o->GroupId, -1);
 }
 
 TEST_F(SelectionCommandsTest, DeleteRenumbersTheRestAndCanBeUndone) {
@@ -107,7 +110,7 @@ TEST_F(SelectionCommandsTest, DeleteRenumbersTheRestAndCanBeUndone) {
     EXPECT_EQ(At(0).ListIndex, 0);
     EXPECT_EQ(At(1).ListIndex, 1);
     EXPECT_DOUBLE_EQ(At(1).FrameLeft, 90);
-    EXPECT_DOUBLE_EQ(window.Box.Right, 0);  // the status box is empty
+    EXPECT_DOUBLE_EQ(window.Box.Right, 0); // the status box is empty
     EXPECT_TRUE(window.Modified);
     mmUndoClick();
     EXPECT_EQ(Album.ObjectCount, 5);
@@ -125,7 +128,8 @@ TEST_F(SelectionCommandsTest, LocksReplaceThePerObjectLocksAsAWhole) {
     EXPECT_FALSE(At(4).SelectLock || At(4).MoveLock);
     EXPECT_EQ(Album.SelectedCount, 0);
     ApplySelectionLocks({"NNNNNNN", false, false});
-    for (const auto& o : Album.PageObjects) EXPECT_FALSE(o->SelectLock || o->MoveLock);
+    for (const auto& o : Album.PageObjects)
+        EXPECT_FALSE(o->SelectLock || o->MoveLock);
 }
 
 TEST_F(SelectionCommandsTest, DeleteObjectTypeRemovesOnlyPageBorderPieces) {
@@ -141,4 +145,4 @@ TEST_F(SelectionCommandsTest, DeleteObjectTypeRemovesOnlyPageBorderPieces) {
     EXPECT_EQ(At(5).ListIndex, 5);
 }
 
-}  // namespace
+} // namespace

@@ -10,4 +10,6 @@ struct SessionWindow : EditorWindow {
 };
 
 // The history of the window installed now.
-inline TEditHistory& CurrentHistory() { return CurrentEditorWindow().Session()->History; }
+inline TEditHistory& CurrentHistory() {
+    return CurrentEditorWindow().Session()->History;
+}

@@ -1,7 +1,7 @@
 #include "EditingFixture.h"
-#include "editing/ClipboardCommands.h"
 #include "SessionWindow.h"
 #include "config/BuiltInPageDesc.h"
+#include "editing/ClipboardCommands.h"
 #include "editing/EditorWindow.h"
 #include "editing/PageSetupEdit.h"
 #include "editing/PreferencesEdit.h"
@@ -40,7 +40,8 @@ protected:
     static std::vector<std::array<double, 4>> Decorations() {
         std::vector<std::array<double, 4>> boxes;
         for (const auto& o : Album.PageObjects)
-            if (IsDecoration(o->Kind)) boxes.push_back({o->OuterLeft, o->OuterTop, o->OuterWidth, o->OuterHeight});
+            if (IsDecoration(o->Kind))
+                boxes.push_back({o->OuterLeft, o->OuterTop, o->OuterWidth, o->OuterHeight});
         return boxes;
     }
 
@@ -53,9 +54,15 @@ TEST_F(PageSetupRules, TypedNumbersGoToTheirFieldOrAreIgnored) {
         const char* text;
         double expected;
     } cases[] = {
-        {tagTopMargin, "10.5.2", 25.4},  {tagTopMargin, "12.347", 12.35}, {tagLeftMargin, "-3", 25.4},
-        {tagBorderWidth, "", 5},         {tagFooter, "7", 7},             {tagVAdjust, "-3", -3},
-        {tagSAdjust, "-0.5", -0.5},      {tagSAdjust, "1,5", 1.5},       {tagTopMargin, "2x5", 25.4},
+        {tagTopMargin, "10.5.2", 25.4},
+        {tagTopMargin, "12.347", 12.35},
+        {tagLeftMargin, "-3", 25.4},
+        {tagBorderWidth, "", 5},
+        {tagFooter, "7", 7},
+        {tagVAdjust, "-3", -3},
+        {tagSAdjust, "-0.5", -0.5},
+        {tagSAdjust, "1,5", 1.5},
+        {tagTopMargin, "2x5", 25.4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " into " + std::to_string(c.tag));
@@ -90,7 +97,8 @@ TEST_F(PageSetupRules, AMarginThatWouldLeaveAnObjectOutsideIsRefusedWhole) {
 }
 
 TEST_F(PageSetupRules, TheFitCheckUsesThePageAsTurned) {
-    const TAlbumObject& o = Add(okRectangle, 40, 180, 40, 30, false);  // below a landscape page's content
+    const TAlbumObject& o =
+        Add(okRectangle, 40, 180, 40, 30, false); // below a landscape page's content
     str_pagedesc edited = Album.PageDesc;
     edited.Orientation = "L";
     EXPECT_FALSE(ObjectsFitPageDesc(edited));
@@ -143,7 +151,8 @@ TEST(PrinterPaper, TheLabelsAndThePaperPortraitSideUp) {
     EXPECT_DOUBLE_EQ(letter.Height, 279.4);
     EXPECT_FALSE(letter.Landscape);
 
-    const PrinterPaper turned = DescribePrinterPaper(300, 600, 3300, 5100);  // Letter on its side, 300 x 600 dpi
+    const PrinterPaper turned =
+        DescribePrinterPaper(300, 600, 3300, 5100); // Letter on its side, 300 x 600 dpi
     EXPECT_EQ(turned.Inches, "11.0\" x 8.5\"");
     EXPECT_TRUE(turned.Landscape);
     EXPECT_DOUBLE_EQ(turned.Width, 215.9);
@@ -196,4 +205,4 @@ TEST_F(PreferenceRules, CancelRestoresSettingsButKeepsTheAlbumProperties) {
     EXPECT_EQ(Album.AlbumTitle, "Swiss Cantons");
 }
 
-}  // namespace
+} // namespace

@@ -1,7 +1,7 @@
 #include "ArrangeFixture.h"
-#include "editing/ClipboardCommands.h"
 #include "core/TextFile.h"
 #include "document/PageStore.h"
+#include "editing/ClipboardCommands.h"
 #include "editing/RowArrange.h"
 #include "editing/StampListImport.h"
 

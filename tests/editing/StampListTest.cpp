@@ -123,7 +123,8 @@ TEST(StampListTest, EveryBadLineIsReportedWithItsNumber) {
     const StampList tallyra = Read("/p/a.bmp~1~2~24~30\n/p/b.bmp~1~2\n/p/c.bmp~1~2~24~tall\n");
     ASSERT_EQ(tallyra.Problems.size(), 2u);
     EXPECT_EQ(tallyra.Problems[0].Line, 2);
-    EXPECT_EQ(tallyra.Problems[1], (StampListProblem{3, "the width or height is not a valid size"}));
+    EXPECT_EQ(tallyra.Problems[1],
+              (StampListProblem{3, "the width or height is not a valid size"}));
 
     EXPECT_EQ(Read("name,price\nPenny Black,100\n").Problems.front().Line, 1);
     EXPECT_EQ(Read("catalog,Catalog\n").Problems.front(),

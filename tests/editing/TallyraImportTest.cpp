@@ -1,7 +1,8 @@
-#include "EditorFixture.h"
-#include "editing/ClipboardCommands.h"
-#include "core/TextFile.h"
 #include "editing/TallyraImport.h"
+
+#include "EditorFixture.h"
+#include "core/TextFile.h"
+#include "editing/ClipboardCommands.h"
 #include "support/PlainBmp.h"
 #include "support/ScriptedClipboard.h"
 
@@ -35,26 +36,32 @@ struct LineCase {
 };
 
 // Files that exist, as the picture probe sees them.
-const std::set<std::string> Pictures = {"C:\\PROGRA~1\\TALLYRA\\stamp 1.bmp", "/home/ann/stamps/a~1.bmp"};
+const std::set<std::string> Pictures = {"C:\\PROGRA~1\\TALLYRA\\stamp 1.bmp",
+                                        "/home/ann/stamps/a~1.bmp"};
 
 TEST(TallyraLineTest, ClipboardLinesFillTheRecordByTheirFields) {
     using enum TallyraReading;
     const double dw = 25, dh = 30;
     const LineCase cases[] = {
-        {"six fields", "/p/a.bmp~12a~5c red~24~30~44b", Read, "/p/a.bmp", "12a", "5c red", 24, 30, "44b"},
+        {"six fields", "/p/a.bmp~12a~5c red~24~30~44b", Read, "/p/a.bmp", "12a", "5c red", 24, 30,
+         "44b"},
         {"five fields", "/p/a.bmp~12a~5c red~24~30", Read, "/p/a.bmp", "12a", "5c red", 24, 30, ""},
-        {"four fields and a final ~, width 0", "/p/a.bmp~12a~5c red~0~", Read, "/p/a.bmp", "12a", "5c red", dw, 17,
+        {"four fields and a final ~, width 0", "/p/a.bmp~12a~5c red~0~", Read, "/p/a.bmp", "12a",
+         "5c red", dw, 17, ""},
+        {"empty width before further fields", "/p/a.bmp~12a~5c~~31~9", Read, "/p/a.bmp", "12a",
+         "5c", dw, 31, "9"},
+        {"negative sizes are no sizes", "/p/a.bmp~12a~5c~-4~-0.5", Read, "/p/a.bmp", "12a", "5c",
+         dw, dh, ""},
+        {"decimal comma", "/p/a.bmp~12a~5c~24,5~30.25", Read, "/p/a.bmp", "12a", "5c", 24.5, 30.25,
          ""},
-        {"empty width before further fields", "/p/a.bmp~12a~5c~~31~9", Read, "/p/a.bmp", "12a", "5c", dw, 31, "9"},
-        {"negative sizes are no sizes", "/p/a.bmp~12a~5c~-4~-0.5", Read, "/p/a.bmp", "12a", "5c", dw, dh, ""},
-        {"decimal comma", "/p/a.bmp~12a~5c~24,5~30.25", Read, "/p/a.bmp", "12a", "5c", 24.5, 30.25, ""},
-        {"blanks and controls trimmed", "  /p/a.bmp \t~ 12a ~\t5c red ~ 24 ~ 30 ~ 44b ", Read, "/p/a.bmp", "12a",
-         "5c red", 24, 30, "44b"},
-        {"a seventh field empties the alternate", "/p/a.bmp~12a~5c~24~30~44b~x", Read, "/p/a.bmp", "12a", "5c", 24,
-         30, ""},
-        {"only the first line (CR LF)", "/p/a.bmp~1~2~24~30\r\n/q.bmp~3~4~5~6\r\n", Read, "/p/a.bmp", "1", "2", 24,
-         30, ""},
-        {"only the first line (LF)", "/p/a.bmp~1~2~24~30\n/q.bmp~3~4~5~6~7", Read, "/p/a.bmp", "1", "2", 24, 30, ""},
+        {"blanks and controls trimmed", "  /p/a.bmp \t~ 12a ~\t5c red ~ 24 ~ 30 ~ 44b ", Read,
+         "/p/a.bmp", "12a", "5c red", 24, 30, "44b"},
+        {"a seventh field empties the alternate", "/p/a.bmp~12a~5c~24~30~44b~x", Read, "/p/a.bmp",
+         "12a", "5c", 24, 30, ""},
+        {"only the first line (CR LF)", "/p/a.bmp~1~2~24~30\r\n/q.bmp~3~4~5~6\r\n", Read,
+         "/p/a.bmp", "1", "2", 24, 30, ""},
+        {"only the first line (LF)", "/p/a.bmp~1~2~24~30\n/q.bmp~3~4~5~6~7", Read, "/p/a.bmp", "1",
+         "2", 24, 30, ""},
         {"four empty fields", "~~~~", Read, "", "", "", dw, 17, ""},
         {"~ in a picture that exists", "C:\\PROGRA~1\\TALLYRA\\stamp 1.bmp~12a~5c~24~30~44b", Read,
          "C:\\PROGRA~1\\TALLYRA\\stamp 1.bmp", "12a", "5c", 24, 30, "44b"},
@@ -106,7 +113,7 @@ protected:
 };
 
 TEST_F(TallyraImportTest, TheClipboardIsReadEveryTimeAndNothingUsableIsSaid) {
-    ASSERT_FALSE(ReadTallyraClipboard());  // no text on the clipboard
+    ASSERT_FALSE(ReadTallyraClipboard()); // no text on the clipboard
     clipboard.text = "a~b~c";
     ASSERT_FALSE(ReadTallyraClipboard());
     EXPECT_EQ(port.messages, std::vector<std::string>(2, NoTallyraMessage));
@@ -115,7 +122,7 @@ TEST_F(TallyraImportTest, TheClipboardIsReadEveryTimeAndNothingUsableIsSaid) {
     clipboard.text = "/p/a.bmp~12a~5c red~0~";
     ASSERT_TRUE(ReadTallyraClipboard());
     EXPECT_DOUBLE_EQ(Tallyra.Width, 25);
-    EXPECT_DOUBLE_EQ(Tallyra.Height, 0);  // nothing read yet
+    EXPECT_DOUBLE_EQ(Tallyra.Height, 0); // nothing read yet
     EXPECT_EQ(clipboard.reads, 3);
     EXPECT_EQ(port.messages.size(), 2u);
 
@@ -152,7 +159,7 @@ TEST_F(TallyraImportTest, PicturesThatWillNotBeAttachedLoseTheirPath) {
 
 TEST_F(TallyraImportTest, ChoicesBecomeTheNextImportsDefaults) {
     Tallyra.Width = 24;
-    Tallyra.Height = 0;  // a line without height at the first import
+    Tallyra.Height = 0; // a line without height at the first import
     TallyraChoices choices;
     choices.Places = {'A', 'O', 'N'};
     choices.UseImage = false;
@@ -164,7 +171,7 @@ TEST_F(TallyraImportTest, ChoicesBecomeTheNextImportsDefaults) {
     EXPECT_EQ(Tallyra.AltCatalogPlace, 'N');
     EXPECT_FALSE(Tallyra.UseImage);
     EXPECT_DOUBLE_EQ(Tallyra.Width, 26.5);
-    EXPECT_DOUBLE_EQ(Tallyra.Height, 30);  // the rectangle's default height
+    EXPECT_DOUBLE_EQ(Tallyra.Height, 30); // the rectangle's default height
     EXPECT_EQ(Settings.CatTag, 0);
     EXPECT_EQ(Settings.DenTag, 3);
     EXPECT_EQ(Settings.AltTag, 4);
@@ -192,7 +199,7 @@ TEST_F(TallyraImportTest, AClickPlacesTheFinishedMountAsOneUndoStep) {
     Tallyra.Height = 30;
     Tallyra.CatalogPlace = 'A';
     Tallyra.DenominationPlace = 'O';
-    Tallyra.AltCatalogPlace = 'I';  // an empty text keeps the block's own
+    Tallyra.AltCatalogPlace = 'I'; // an empty text keeps the block's own
     Tallyra.UseImage = true;
 
     editor.ArmImport();
@@ -220,7 +227,7 @@ TEST_F(TallyraImportTest, AClickPlacesTheFinishedMountAsOneUndoStep) {
     EXPECT_DOUBLE_EQ(window.Box.Left, mount.OuterLeft);
     EXPECT_DOUBLE_EQ(window.Box.Right, mount.OuterLeft + mount.OuterWidth);
     EXPECT_TRUE(window.Modified);
-    EXPECT_EQ(Tallyra.CatalogNo, "12a");  // kept for the next import
+    EXPECT_EQ(Tallyra.CatalogNo, "12a"); // kept for the next import
 
     mmUndoClick();
     EXPECT_EQ(Album.ObjectCount, 1);
@@ -232,7 +239,7 @@ TEST_F(TallyraImportTest, AMountThatWouldStickOutIsDroppedAndTheToolEnds) {
     Tallyra.Height = 30;
     Tallyra.CatalogPlace = Tallyra.DenominationPlace = Tallyra.AltCatalogPlace = 'N';
     editor.ArmImport();
-    Click(160, 50);  // the content area ends at 170
+    Click(160, 50); // the content area ends at 170
     EXPECT_EQ(Album.ObjectCount, 0);
     EXPECT_EQ(tools.Mode(), tmNone);
     EXPECT_FALSE(CurrentHistory().CanUndo());
@@ -256,4 +263,4 @@ TEST_F(TallyraImportTest, TabsInsideATextStayOnItsOneLine) {
     EXPECT_EQ(mount->TextBlocks[1].Text, "<12 a>\t");
 }
 
-}  // namespace
+} // namespace

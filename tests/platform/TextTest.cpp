@@ -194,8 +194,10 @@ TEST(TextMeasure, SmallWordsHoldTogether) {
                 c->TextOut(x, 2, std::string(1, ch));
                 const Rect ink = Extent(*c, clBlack);
                 if (lastRight >= 0) {
-                    EXPECT_GE(ink.Left - lastRight, 0) << word << " at " << height << " before " << ch;
-                    EXPECT_LE(ink.Left - lastRight, 2) << word << " at " << height << " before " << ch;
+                    EXPECT_GE(ink.Left - lastRight, 0)
+                        << word << " at " << height << " before " << ch;
+                    EXPECT_LE(ink.Left - lastRight, 2)
+                        << word << " at " << height << " before " << ch;
                 }
                 lastRight = ink.Right;
                 x += measure->TextWidth(std::string(1, ch));

@@ -24,17 +24,16 @@ TEST(BorderSample, PlainCornerDrawsEachBandAsLinesGrownByTheWeight) {
         EXPECT_TRUE(Inked(rects, 95, k)) << "along the top";
         EXPECT_TRUE(Inked(rects, k, k));
     }
-    for (int k : {4, 7, 16}) EXPECT_FALSE(Inked(rects, k, 95)) << k;
+    for (int k : {4, 7, 16})
+        EXPECT_FALSE(Inked(rects, k, 95)) << k;
     EXPECT_FALSE(Inked(rects, 20, 20)) << "inside the lines";
 }
 
 TEST(BorderSample, DecorativeCornerUnitsAreWeightPlusTwoPixels) {
     str_border_style style;
     style.Edge = "S02";
-    style.Corner = "X01010203 ";  // a block at (1, 1) units, 3 wide and 2 high
-    const struct {
-        int weight, unit;
-    } cases[] = {{4, 6}, {1, 3}};
+    style.Corner = "X01010203 "; // a block at (1, 1) units, 3 wide and 2 high
+    const struct { int weight, unit; } cases[] = {{4, 6}, {1, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.weight);
         const auto rects = PageBorderSample(style, c.weight, 96);

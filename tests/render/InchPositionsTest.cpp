@@ -48,7 +48,8 @@ TEST_F(InchPositions, ALetterPageIsEightAndAHalfByElevenInches) {
         for (const int zoom : ZoomSteps) {
             ViewWholePage(zoom / 100.0, dpi, 0);
             EXPECT_EQ(ScreenMap.VisibleWidth, ExactPixels(17, dpi, zoom)) << dpi << " dpi " << zoom;
-            EXPECT_EQ(ScreenMap.VisibleHeight, ExactPixels(22, dpi, zoom)) << dpi << " dpi " << zoom;
+            EXPECT_EQ(ScreenMap.VisibleHeight, ExactPixels(22, dpi, zoom))
+                << dpi << " dpi " << zoom;
         }
     }
 }
@@ -61,4 +62,4 @@ TEST_F(InchPositions, AMountFiveInchesInIsDrawnFromPixel480AtZoom1) {
     EXPECT_EQ(InkBox(*buffer, {0, 0, 700, 300}), (platform::Rect{480, 144, 576, 240}));
 }
 
-}  // namespace
+} // namespace

@@ -1,7 +1,7 @@
-#include "PrintAlbum.h"
-
-#include "core/TextFile.h"
 #include "render/PdfExport.h"
+
+#include "PrintAlbum.h"
+#include "core/TextFile.h"
 #include "render/PrintJob.h"
 
 #include <QImage>
@@ -59,9 +59,9 @@ protected:
     // The MediaBox of a page of the file, in mm.
     static std::pair<double, double> SheetOf(const std::string& pdf, int page) {
         const QString number = QString::number(page);
-        const std::string info = Run(QStandardPaths::findExecutable("pdfinfo"),
-                                     {"-box", "-f", number, "-l", number,
-                                      QString::fromStdString(pdf)});
+        const std::string info =
+            Run(QStandardPaths::findExecutable("pdfinfo"),
+                {"-box", "-f", number, "-l", number, QString::fromStdString(pdf)});
         const size_t box = info.find("MediaBox:");
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         if (box == std::string::npos ||
@@ -140,9 +140,9 @@ TEST_F(PdfExport, PagesAreTheirExactSizeAndMountsTheirMillimetres) {
         // The page's top-left part up to a little past the frame.
         const QString across = QString::number(std::lround((FrameLeft + FrameW + 5) * 1200 / 25.4));
         const QString down = QString::number(std::lround((FrameTop + FrameH + 5) * 1200 / 25.4));
-        Run(pdftoppm, {"-r", "1200", "-gray", "-singlefile", "-f", page, "-l", page, "-x", "0",
-                       "-y", "0", "-W", across, "-H", down, QString::fromStdString(pdf),
-                       QString::fromStdString(stem)});
+        Run(pdftoppm,
+            {"-r", "1200", "-gray", "-singlefile", "-f", page, "-l", page, "-x", "0", "-y", "0",
+             "-W", across, "-H", down, QString::fromStdString(pdf), QString::fromStdString(stem)});
         const QImage raster(QString::fromStdString(stem + ".pgm"));
         ASSERT_FALSE(raster.isNull());
         const int midY = static_cast<int>((FrameTop + FrameH / 2) * 1200 / 25.4);

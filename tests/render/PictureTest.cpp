@@ -188,8 +188,9 @@ TEST_F(PictureTest, ALargePictureIsDrawnFromItsFileAndOneItCannotShowIsTold) {
 
     for (int repaint = 0; repaint < 2; ++repaint)
         EXPECT_EQ(Drawn(Mount(okRectangle, work.file("cut-large.bmp"))), placeholder);
-    EXPECT_EQ(told, std::vector<std::string>{"The picture " + work.file("cut-large.bmp") +
-                                             " is too large or cannot be read - it is shown as missing."});
+    EXPECT_EQ(told, std::vector<std::string>{
+                        "The picture " + work.file("cut-large.bmp") +
+                        " is too large or cannot be read - it is shown as missing."});
     SetPictureNotice(nullptr);
 }
 

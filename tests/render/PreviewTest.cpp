@@ -1,5 +1,4 @@
 #include "PrintAlbum.h"
-
 #include "render/PreviewDrawing.h"
 #include "render/PreviewGrid.h"
 
@@ -54,8 +53,8 @@ TEST(PreviewPages, TypedNumbersOutsideTheAlbumChangeNothing) {
         std::string text;
         bool changed;
         int first;
-    } cases[] = {{"5", true, 4}, {"0", false, 2}, {"9", false, 2}, {"", false, 2},
-                 {"3", false, 2}, {"8", true, 7}};
+    } cases[] = {{"5", true, 4}, {"0", false, 2}, {"9", false, 2},
+                 {"", false, 2}, {"3", false, 2}, {"8", true, 7}};
     for (const Case& c : cases) {
         PreviewPages pages{2, 8, 1};
         EXPECT_EQ(pages.Typed(c.text), c.changed) << c.text;

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "RenderFixture.h"
-
 #include "core/Parsing.h"
-
 #include "document/PageStore.h"
-#include "platform/Printer.h"
 #include "platform/PrintService.h"
+#include "platform/Printer.h"
 #include "render/PrintJob.h"
 #include "support/ScriptedUserPort.h"
 
@@ -21,7 +19,8 @@
 // that reads back which page it was given.
 
 // Pages of 100 x 100 mm in the orientations given ("P", "L", ...).
-inline void MakePrintAlbum(const std::string& workDir, const std::vector<std::string>& orientations) {
+inline void MakePrintAlbum(const std::string& workDir,
+                           const std::vector<std::string>& orientations) {
     std::filesystem::create_directories(workDir + "/DATA");
     Album.PageNames.clear();
     Album.PageCount = static_cast<int>(orientations.size());

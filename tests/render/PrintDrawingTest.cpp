@@ -1,6 +1,6 @@
-#include "RenderFixture.h"
-
 #include "render/PrintDrawing.h"
+
+#include "RenderFixture.h"
 
 #include <algorithm>
 
@@ -103,8 +103,8 @@ TEST_F(PrintDrawing, BandsAreTheStyleGroupsInDotsOfThePrinter) {
     TAlbumObject& left = AddBox(okPageBorderEdge, 30, 5, 5, 20);
     left.SubKind = 4;
     Print(left, *sheet);
-    EXPECT_EQ(MiddleRow(left, 25), std::string(12, '#') + std::string(6, '.') +
-                                       std::string(6, '#') + ".");
+    EXPECT_EQ(MiddleRow(left, 25),
+              std::string(12, '#') + std::string(6, '.') + std::string(6, '#') + ".");
 }
 
 TEST_F(PrintDrawing, SlantedShapesGetAnApexPixel) {

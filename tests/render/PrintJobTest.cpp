@@ -1,7 +1,7 @@
-#include "PrintAlbum.h"
-
-#include "render/PrintConfirm.h"
 #include "render/PrintJob.h"
+
+#include "PrintAlbum.h"
+#include "render/PrintConfirm.h"
 
 // The print job: portrait pages in one document, landscape ones in a
 // second, copies, cancelling and the current page afterwards; and the
@@ -61,17 +61,21 @@ TEST_F(PrintJobTest, EachSheetIsItsPagesPaperInItsOrientation) {
     } cases[] = {
         {3, 3, 2, false, {"210x297 L", "210x297 L"}, "L[33]"},
         {3, 3, 2, true, {"210x297 L", "210x297 L"}, "L[3l3]"},
-        {1, 4, 1, false, {"215.9x279.4 P", "210x297 P", "150x200 P", "210x297 L"},
+        {1,
+         4,
+         1,
+         false,
+         {"215.9x279.4 P", "210x297 P", "150x200 P", "210x297 L"},
          "P[1]P[2]P[4]L[3]"},
-        {1, 4, 1, true, {"215.9x279.4 P", "210x297 P", "150x200 P", "210x297 L"},
-         "P[1p2p4l3]"},
+        {1, 4, 1, true, {"215.9x279.4 P", "210x297 P", "150x200 P", "210x297 L"}, "P[1p2p4l3]"},
     };
     Album.AlbumName = "Penny Blacks";
     for (const Case& c : cases) {
         RecordingPrinter printer(c.file);
         ScriptedProgress progress;
         PrintPages(printer, progress, {c.from, c.to, c.copies});
-        EXPECT_EQ(printer.sheets, c.sheets) << c.from << "-" << c.to << (c.file ? " to a file" : "");
+        EXPECT_EQ(printer.sheets, c.sheets)
+            << c.from << "-" << c.to << (c.file ? " to a file" : "");
         EXPECT_EQ(printer.log, c.log);
         EXPECT_EQ(printer.Title(), "Penny Blacks"); // the document is named after the album
     }
@@ -114,9 +118,9 @@ TEST_F(PrintJobTest, ConfirmationSetsTheRangeAndCapsTheCopies) {
         PrintJobValues job;
     } cases[] = {
         {true, 2, 3, 20000, true, {2, 3, 10000}},
-        {false, 3, 3, 2, true, {1, 4, 2}},  // all pages
-        {true, 3, 2, 1, false, {}},         // reversed
-        {true, 1, 5, 1, false, {}},         // past the last page
+        {false, 3, 3, 2, true, {1, 4, 2}}, // all pages
+        {true, 3, 2, 1, false, {}},        // reversed
+        {true, 1, 5, 1, false, {}},        // past the last page
     };
     for (const Case& c : cases) {
         service.choice = platform::PrintDialogChoice{c.range, c.from, c.to, c.copies};
@@ -163,7 +167,8 @@ TEST_F(PrintJobTest, APaperThePrinterLacksIsNamedBeforePrinting) {
     for (YesNoCancel answer : {YesNoCancel::No, YesNoCancel::Yes}) {
         port.questions.clear();
         port.answers = {YesNoCancel::Yes, answer};
-        EXPECT_EQ(ConfirmPrint(service, ReadyToPrintMessage).has_value(), answer == YesNoCancel::Yes);
+        EXPECT_EQ(ConfirmPrint(service, ReadyToPrintMessage).has_value(),
+                  answer == YesNoCancel::Yes);
         ASSERT_EQ(port.questions.size(), 2u);
         EXPECT_EQ(port.questions[1], "Page 2 is A4; the printer has Square: print anyway?");
     }

@@ -163,7 +163,8 @@ TEST_F(LineDrawing, APreviewDrawsTheDefaultLineStyleAndColour) {
     Settings.LineColor = clBlue;
     TAlbumObject& line = AddBox(okLine, 1, 1, 2, 2);
     line.BorderRec = {0, 1, clRed, ""};
-    for (const auto& [target, across] : {std::pair{RenderTarget::Screen, "rr.."}, {RenderTarget::Preview, "b.b."}}) {
+    for (const auto& [target, across] :
+         {std::pair{RenderTarget::Screen, "rr.."}, {RenderTarget::Preview, "b.b."}}) {
         auto buffer = Buffer();
         Draw(line, {target, *buffer});
         EXPECT_EQ(Column(*buffer, 20, 10, 14), across);

@@ -93,7 +93,8 @@ TEST_F(RatioMappingTest, PagePixelsGoToTheWindowAndBackUnchanged) {
     for (double ratio : {1.0, 1.25, 1.5, 2.0}) {
         UseRatio(ratio);
         for (int p : {0, 1, 2, 3, 57, 58, 59, 600}) {
-            const platform::Point pixel{ScreenMap.OriginPixelX() + p, ScreenMap.OriginPixelY() + 2 * p};
+            const platform::Point pixel{ScreenMap.OriginPixelX() + p,
+                                        ScreenMap.OriginPixelY() + 2 * p};
             EXPECT_EQ(PagePixelAt(WindowPointOf(pixel)), pixel) << ratio << " " << p;
         }
     }

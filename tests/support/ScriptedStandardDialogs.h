@@ -39,8 +39,7 @@ public:
     std::vector<std::string> pictureFolders;
 
 private:
-    template <typename T>
-    static std::optional<T> Next(std::deque<std::optional<T>>& queue) {
+    template <typename T> static std::optional<T> Next(std::deque<std::optional<T>>& queue) {
         if (queue.empty()) return std::nullopt;
         auto answer = queue.front();
         queue.pop_front();

@@ -10,7 +10,9 @@ ScriptedUserPort::~ScriptedUserPort() {
     ResetTerminationRequest();
 }
 
-void ScriptedUserPort::InfoMessage(const std::string& text) { messages.push_back(text); }
+void ScriptedUserPort::InfoMessage(const std::string& text) {
+    messages.push_back(text);
+}
 
 bool ScriptedUserPort::ConfirmYesNo(const std::string& text) {
     questions.push_back(text);
@@ -29,7 +31,8 @@ YesNoCancel ScriptedUserPort::NextAnswer(YesNoCancel fallback) {
     return answer;
 }
 
-std::optional<std::string> ScriptedUserPort::InputBox(const std::string& caption, const std::string&) {
+std::optional<std::string> ScriptedUserPort::InputBox(const std::string& caption,
+                                                      const std::string&) {
     prompts.push_back(caption);
     if (inputs.empty()) return std::nullopt;
     auto answer = inputs.front();
@@ -45,7 +48,8 @@ bool ScriptedUserPort::AskAlbumPassword(const std::string& storedPassword) {
     return typed == storedPassword;
 }
 
-std::optional<std::string> ScriptedUserPort::ChooseAlbumFileToSave(const std::string&, const std::string&) {
+std::optional<std::string> ScriptedUserPort::ChooseAlbumFileToSave(const std::string&,
+                                                                   const std::string&) {
     if (saveFiles.empty()) return std::nullopt;
     auto answer = saveFiles.front();
     saveFiles.pop_front();

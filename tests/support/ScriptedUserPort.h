@@ -23,23 +23,25 @@ public:
     void TerminateApplication() override { ++terminations; }
     void BeginBusyCursor() override { ++busyDepth; }
     void EndBusyCursor() override { --busyDepth; }
-    std::optional<std::string> InputBox(const std::string& caption, const std::string& message) override;
+    std::optional<std::string> InputBox(const std::string& caption,
+                                        const std::string& message) override;
     bool AskAlbumPassword(const std::string& storedPassword) override;
-    std::optional<std::string> ChooseAlbumFileToSave(const std::string& folder, const std::string& name) override;
+    std::optional<std::string> ChooseAlbumFileToSave(const std::string& folder,
+                                                     const std::string& name) override;
     std::optional<std::string> ChooseAlbumFileToOpen(const std::string& folder) override;
 
-    std::vector<std::string> messages;   // InfoMessage texts in order
-    std::vector<std::string> questions;  // question texts in order
-    std::deque<YesNoCancel> answers;     // next answers to questions
+    std::vector<std::string> messages;  // InfoMessage texts in order
+    std::vector<std::string> questions; // question texts in order
+    std::deque<YesNoCancel> answers;    // next answers to questions
     bool ctrl = false;
     bool shift = false;
     int terminations = 0;
     int busyDepth = 0;
     // Prompts: what was asked, and the answers to give (none when empty).
-    std::vector<std::string> prompts;                 // input box captions
-    std::deque<std::optional<std::string>> inputs;    // input box answers
-    std::vector<std::string> storedPasswords;         // passwords the dialog was shown with
-    std::deque<std::string> typedPasswords;           // what the user types; OK counts only on a match
+    std::vector<std::string> prompts;              // input box captions
+    std::deque<std::optional<std::string>> inputs; // input box answers
+    std::vector<std::string> storedPasswords;      // passwords the dialog was shown with
+    std::deque<std::string> typedPasswords;        // what the user types; OK counts only on a match
     std::deque<std::optional<std::string>> saveFiles; // save dialog answers
     std::deque<std::optional<std::string>> openFiles; // open dialog answers
     std::vector<std::string> openFolders;             // folders the open dialog started in

@@ -5,7 +5,8 @@
 #include <stdexcept>
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mountrix-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "mountrix-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary directory");
     dir = pattern;
 }
@@ -15,7 +16,13 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(dir, ec);
 }
 
-std::string TempDir::file(const std::string& name) const { return dir + "/" + name; }
+std::string TempDir::file(const std::string& name) const {
+    return dir + "/" + name;
+}
 
-std::string FixturePath(const std::string& name) { return std::string(MOUNTRIX_FIXTURES_DIR) + "/" + name; }
-std::string DataPath(const std::string& name) { return std::string(MOUNTRIX_DATA_DIR) + "/" + name; }
+std::string FixturePath(const std::string& name) {
+    return std::string(MOUNTRIX_FIXTURES_DIR) + "/" + name;
+}
+std::string DataPath(const std::string& name) {
+    return std::string(MOUNTRIX_DATA_DIR) + "/" + name;
+}

@@ -147,8 +147,7 @@ int main(int argc, char** argv) {
         return 1;
 
     WidenTables(doc);
-    if (!EveryLineFits(doc, QSizeF(page.width() * dpi, page.height() * dpi), frameMargin))
-        return 1;
+    if (!EveryLineFits(doc, QSizeF(page.width() * dpi, page.height() * dpi), frameMargin)) return 1;
     doc.print(&writer);
     return 0;
 }
