@@ -8,13 +8,13 @@
 // All in the same run and, but for the bare widget, the same window.
 
 #include "BenchRatios.h"
+#include "BenchWindow.h"
 #include "app/MountrixWindow.h"
 #include "app/PageAreaWidget.h"
 #include "app/PageViewport.h"
 #include "app/StatusPanels.h"
 #include "config/Settings.h"
 #include "core/DeviceMapping.h"
-#include "core/UserPort.h"
 #include "document/AlbumState.h"
 #include "editing/EditorSession.h"
 #include "editing/PageCommands.h"
@@ -27,73 +27,24 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// Every question is answered No: nothing is saved, nothing is asked twice.
-class BenchPort final : public UserPort {
-public:
-    void InfoMessage(const std::string& text) override {
-        std::fprintf(stderr, "%s\n", text.c_str());
-    }
-    bool ConfirmYesNo(const std::string&) override { return false; }
-    YesNoCancel ConfirmYesNoCancel(const std::string&) override { return YesNoCancel::No; }
-    bool CtrlDown() override { return false; }
-    bool ShiftDown() override { return false; }
-    void TerminateApplication() override {}
-};
-
-BenchPort port;
-std::string work;
-std::unique_ptr<TMountrix> window;
-TPageAreaWidget* area = nullptr;
 
 // The page area of the window, as large as the benchmarks of the render
 // layer use.
 constexpr int AreaWidth = 1600, AreaHeight = 1000;
 
+std::unique_ptr<BenchWindow> bench;
+TMountrix* window = nullptr;
+TPageAreaWidget* area = nullptr;
+
 // The window started on a copy of the sample album, on its densest page.
 void OpenSampleAlbum() {
-    std::string pattern = (fs::temp_directory_path() / "mountrix-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    work = pattern;
-    for (const char* name : {"BORDERS.INI", "sizes.txt", "MISSING.BMP", "sample.mxa", "sample.mxi"})
-        fs::copy_file(fs::path(MOUNTRIX_DATA_DIR) / name, fs::path(work) / name);
-    SetUserPort(&port);
-    StartOptions options;
-    options.WorkDir = work;
-    options.Parameters = {work + "/sample.mxa"};
-    options.ShowSplash = false;
-    options.KeepUserPort = true;
-    window = std::make_unique<TMountrix>(options);
-    window->show();
-    QApplication::processEvents();
-    area = window->findChild<TPageAreaWidget*>();
-    if (!area || Album.PageCount == 0) std::abort();
-
-    int densest = 0;
-    long most = -1;
-    for (int page = 0; page < Album.PageCount; ++page) {
-        window->SwitchToPage(page);
-        const long mounts = std::count_if(Album.PageObjects.begin(), Album.PageObjects.end(),
-                                          [](const auto& o) { return o->IsShape(); });
-        if (mounts > most) {
-            most = mounts;
-            densest = page;
-        }
-    }
-    window->SwitchToPage(densest);
-    // The window grows until its page area has the size wanted.
-    for (int tries = 0; tries < 3; ++tries) {
-        window->resize(window->width() + AreaWidth - area->width(),
-                       window->height() + AreaHeight - area->height());
-        QApplication::processEvents();
-    }
+    bench = std::make_unique<BenchWindow>(AreaWidth, AreaHeight);
+    window = &bench->Window();
+    area = &bench->Area();
     Settings.GridSpacing = NoGridSpacing;
 }
 
@@ -327,11 +278,7 @@ int main(int argc, char** argv) {
         PrintRatio("  the drop / what it is allowed", t["BM_Drop/" + z] / allowed, 1);
     }
     window->Session()->History.Clear();
-    window->SaveSettingsOnExit = false;
-    Album.AlbumModified = false;
-    window.reset();
-    SetUserPort(nullptr);
-    fs::remove_all(work);
+    bench.reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -5,11 +5,11 @@
 // recorded moves hold against the page's own objects.
 
 #include "BenchRatios.h"
+#include "BenchWindow.h"
 #include "app/MountrixWindow.h"
 #include "app/PageAreaWidget.h"
 #include "app/PageViewport.h"
 #include "config/Settings.h"
-#include "core/UserPort.h"
 #include "document/AlbumState.h"
 #include "editing/EditScope.h"
 #include "editing/EditorSession.h"
@@ -19,65 +19,18 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-// Nothing is asked: every question is answered No.
-class QuietPort final : public UserPort {
-public:
-    void InfoMessage(const std::string& text) override {
-        std::fprintf(stderr, "%s\n", text.c_str());
-    }
-    bool ConfirmYesNo(const std::string&) override { return false; }
-    YesNoCancel ConfirmYesNoCancel(const std::string&) override { return YesNoCancel::No; }
-    bool CtrlDown() override { return false; }
-    bool ShiftDown() override { return false; }
-    void TerminateApplication() override {}
-};
-
-QuietPort port;
-std::string work;
-std::unique_ptr<TMountrix> window;
+std::unique_ptr<BenchWindow> bench;
+TMountrix* window = nullptr;
 
 // The window on a copy of the sample album, showing the page with the
 // most mounts at zoom 1 in a page area of 1600 x 1000.
 void OpenDensestPage() {
-    std::string pattern = (fs::temp_directory_path() / "mountrix-history-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    work = pattern;
-    for (const char* name : {"BORDERS.INI", "sizes.txt", "MISSING.BMP", "sample.mxa", "sample.mxi"})
-        fs::copy_file(fs::path(MOUNTRIX_DATA_DIR) / name, fs::path(work) / name);
-    SetUserPort(&port);
-    StartOptions options;
-    options.WorkDir = work;
-    options.Parameters = {work + "/sample.mxa"};
-    options.ShowSplash = false;
-    options.KeepUserPort = true;
-    window = std::make_unique<TMountrix>(options);
-    window->show();
-    QApplication::processEvents();
-    auto* area = window->findChild<TPageAreaWidget*>();
-    if (!area || Album.PageCount == 0) std::abort();
-    auto mounts = [] {
-        return std::count_if(Album.PageObjects.begin(), Album.PageObjects.end(),
-                             [](const auto& o) { return o->IsShape(); });
-    };
-    int densest = 0;
-    long most = -1;
-    for (int page = 0; page < Album.PageCount; ++page) {
-        window->SwitchToPage(page);
-        if (mounts() > most) most = mounts(), densest = page;
-    }
-    window->SwitchToPage(densest);
-    for (int tries = 0; tries < 3; ++tries) {
-        window->resize(window->width() + 1600 - area->width(),
-                       window->height() + 1000 - area->height());
-        QApplication::processEvents();
-    }
+    bench = std::make_unique<BenchWindow>(1600, 1000);
+    window = &bench->Window();
     window->Viewport().mmZoomerClick(100);
     QApplication::processEvents();
     Settings.GridSpacing = NoGridSpacing;
@@ -189,11 +142,7 @@ int main(int argc, char** argv) {
     PrintRatio("  redo of one move / full paint", t["BM_UndoOrRedo/1"] / t["BM_Paint"], 0.5);
     PrintRatio("  memory of 1,000 moves / the page's objects", MemoryRatio(), 50);
 
-    window->SaveSettingsOnExit = false;
-    Album.AlbumModified = false;
-    window.reset();
-    SetUserPort(nullptr);
-    fs::remove_all(work);
+    bench.reset();
     benchmark::Shutdown();
     return 0;
 }
