@@ -26,7 +26,7 @@ void TWalkProgress::ShowStatus(const std::string& text) {
 void TWalkProgress::ProcessMessages() {
     // Esc asks to cancel; every other input waits until the walk is over.
     // A modal question asked in the middle of a walk is not affected.
-    platform::WalkEventGuard guard(nullptr, [] { CancelRequested = true; });
+    platform::WalkEventGuard guard(nullptr, [this] { cancelRequested = true; });
     QApplication::processEvents();
 }
 

@@ -21,10 +21,12 @@ public:
 
     void ShowStatus(const std::string& text) override;
     void ProcessMessages() override;
+    bool CancelRequested() const override { return cancelRequested; }
     void SuspendPainting(bool suspended) override;
 
 private:
     TStatusPanels& statusBar;
     QString helpBefore; // the help panel's text, back when the walk ends
     bool paintingWas;
+    bool cancelRequested = false;
 };

@@ -7,8 +7,6 @@
 #include "document/AlbumState.h"
 #include "document/ObjectStoredFields.h"
 
-bool TextTooWide = false;
-
 TAlbumObject::TAlbumObject(int kind) : Kind(kind) {
     AboveGap = Settings.AboveGap;
     BelowGap = Settings.BelowGap;

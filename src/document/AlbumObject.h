@@ -18,10 +18,6 @@ class Canvas;
 // picture: each paint, print or preview begins with this call.
 void LookAtPicturesAfresh();
 
-// Set by Layout when a measured text block is wider than its room; only the
-// shape property dialog clears it, around the layout of its scratch copy.
-extern bool TextTooWide;
-
 // Every object on an album page: the stamp mounts (shapes), text objects,
 // lines and the pieces of the page decoration. A shape is a frame (where
 // the picture sits) inside a border band, with up to two text blocks
@@ -152,6 +148,10 @@ public:
     void EraseHandles(platform::Canvas& canvas);
 
     bool IsShape() const { return ::IsShape(Kind); }
+    // Whether the last layout found a text block wider than its room (the
+    // text is kept as it is; the shape property dialog refuses it). Only a
+    // layout for the screen checks.
+    bool TextTooWide() const { return textTooWide; }
 
 private:
     void Relayout();
@@ -160,6 +160,8 @@ private:
     void LayoutMeasuredOn(platform::Canvas* printerCanvas);
     void LayoutTextHeights(platform::Canvas* printerCanvas);
     void LayoutPicture();
+
+    bool textTooWide = false;
 };
 
 // Height (or, with `width`, the widest line's width) of one text block in

@@ -21,8 +21,6 @@
 #include <unistd.h>
 #include <vector>
 
-bool CancelRequested = false;
-
 namespace {
 
 constexpr std::string_view Signature = "MXIF";
@@ -64,7 +62,7 @@ public:
     bool Step(const std::string& status, bool cancellable) {
         if (!walk.Started()) return false;
         feedback.ProcessMessages();
-        if (cancellable && CancelRequested) return false;
+        if (cancellable && feedback.CancelRequested()) return false;
         feedback.ShowStatus(status);
         return true;
     }
@@ -306,7 +304,6 @@ bool CreateImagePackage(PageWalkFeedback& feedback) {
         InfoMessage("You have no .MXA file for this album.");
         return false;
     }
-    CancelRequested = false;
     feedback.ShowStatus("Resolving links - Press Esc to cancel...");
     if (!BuildPackage(feedback)) return false;
     Album.AlbumModified = true;

@@ -13,19 +13,18 @@
 // page order and, within a page, in list order, each with its head
 // scrambled (PicturePackage.h).
 
-// Set by the main window when the user presses Esc during a long page
-// walk; the walk polls it once per page.
-extern bool CancelRequested;
-
 // What a long page walk needs of the window: progress in the status bar,
 // a chance for the window to handle pending events (an Esc among them)
-// once per page, and painting held back while pages other than the shown
-// one are in memory. Does nothing by default (command-line tool, tests).
+// once per page, whether the user asked to cancel (Esc, noticed while
+// those events are handled; the walk asks once per page), and painting
+// held back while pages other than the shown one are in memory. Does
+// nothing by default (command-line tool, tests).
 class PageWalkFeedback {
 public:
     virtual ~PageWalkFeedback() = default;
     virtual void ShowStatus(const std::string& /*text*/) {}
     virtual void ProcessMessages() {}
+    virtual bool CancelRequested() const { return false; }
     virtual void SuspendPainting(bool /*suspended*/) {}
 };
 

@@ -127,6 +127,7 @@ void TAlbumObject::LayoutBorderInsets() {
 }
 
 void TAlbumObject::LayoutTextHeights(platform::Canvas* printerCanvas) {
+    textTooWide = false;
     if (std::all_of(TextBlocks.begin(), TextBlocks.end(),
                     [](const str_text& t) { return t.Text.empty(); }))
         return;
@@ -134,10 +135,10 @@ void TAlbumObject::LayoutTextHeights(platform::Canvas* printerCanvas) {
     // checked against their room; for the printer on its own canvas, unchecked.
     const bool printing = DeviceRendering && printerCanvas;
     platform::Canvas& canvas = printing ? *printerCanvas : MeasuringCanvas();
-    auto measure = [&canvas, printing](const str_text& text, double room) {
+    auto measure = [this, &canvas, printing](const str_text& text, double room) {
         const double height = MeasureBlock(canvas, text, false);
         if (!printing && height != 0 && Round2(MeasureBlock(canvas, text, true)) > room)
-            TextTooWide = true;
+            textTooWide = true;
         return height;
     };
     AboveHeight = measure(TextBlocks[0], OuterWidth);

@@ -74,10 +74,9 @@ TrialResult TryShapeProperties(const TAlbumObject& scratch) {
         TryPosition(copy, scratch);
         if (Changed(cfFrameWidth)) copy.SetFrameWidth(scratch.FrameWidth);
         if (Changed(cfFrameHeight)) copy.SetFrameHeight(scratch.FrameHeight);
-        TextTooWide = false;
         copy.Layout();
         copy.UpdatePixelRect();
-        if (TextTooWide) return TrialResult::TextTooWide;
+        if (copy.TextTooWide()) return TrialResult::TextTooWide;
         return OuterBoxFits(copy) ? TrialResult::Fits : TrialResult::OffPage;
     });
 }

@@ -22,7 +22,6 @@ protected:
         ResetDeviceMapping();
         ResetAlbumState(work.path());
         DeviceRendering = false;
-        TextTooWide = false;
     }
     void TearDown() override { Album.PageObjects.clear(); }
 

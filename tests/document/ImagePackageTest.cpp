@@ -25,9 +25,10 @@ public:
         if (onStatus) onStatus(text);
     }
     void ProcessMessages() override {
-        if (escPending) CancelRequested = true;
+        if (escPending) cancelRequested = true;
         escPending = false;
     }
+    bool CancelRequested() const override { return cancelRequested; }
     void SuspendPainting(bool suspended) override { painting.push_back(!suspended); }
 
     std::string escAt;
@@ -37,6 +38,7 @@ public:
 
 private:
     bool escPending = false;
+    bool cancelRequested = false;
 };
 
 class PackageWindow : public AlbumWindowHooks {
@@ -61,7 +63,6 @@ class ImagePackageTest : public AlbumTest {
 protected:
     void SetUp() override {
         AlbumTest::SetUp();
-        CancelRequested = false;
         fs::create_directories(work.file("pictures"));
         fs::create_directories(work.file("albums"));
         // A real bitmap and one shorter than the scrambled head.
@@ -241,9 +242,10 @@ TEST_F(ImagePackageTest, EscOrNoLeaveTheAlbumAndAnOlderPackageAsTheyWere) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.escAt) + (older ? " with an older package" : ""));
             port.messages.clear();
-            feedback.escAt = c.escAt;
+            ScriptedFeedback attempt;
+            attempt.escAt = c.escAt;
             port.answers = {c.answer};
-            EXPECT_FALSE(CreateImagePackage(feedback));
+            EXPECT_FALSE(CreateImagePackage(attempt));
             EXPECT_TRUE(port.messages.empty());
             EXPECT_EQ(PageFiles(work.path()), files);
             EXPECT_EQ(ReadFileBytes(Album.PackagePath()), package);

@@ -158,12 +158,11 @@ TEST_F(GeometryTest, AWideTextIsNotedButNeverChanged) {
     const std::string text = JoinLineList({"A very long catalogue description"});
     o->SetBelowText(Block(text, 12));
     o->Layout();
-    EXPECT_TRUE(TextTooWide);
+    EXPECT_TRUE(o->TextTooWide());
     EXPECT_EQ(o->TextBlocks[1].Text, text);
-    TextTooWide = false;
     o->SetBelowText(Block(JoinLineList({"1d"}), 8));
     o->Layout();
-    EXPECT_FALSE(TextTooWide);
+    EXPECT_FALSE(o->TextTooWide());
 }
 
 TEST_F(GeometryTest, PixelRectRoundsPositionAndExtentOnTheirOwn) {
