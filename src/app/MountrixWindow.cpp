@@ -34,7 +34,6 @@
 #include "document/AlbumFile.h"
 #include "document/AlbumState.h"
 #include "document/PageStore.h"
-#include "document/PageTokens.h"
 #include "document/Recovery.h"
 #include "document/Session.h"
 #include "editing/EditingState.h"
@@ -206,7 +205,6 @@ void TMountrix::FormCreate(const StartOptions& options) {
         return;
     }
     SetAMod(false);
-    ClearTokenCaches();
 
     if (options.ShowSplash) ShowSplash();
     if (!ReadStartupFiles(Album.WorkDir, albumSettings)) return;

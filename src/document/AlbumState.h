@@ -38,6 +38,10 @@ struct AlbumState {
     std::string AlbumComments;
     std::string AlbumPassword;
     bool FatalError = false; // a page file failed: no more page I/O or painting
+    // The ~DATE~ and ~TIME~ the screen shows: those of their first use, so
+    // the pages show the same date all session (printing takes the current).
+    std::string ScreenDate;
+    std::string ScreenTime;
 
     // Page metrics derived from PageDesc (mm).
     double PageWidthMM = 0;

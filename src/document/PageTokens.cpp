@@ -5,14 +5,6 @@
 #include "document/AlbumState.h"
 #include "platform/Clock.h"
 
-std::string DateCache;
-std::string TimeCache;
-
-void ClearTokenCaches() {
-    DateCache.clear();
-    TimeCache.clear();
-}
-
 namespace {
 
 std::string Cached(std::string& cache, std::string (*now)()) {
@@ -25,8 +17,8 @@ std::string TokenValue(const std::string& token) {
     const std::string t = LowerAscii(token);
     if (t == "page") return std::to_string(Album.CurrentPage + 1);
     if (t == "pages") return std::to_string(Album.PageCount);
-    if (t == "date") return Cached(DateCache, platform::ShortDateNow);
-    if (t == "time") return Cached(TimeCache, platform::ShortTimeNow);
+    if (t == "date") return Cached(Album.ScreenDate, platform::ShortDateNow);
+    if (t == "time") return Cached(Album.ScreenTime, platform::ShortTimeNow);
     return {};
 }
 

@@ -28,15 +28,14 @@ TEST_F(TokensTest, PageTokensAndTheirFailures) {
 }
 
 TEST_F(TokensTest, TheScreenKeepsTheFirstDateButPrintingTakesTheCurrentOne) {
-    ClearTokenCaches();
     const std::string first = SubstituteTokens("~DATE~");
     ASSERT_FALSE(first.empty());
-    DateCache = "31/12/1999"; // as if the program had run past midnight
+    Album.ScreenDate = "31/12/1999"; // as if the program had run past midnight
     EXPECT_EQ(SubstituteTokens("~date~"), "31/12/1999");
     DeviceRendering = true;
     EXPECT_EQ(SubstituteTokens("~date~"), first);
     DeviceRendering = false;
-    ClearTokenCaches();
+    ResetAlbumState(work.path());
     EXPECT_EQ(SubstituteTokens("~DATE~"), first);
     EXPECT_FALSE(SubstituteTokens("~TIME~").empty());
 }
