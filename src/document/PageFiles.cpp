@@ -6,6 +6,7 @@
 #include "core/TextFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -24,6 +25,13 @@ std::string LineBytes(const std::string& utf8, size_t maxBytes = std::string::np
     return bytes;
 }
 
+// Plain ASCII without line breaks is its own file form.
+bool IsPlainLine(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && c != '\r' && c != '\n';
+    });
+}
+
 } // namespace
 
 void PageFileWriter::Line(std::string_view cp1252) {
@@ -31,23 +39,40 @@ void PageFileWriter::Line(std::string_view cp1252) {
     bytes.append("\r\n");
 }
 
+// Numbers are written into `text` and take their line end there, so that
+// each line is one append.
+void PageFileWriter::EndedLine(char* text, char* end) {
+    *end++ = '\r';
+    *end++ = '\n';
+    bytes.append(text, static_cast<std::size_t>(end - text));
+}
+
 void PageFileWriter::Real(double value) {
-    Line(FormatReal(value, '.'));
+    char text[RealTextRoom + 2];
+    EndedLine(text, FormatRealTo(text, value, '.'));
 }
 void PageFileWriter::Integer(std::int32_t value) {
-    Line(std::to_string(value));
+    char text[16];
+    EndedLine(text, std::to_chars(text, text + 14, value).ptr);
 }
 void PageFileWriter::Color(ColorRef value) {
-    Line(FormatColor(value));
+    char text[ColorTextRoom + 2];
+    EndedLine(text, FormatColorTo(text, value));
 }
 
 void PageFileWriter::String(const std::string& value) {
-    Line(LineBytes(value));
+    if (IsPlainLine(value))
+        Line(value);
+    else
+        Line(LineBytes(value));
 }
 
 // Three characters on disk, where every character is one byte.
 void PageFileWriter::Style(const std::string& value) {
-    Line(LineBytes(value, 3));
+    if (IsPlainLine(value))
+        Line(std::string_view(value).substr(0, 3));
+    else
+        Line(LineBytes(value, 3));
 }
 
 void PageFileWriter::Align(std::uint8_t value) {

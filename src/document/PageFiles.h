@@ -29,6 +29,7 @@ public:
 
 private:
     void Line(std::string_view cp1252);
+    void EndedLine(char* text, char* end);
 
     std::string bytes;
 };
