@@ -34,30 +34,38 @@ bool IsPlainLine(std::string_view text) {
 
 } // namespace
 
-void PageFileWriter::Line(std::string_view cp1252) {
-    bytes.append(cp1252);
-    bytes.append("\r\n");
+std::string PageFileWriter::Bytes() && {
+    bytes.resize(used);
+    return std::move(bytes);
 }
 
-// Numbers are written into `text` and take their line end there, so that
-// each line is one append.
-void PageFileWriter::EndedLine(char* text, char* end) {
+char* PageFileWriter::Room(std::size_t n) {
+    n += 2; // the line end
+    if (bytes.size() - used < n) bytes.resize(std::max(2 * bytes.size(), used + n + 1024));
+    return bytes.data() + used;
+}
+
+void PageFileWriter::EndLine(char* end) {
     *end++ = '\r';
     *end++ = '\n';
-    bytes.append(text, static_cast<std::size_t>(end - text));
+    used = static_cast<std::size_t>(end - bytes.data());
+}
+
+void PageFileWriter::Line(std::string_view cp1252) {
+    char* at = Room(cp1252.size());
+    EndLine(std::copy(cp1252.begin(), cp1252.end(), at));
 }
 
 void PageFileWriter::Real(double value) {
-    char text[RealTextRoom + 2];
-    EndedLine(text, FormatRealTo(text, value, '.'));
+    EndLine(FormatRealTo(Room(RealTextRoom), value, '.'));
 }
 void PageFileWriter::Integer(std::int32_t value) {
-    char text[16];
-    EndedLine(text, std::to_chars(text, text + 14, value).ptr);
+    constexpr std::size_t Digits = 11; // "-2147483648"
+    char* at = Room(Digits);
+    EndLine(std::to_chars(at, at + Digits, value).ptr);
 }
 void PageFileWriter::Color(ColorRef value) {
-    char text[ColorTextRoom + 2];
-    EndedLine(text, FormatColorTo(text, value));
+    EndLine(FormatColorTo(Room(ColorTextRoom), value));
 }
 
 void PageFileWriter::String(const std::string& value) {
