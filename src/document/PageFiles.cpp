@@ -39,10 +39,8 @@ std::string PageFileWriter::Bytes() && {
     return std::move(bytes);
 }
 
-char* PageFileWriter::Room(std::size_t n) {
-    n += 2; // the line end
-    if (bytes.size() - used < n) bytes.resize(std::max(2 * bytes.size(), used + n + 1024));
-    return bytes.data() + used;
+void PageFileWriter::Grow(std::size_t n) {
+    bytes.resize(std::max(2 * bytes.size(), used + n + 1024));
 }
 
 void PageFileWriter::EndLine(char* end) {

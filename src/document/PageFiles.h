@@ -32,7 +32,12 @@ private:
     // Lines are written straight into the buffer: Room makes room for `n`
     // more bytes and tells where they go, EndLine ends the line written
     // there at `end`.
-    char* Room(std::size_t n);
+    char* Room(std::size_t n) {
+        n += 2; // the line end
+        if (bytes.size() - used < n) Grow(n);
+        return bytes.data() + used;
+    }
+    void Grow(std::size_t n);
     void EndLine(char* end);
 
     std::string bytes; // its size is the room; the first `used` bytes are written

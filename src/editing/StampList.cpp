@@ -54,6 +54,8 @@ public:
 
     void Read(std::string_view text) {
         if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+        // Mostly one item a line.
+        list.Items.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
         int number = 0;
         while (!text.empty()) {
             const size_t end = text.find('\n');
