@@ -4,6 +4,7 @@
 
 #include "BenchRatios.h"
 #include "SampleAlbum.h"
+#include "core/TextFile.h"
 #include "document/PageStore.h"
 #include "editing/StampListImport.h"
 
@@ -89,9 +90,25 @@ void BM_PageFileText(benchmark::State& state) {
     }
 }
 
+// Asking the file system once for every page file of the laid-out album
+// whether it is still the version last written: what a layout that keeps
+// unchanged page files (and the save after it) pays the kernel, whatever
+// the program does.
+void BM_PageFileChecks(benchmark::State& state) {
+    if (!fixture->LayOutAndSave()) state.SkipWithError("layout failed");
+    for (auto _ : state) {
+        int found = 0;
+        for (const std::string& name : Album.PageNames)
+            for (const char* ext : {".PAG", ".OBJ"})
+                found += FileVersionOf(PageFileName(name, ext)).has_value();
+        benchmark::DoNotOptimize(found);
+    }
+}
+
 BENCHMARK(BM_LayOutListAndSave)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_SaveLaidOutAlbum)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_PageFileText)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_PageFileChecks)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 } // namespace
 
@@ -109,10 +126,13 @@ int main(int argc, char** argv) {
     std::printf("\nA list of %d stamps on %d pages\n", Stamps, data.pages);
     PrintRatio("lay out and save / save the laid-out album",
                t["BM_LayOutListAndSave"] / t["BM_SaveLaidOutAlbum"], 2.0);
-    if (t["BM_SaveLaidOutAlbum"] > 0)
+    if (t["BM_SaveLaidOutAlbum"] > 0) {
         std::printf("%-48s %6.3f  (the page files' text alone, for comparison)\n",
                     "page-file text of the list / save",
                     t["BM_PageFileText"] / t["BM_SaveLaidOutAlbum"]);
+        std::printf("%-48s %6.3f  (the kernel's part: one look at each page file)\n",
+                    "page-file checks / save", t["BM_PageFileChecks"] / t["BM_SaveLaidOutAlbum"]);
+    }
     Album.PageObjects.clear();
     benchmark::Shutdown();
     return 0;

@@ -2,8 +2,11 @@
 
 #include "core/Text.h"
 
+#include <algorithm>
+
 std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line, char separator) {
     std::vector<std::string> fields;
+    fields.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), separator)) + 1);
     size_t at = 0;
     while (true) {
         // Blanks before an opening quote do not count.
@@ -35,7 +38,7 @@ std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line, char
             at = i;
         } else {
             const size_t end = line.find(separator, at);
-            field = Trim(
+            field = TrimView(
                 line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
             at = end == std::string_view::npos ? line.size() : end;
         }

@@ -2,18 +2,19 @@
 
 #include "core/Text.h"
 
-std::string NextTextLine(std::string& rest) {
+std::string_view TakeTextLine(std::string_view& rest) {
     const auto tab = rest.find('\t');
-    std::string piece;
-    if (tab == std::string::npos) {
-        piece = std::move(rest);
-        rest.clear();
-    } else {
-        piece = rest.substr(0, tab);
-        rest.erase(0, tab + 1);
-    }
+    const std::string_view piece = rest.substr(0, tab);
+    rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
     if (piece.size() <= 2) return {};
     return piece.substr(1, piece.size() - 2);
+}
+
+std::string NextTextLine(std::string& rest) {
+    std::string_view unread = rest;
+    std::string line(TakeTextLine(unread));
+    rest.erase(0, rest.size() - unread.size());
+    return line;
 }
 
 std::vector<std::string> SplitLineList(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A multi-line text stored in one string: every line as "<", the line, ">"
@@ -10,6 +11,8 @@
 // first and last character. A last piece without TAB is taken whole, so a
 // reader always ends.
 std::string NextTextLine(std::string& rest);
+// The same on a view, which moves past the line: nothing is copied.
+std::string_view TakeTextLine(std::string_view& rest);
 
 // Every line of a stored text, empty ones included.
 std::vector<std::string> SplitLineList(const std::string& text);

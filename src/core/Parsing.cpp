@@ -184,45 +184,53 @@ std::optional<ColorRef> ParseColor(std::string_view text) {
     return static_cast<ColorRef>(*value);
 }
 
-std::string FormatColor(ColorRef color) {
+char* FormatColorTo(char* out, ColorRef color) {
     // Written digit by digit: the format is fixed, and stdio's is slow.
     constexpr std::string_view Digits = "0123456789ABCDEF";
-    std::string text = "$00000000";
+    out[0] = '$';
     auto bits = static_cast<std::uint32_t>(color);
-    for (size_t i = text.size() - 1; i > 0; --i, bits >>= 4)
-        text[i] = Digits[bits & 0xF];
-    return text;
+    for (int i = 8; i > 0; --i, bits >>= 4)
+        out[i] = Digits[bits & 0xF];
+    return out + 9;
+}
+
+std::string FormatColor(ColorRef color) {
+    char text[ColorTextRoom];
+    return std::string(text, FormatColorTo(text, color));
 }
 
 namespace {
 
 // A length in whole hundredths of a millimetre, the usual case, written the
 // way the general form of 15 digits writes it, without its cost: every
-// decimal of at most 15 digits reads back from its double unchanged.
-std::optional<std::string> WholeHundredths(double value, char separator) {
-    if (!(std::fabs(value) < 1e12)) return std::nullopt;
+// decimal of at most 15 digits reads back from its double unchanged. Null
+// for any other value.
+char* WholeHundredths(char* out, double value, char separator) {
+    if (!(std::fabs(value) < 1e12)) return nullptr;
     const long long hundredths = std::llround(value * 100);
-    if (static_cast<double>(hundredths) / 100 != value) return std::nullopt;
+    if (static_cast<double>(hundredths) / 100 != value) return nullptr;
     const unsigned long long magnitude = hundredths < 0
                                              ? -static_cast<unsigned long long>(hundredths)
                                              : static_cast<unsigned long long>(hundredths);
-    char buffer[24];
-    char* end = buffer;
+    char* end = out;
     if (hundredths < 0) *end++ = '-';
-    end = std::to_chars(end, buffer + sizeof buffer, magnitude / 100).ptr;
+    end = std::to_chars(end, out + RealTextRoom, magnitude / 100).ptr;
     if (const unsigned fraction = magnitude % 100; fraction != 0) {
         *end++ = separator;
         *end++ = static_cast<char>('0' + fraction / 10);
         if (fraction % 10 != 0) *end++ = static_cast<char>('0' + fraction % 10);
     }
-    return std::string(buffer, end);
+    return end;
 }
 
 } // namespace
 
-std::string FormatReal(double value, char separator) {
-    if (value == 0) return "0"; // also folds negative zero
-    if (auto text = WholeHundredths(value, separator)) return std::move(*text);
+char* FormatRealTo(char* out, double value, char separator) {
+    if (value == 0) { // also folds negative zero
+        *out = '0';
+        return out + 1;
+    }
+    if (char* end = WholeHundredths(out, value, separator)) return end;
     // to_chars ignores the C library's locale, which Qt sets from the
     // environment: a German desktop would otherwise write "45,5" here.
     char buffer[40];
@@ -241,5 +249,11 @@ std::string FormatReal(double value, char separator) {
         s = mantissa + "E" + sign + exponent;
     }
     if (auto dot = s.find('.'); dot != std::string::npos) s[dot] = separator;
-    return s;
+    // At most a sign, 15 digits, the separator and an exponent of 3 digits.
+    return std::copy(s.begin(), s.begin() + std::min(s.size(), RealTextRoom), out);
+}
+
+std::string FormatReal(double value, char separator) {
+    char text[RealTextRoom];
+    return std::string(text, FormatRealTo(text, value, separator));
 }

@@ -47,7 +47,16 @@ std::optional<std::int32_t> ParseInteger(std::string_view text);
 // A colour as text: decimal or "$" + hex. Written as "$" + 8 upper-case hex digits.
 std::optional<ColorRef> ParseColor(std::string_view text);
 std::string FormatColor(ColorRef color);
+// The same text written at `out`, which has room for ColorTextRoom
+// characters; returns the end of the text.
+constexpr std::size_t ColorTextRoom = 9;
+char* FormatColorTo(char* out, ColorRef color);
 
 // Shortest general form with at most 15 significant digits and the given
 // decimal separator ("25.4", "5", "0.1").
 std::string FormatReal(double value, char separator = '.');
+// The same text written at `out`, which has room for RealTextRoom
+// characters; returns the end of the text. Writers of many numbers use it
+// to spare a string for each.
+constexpr std::size_t RealTextRoom = 32;
+char* FormatRealTo(char* out, double value, char separator = '.');

@@ -14,13 +14,17 @@ char Lower(char c) {
 }
 } // namespace
 
-std::string Trim(std::string_view s) {
+std::string_view TrimView(std::string_view s) {
     size_t b = 0, e = s.size();
     while (b < e && IsBlankOrControl(s[b]))
         ++b;
     while (e > b && IsBlankOrControl(s[e - 1]))
         --e;
-    return std::string(s.substr(b, e - b));
+    return s.substr(b, e - b);
+}
+
+std::string Trim(std::string_view s) {
+    return std::string(TrimView(s));
 }
 
 std::string UpperAscii(std::string_view s) {

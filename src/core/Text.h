@@ -6,6 +6,8 @@
 // Strips leading and trailing blanks and control characters, as the
 // original platform's Trim does.
 std::string Trim(std::string_view s);
+// The same as a view into `s`.
+std::string_view TrimView(std::string_view s);
 
 std::string UpperAscii(std::string_view s);
 std::string LowerAscii(std::string_view s);

@@ -164,7 +164,10 @@ private:
     bool textTooWide = false;
 };
 
-// Height (or, with `width`, the widest line's width) of one text block in
-// mm, measured at 300 dots per inch on screen and at the printer's
-// resolution while DeviceRendering.
-double MeasureBlock(platform::Canvas& canvas, const str_text& text, bool width);
+// Height and widest line's width of one text block in mm, measured at 300
+// dots per inch on screen and at the printer's resolution while
+// DeviceRendering.
+struct BlockSize {
+    double height = 0, width = 0;
+};
+BlockSize MeasureBlock(platform::Canvas& canvas, const str_text& text);

@@ -1,10 +1,9 @@
 #include "config/Settings.h"
 #include "core/BorderWidth.h"
 #include "core/DeviceMapping.h"
-#include "core/LineList.h"
 #include "core/Rounding.h"
 #include "document/AlbumObject.h"
-#include "document/PageTokens.h"
+#include "document/BlockLines.h"
 #include "platform/Canvas.h"
 #include "platform/TextPrimitives.h"
 
@@ -52,8 +51,8 @@ double PixelsToMM(double pixels) {
 
 } // namespace
 
-double MeasureBlock(platform::Canvas& canvas, const str_text& text, bool width) {
-    if (text.Text.empty()) return 0;
+BlockSize MeasureBlock(platform::Canvas& canvas, const str_text& text) {
+    if (text.Text.empty()) return {};
     // The font is built from the record alone at the reference resolution,
     // so the measurement never depends on the zoom or on what the canvas
     // held before.
@@ -66,18 +65,12 @@ double MeasureBlock(platform::Canvas& canvas, const str_text& text, bool width) 
     font.Color = text.Color;
     // A size no page could hold is clamped before it becomes a pixel count.
     font.Height = Trunc(std::clamp(text.Size / 72.0 * dpi, 0.0, 10000.0));
-    if (font.Height <= 0) return 0;
+    if (font.Height <= 0) return {};
     canvas.SetFont(font);
 
-    double lines = 0, widest = 0;
-    std::string rest = text.Text;
-    while (!rest.empty()) {
-        const std::string line = SubstituteTokens(NextTextLine(rest));
-        ++lines;
-        if (!line.empty()) widest = std::max<double>(widest, MeasureTextWidth(canvas, line));
-    }
-    const double pixels = width ? widest : lines * MeasureTextHeight(canvas, "WWWWW");
-    return PixelsToMM(pixels);
+    const BlockLines block = MeasureBlockLines(canvas, text.Text);
+    return {PixelsToMM(double(block.lines) * MeasureTextHeight(canvas, "WWWWW")),
+            PixelsToMM(block.widest)};
 }
 
 void TAlbumObject::Layout() {
@@ -136,10 +129,9 @@ void TAlbumObject::LayoutTextHeights(platform::Canvas* printerCanvas) {
     const bool printing = DeviceRendering && printerCanvas;
     platform::Canvas& canvas = printing ? *printerCanvas : MeasuringCanvas();
     auto measure = [this, &canvas, printing](const str_text& text, double room) {
-        const double height = MeasureBlock(canvas, text, false);
-        if (!printing && height != 0 && Round2(MeasureBlock(canvas, text, true)) > room)
-            textTooWide = true;
-        return height;
+        const BlockSize size = MeasureBlock(canvas, text);
+        if (!printing && size.height != 0 && Round2(size.width) > room) textTooWide = true;
+        return size.height;
     };
     AboveHeight = measure(TextBlocks[0], OuterWidth);
     BelowHeight = measure(TextBlocks[1], OuterWidth);

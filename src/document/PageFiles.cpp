@@ -6,6 +6,7 @@
 #include "core/TextFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -24,30 +25,60 @@ std::string LineBytes(const std::string& utf8, size_t maxBytes = std::string::np
     return bytes;
 }
 
+// Plain ASCII without line breaks is its own file form.
+bool IsPlainLine(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && c != '\r' && c != '\n';
+    });
+}
+
 } // namespace
 
+std::string PageFileWriter::Bytes() && {
+    bytes.resize(used);
+    return std::move(bytes);
+}
+
+void PageFileWriter::Grow(std::size_t n) {
+    bytes.resize(std::max(2 * bytes.size(), used + n + 1024));
+}
+
+void PageFileWriter::EndLine(char* end) {
+    *end++ = '\r';
+    *end++ = '\n';
+    used = static_cast<std::size_t>(end - bytes.data());
+}
+
 void PageFileWriter::Line(std::string_view cp1252) {
-    bytes.append(cp1252);
-    bytes.append("\r\n");
+    char* at = Room(cp1252.size());
+    EndLine(std::copy(cp1252.begin(), cp1252.end(), at));
 }
 
 void PageFileWriter::Real(double value) {
-    Line(FormatReal(value, '.'));
+    EndLine(FormatRealTo(Room(RealTextRoom), value, '.'));
 }
 void PageFileWriter::Integer(std::int32_t value) {
-    Line(std::to_string(value));
+    constexpr std::size_t Digits = 11; // "-2147483648"
+    char* at = Room(Digits);
+    EndLine(std::to_chars(at, at + Digits, value).ptr);
 }
 void PageFileWriter::Color(ColorRef value) {
-    Line(FormatColor(value));
+    EndLine(FormatColorTo(Room(ColorTextRoom), value));
 }
 
 void PageFileWriter::String(const std::string& value) {
-    Line(LineBytes(value));
+    if (IsPlainLine(value))
+        Line(value);
+    else
+        Line(LineBytes(value));
 }
 
 // Three characters on disk, where every character is one byte.
 void PageFileWriter::Style(const std::string& value) {
-    Line(LineBytes(value, 3));
+    if (IsPlainLine(value))
+        Line(std::string_view(value).substr(0, 3));
+    else
+        Line(LineBytes(value, 3));
 }
 
 void PageFileWriter::Align(std::uint8_t value) {

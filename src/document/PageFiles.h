@@ -24,13 +24,24 @@ public:
     void Align(std::uint8_t value);
     void Bool(bool value);
 
-    const std::string& Bytes() const& { return bytes; }
-    std::string Bytes() && { return std::move(bytes); }
+    std::string_view Bytes() const& { return {bytes.data(), used}; }
+    std::string Bytes() &&;
 
 private:
     void Line(std::string_view cp1252);
+    // Lines are written straight into the buffer: Room makes room for `n`
+    // more bytes and tells where they go, EndLine ends the line written
+    // there at `end`.
+    char* Room(std::size_t n) {
+        n += 2; // the line end
+        if (bytes.size() - used < n) Grow(n);
+        return bytes.data() + used;
+    }
+    void Grow(std::size_t n);
+    void EndLine(char* end);
 
-    std::string bytes;
+    std::string bytes; // its size is the room; the first `used` bytes are written
+    std::size_t used = 0;
 };
 
 class PageFileReader {

@@ -60,10 +60,18 @@ bool WriteBlankPage(const std::string& stem) {
     return WritePageWith(stem, {});
 }
 
-bool WritePageWith(const std::string& stem, const ObjectList& objects) {
+std::string PageDescBytes() {
     PageFileWriter desc;
     PageDescFields(desc, Album.PageDesc);
-    return !WritePageFiles(stem, desc.Bytes(), ObjectFileBytes(objects));
+    return std::move(desc).Bytes();
+}
+
+bool WritePageWith(const std::string& stem, const ObjectList& objects) {
+    return WritePageWith(stem, PageDescBytes(), objects);
+}
+
+bool WritePageWith(const std::string& stem, std::string_view desc, const ObjectList& objects) {
+    return !WritePageFiles(stem, desc, ObjectFileBytes(objects));
 }
 
 void DiscardPageFiles(const std::string& stem) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TAlbumObject;
@@ -37,6 +38,11 @@ void ReorderPageNames(const std::vector<int>& order);
 bool WriteBlankPage(const std::string& stem);
 // The same with these objects on the page.
 bool WritePageWith(const std::string& stem, const ObjectList& objects);
+// The same with the descriptor file's bytes made beforehand by
+// PageDescBytes, for writing many pages of one page setup.
+bool WritePageWith(const std::string& stem, std::string_view desc, const ObjectList& objects);
+// The current descriptor as a descriptor file holds it.
+std::string PageDescBytes();
 
 // Removes both files of a page that nothing names any more.
 void DiscardPageFiles(const std::string& stem);

@@ -1,10 +1,9 @@
 #include "document/TextObjectMeasure.h"
 
 #include "core/DeviceMapping.h"
-#include "core/LineList.h"
 #include "core/Rounding.h"
 #include "document/AlbumObject.h"
-#include "document/PageTokens.h"
+#include "document/BlockLines.h"
 #include "platform/Canvas.h"
 #include "platform/TextPrimitives.h"
 
@@ -19,15 +18,9 @@ double MeasureTextObject(const TAlbumObject& object, platform::Canvas& canvas, b
     font.Height = RoundUp(std::clamp(blob.Size / 72.0 * dpi, 0.0, 10000.0));
     canvas.SetFont(font);
 
-    double widestPixels = 0, lines = 0;
-    std::string rest = blob.Text;
-    while (!rest.empty()) {
-        const std::string line = SubstituteTokens(NextTextLine(rest));
-        ++lines;
-        if (!line.empty())
-            widestPixels = std::max<double>(widestPixels, MeasureTextWidth(canvas, line));
-    }
-    const double stack = lines * MeasureTextHeight(canvas, "WWWWW");
+    const BlockLines block = MeasureBlockLines(canvas, blob.Text);
+    const double widestPixels = block.widest;
+    const double stack = double(block.lines) * MeasureTextHeight(canvas, "WWWWW");
     const bool sideways = blob.Orient == 90 || blob.Orient == 270;
     const double extent = across == sideways ? widestPixels : stack;
 

@@ -54,6 +54,8 @@ public:
 
     void Read(std::string_view text) {
         if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+        // Mostly one item a line.
+        list.Items.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
         int number = 0;
         while (!text.empty()) {
             const size_t end = text.find('\n');
@@ -92,16 +94,16 @@ private:
     }
 
     void ReadLine(std::string_view raw, int number) {
-        const std::string line = Trim(raw);
+        const std::string_view line = TrimView(raw);
         if (line.empty()) return Add(StampListItem::Kind::RowEnd, number);
         if (line == "---") return Add(StampListItem::Kind::PageBreak, number);
         if (line.starts_with('#')) {
-            std::string heading = Trim(std::string_view(line).substr(1));
+            std::string heading = Trim(line.substr(1));
             if (heading.empty()) return Problem(number, "a heading needs its text after \"#\"");
             return Add(StampListItem::Kind::Heading, number, std::move(heading));
         }
         if (form == Form::Unknown) {
-            if (line.find('~') != std::string::npos) {
+            if (line.find('~') != std::string_view::npos) {
                 form = Form::Tallyra;
             } else {
                 form = Form::Spreadsheet;
@@ -162,11 +164,12 @@ private:
         if (std::all_of(fields->begin(), fields->end(),
                         [](const std::string& f) { return f.empty(); }))
             return Add(StampListItem::Kind::RowEnd, number);
-        auto field = [&](Column c) -> std::string {
+        static const std::string none;
+        auto field = [&](Column c) -> const std::string& {
             const int at = places[c];
             return at >= 0 && static_cast<size_t>(at) < fields->size()
                        ? (*fields)[static_cast<size_t>(at)]
-                       : std::string();
+                       : none;
         };
         std::string reason;
         const auto width = SizeOf(field(colWidth), "width", defaultWidth, reason);

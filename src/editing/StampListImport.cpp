@@ -73,10 +73,12 @@ bool InsertPageAfter(const ObjectList& objects) {
 
 bool StoreListPages(LaidOutList& laid) {
     Album.PageNames.clear();
+    // Every page has the same setup.
+    const std::string desc = PageDescBytes();
     for (std::size_t i = 0; i < laid.Pages.size(); ++i) {
         const std::string name =
             "T" + std::string(7 - std::to_string(i).size(), '0') + std::to_string(i);
-        if (!WritePageWith(name, laid.Pages[i])) {
+        if (!WritePageWith(name, desc, laid.Pages[i])) {
             InfoMessage("Unable to write the page files in " + Album.PageFolder() + ".");
             return false;
         }

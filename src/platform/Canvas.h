@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -87,8 +88,8 @@ public:
     // Text from the top-left corner of its cell; with a solid brush the cell
     // is filled first, with a clear brush only the ink is drawn.
     void TextOut(int x, int y, const std::string& text);
-    int TextWidth(const std::string& text);  // advance width of the whole text
-    int TextHeight(const std::string& text); // the font's cell height
+    int TextWidth(std::string_view text);  // advance width of the whole text
+    int TextHeight(std::string_view text); // the font's cell height
 
     // BitBlt: copies (or ANDs) the source rectangle to `dest`. The source
     // must be a bitmap canvas; a rectangle of another size is stretched

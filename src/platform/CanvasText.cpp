@@ -32,11 +32,11 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
     d->ResetTransform();
 }
 
-int Canvas::TextWidth(const std::string& text) {
+int Canvas::TextWidth(std::string_view text) {
     return d->Face().Width(text);
 }
 
-int Canvas::TextHeight(const std::string&) {
+int Canvas::TextHeight(std::string_view) {
     return d->Face().CellHeight();
 }
 

@@ -48,11 +48,11 @@ bool SetFontFromTextBlob(platform::Canvas& canvas, const str_textblob& blob) {
     return height >= 1;
 }
 
-int MeasureTextWidth(platform::Canvas& canvas, const std::string& text) {
+int MeasureTextWidth(platform::Canvas& canvas, std::string_view text) {
     return canvas.TextWidth(text);
 }
 
-int MeasureTextHeight(platform::Canvas& canvas, const std::string& text) {
+int MeasureTextHeight(platform::Canvas& canvas, std::string_view text) {
     return canvas.TextHeight(text);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 
 #include <string>
+#include <string_view>
 
 // Loading text records into a canvas font and measuring text, shared by
 // the layout of objects and all drawing.
@@ -17,8 +18,8 @@ bool SetFontFromText(platform::Canvas& canvas, const str_text& text);
 bool SetFontFromTextBlob(platform::Canvas& canvas, const str_textblob& blob);
 
 // Advance width and cell height of the whole text in the canvas font.
-int MeasureTextWidth(platform::Canvas& canvas, const std::string& text);
-int MeasureTextHeight(platform::Canvas& canvas, const std::string& text);
+int MeasureTextWidth(platform::Canvas& canvas, std::string_view text);
+int MeasureTextHeight(platform::Canvas& canvas, std::string_view text);
 // Every multi-line drawing advances by the height of "WWWWW".
 int LineAdvance(platform::Canvas& canvas);
 

@@ -4,10 +4,12 @@
 #include "core/Parsing.h"
 #include "core/ReplacingFile.h"
 #include "core/TextFile.h"
+#include "document/PageFiles.h"
 #include "support/LocaleScope.h"
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -20,6 +22,39 @@ std::vector<std::string> FileLines(const std::string& path) {
 
 void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
     WriteFileBytes(path, JoinTextLines(lines));
+}
+
+// Every kind of line, many times over, so that the writer's buffer grows
+// several times on the way: each line is exactly its value and CR LF.
+TEST(PageFileWriterTest, EveryLineIsItsValueAndALineEnd) {
+    PageFileWriter writer;
+    std::string expected;
+    for (int i = 0; i < 400; ++i) {
+        writer.Real(-1234567.89 + i);
+        expected += FormatReal(-1234567.89 + i) + "\r\n";
+        writer.Real(1.0 / 3 + i);
+        expected += FormatReal(1.0 / 3 + i) + "\r\n";
+        writer.Integer(i % 2 ? std::numeric_limits<std::int32_t>::min() + i : i);
+        expected +=
+            std::to_string(i % 2 ? std::numeric_limits<std::int32_t>::min() + i : i) + "\r\n";
+        writer.Color(0xFEDCBA98u - static_cast<ColorRef>(i));
+        expected += FormatColor(0xFEDCBA98u - static_cast<ColorRef>(i)) + "\r\n";
+        writer.String("<SG " + std::to_string(i) + ">\t");
+        expected += "<SG " + std::to_string(i) + ">\t\r\n";
+        writer.String("two\r\nlines"); // a break would shift every later line
+        expected += "two  lines\r\n";
+        writer.String("\xC2\xA3" + std::string(i % 40, 'x')); // the pound sign in Windows-1252
+        expected += "\xA3" + std::string(i % 40, 'x') + "\r\n";
+        writer.Style("BIUS"); // three characters on disk
+        expected += "BIU\r\n";
+        writer.Style("\xC3\x89IUS");
+        expected += "\xC9IU\r\n";
+        writer.Align(AlignCentre);
+        writer.Bool(i % 3 == 0);
+        expected += std::string("C\r\n") + (i % 3 == 0 ? "Y" : "N") + "\r\n";
+    }
+    EXPECT_EQ(writer.Bytes(), expected);
+    EXPECT_EQ(std::move(writer).Bytes(), expected);
 }
 
 TEST_F(PageStoreTest, RandomPagesReadBackWithEveryStoredField) {

@@ -62,4 +62,34 @@ TEST_F(TextObjectTest, MeasuresAlongOrAcrossTheWritingDirection) {
     }
 }
 
+// A line is measured as it shows: with its page tokens replaced, and every
+// line counted in the stack, empty ones too.
+TEST_F(TextObjectTest, MeasuresLinesWithTheirTokensReplaced) {
+    auto& canvas = MeasuringCanvas();
+    auto measure = [&](const std::string& text, double& widest) {
+        auto o = TAlbumObject::Create(okTextObject);
+        o->TextBlob.Size = 12;
+        o->TextBlob.Text = text;
+        return MeasureTextObject(*o, canvas, true, widest);
+    };
+    auto widestOf = [&](const std::string& text) {
+        double widest = 0;
+        measure(text, widest);
+        return widest;
+    };
+    Album.PageCount = 200;
+    Album.CurrentPage = 2;
+    const double page3 = widestOf("<Page ~PAGE~>\t<x>\t");
+    EXPECT_DOUBLE_EQ(page3, widestOf("<Page 3>\t<x>\t"));
+    Album.CurrentPage = 122;
+    const double page123 = widestOf("<Page ~PAGE~>\t<x>\t");
+    EXPECT_DOUBLE_EQ(page123, widestOf("<Page 123>\t<x>\t"));
+    EXPECT_GT(page123, page3);
+
+    double widest = 0;
+    const double cell = std::trunc(12 / 72.0 * 300); // 50 px at 300 dpi
+    EXPECT_DOUBLE_EQ(measure("<>\t<x>\t<>\t", widest), Round2(3 * cell * 25.4 / 300));
+    EXPECT_DOUBLE_EQ(widest, widestOf("<x>\t"));
+}
+
 } // namespace
