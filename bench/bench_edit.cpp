@@ -184,12 +184,26 @@ protected:
 std::map<int, double> dropShare;
 
 // The drop: the mount moved ten millimetres and back on alternate drops,
-// each with its undo point and the incremental redraw shown.
+// each with its undo point and the incremental redraw shown. Every
+// repetition starts with the mount where the first did, so that all drop
+// it alike and repaint the same share of the page.
 void BM_Drop(benchmark::State& state) {
     const int zoom = static_cast<int>(state.range(0));
     ShowAt(zoom);
     TAlbumObject& mount = PickMount();
     const double shift = 10 * ScreenMap.PixelsPerMM / ScreenMap.DevicePixelRatio;
+    // Takes the mount up and drags it by dx; returns where it is to drop.
+    const auto pickUp = [&](double dx) {
+        const WindowPoint from = Middle(mount), to{from.X + dx, from.Y};
+        Send(QEvent::MouseButtonPress, from);
+        Send(QEvent::MouseMove, to);
+        QApplication::processEvents();
+        return to;
+    };
+    const auto drop = [](const WindowPoint& to) {
+        Send(QEvent::MouseButtonRelease, to);
+        QApplication::processEvents();
+    };
     bool there = false;
     PaintedPixels painted;
     area->installEventFilter(&painted);
@@ -197,18 +211,15 @@ void BM_Drop(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         painted.on = false;
-        const WindowPoint from = Middle(mount);
-        const WindowPoint to{from.X + (there ? -shift : shift), from.Y};
-        Send(QEvent::MouseButtonPress, from);
-        Send(QEvent::MouseMove, to);
-        QApplication::processEvents();
+        const WindowPoint to = pickUp(there ? -shift : shift);
         painted.on = true;
         state.ResumeTiming();
-        Send(QEvent::MouseButtonRelease, to);
-        QApplication::processEvents();
+        drop(to);
         ++drops;
         there = !there;
     }
+    painted.on = false;
+    if (there) drop(pickUp(-shift));
     area->removeEventFilter(&painted);
     dropShare[zoom] = painted.pixels / drops / (double(area->width()) * area->height());
 }

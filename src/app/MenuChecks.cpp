@@ -3,22 +3,33 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QObject>
+#include <algorithm>
 
 MenuItemIndex IndexMenuItems(QObject& root) {
     MenuItemIndex items;
     for (const char* group : MenuStateGroups)
         for (const MenuItemState& state : MenuStates(group, MenuInputs{}))
-            items.insert(QString::fromStdString(state.Item), {});
+            items.Items.emplace(state.Item, std::vector<QPointer<QObject>>{});
     for (QObject* object : root.findChildren<QObject*>()) {
-        const auto found = items.find(object->objectName());
-        if (found != items.end()) found->append(object);
+        const auto found = items.Items.find(object->objectName().toStdString());
+        if (found != items.Items.end()) found->second.emplace_back(object);
     }
     return items;
 }
 
-void ApplyMenuStates(const MenuItemIndex& items, const std::vector<MenuItemState>& states) {
-    for (const MenuItemState& state : states)
-        for (QObject* object : items.value(QString::fromStdString(state.Item))) {
+void ApplyMenuStates(MenuItemIndex& index, const std::string& group,
+                     std::vector<MenuItemState> states) {
+    const bool checks = std::any_of(states.begin(), states.end(),
+                                    [](const MenuItemState& state) { return state.Checked; });
+    if (!checks) {
+        auto [applied, first] = index.Applied.try_emplace(group);
+        if (!first && applied->second == states) return;
+        applied->second = states;
+    }
+    for (const MenuItemState& state : states) {
+        const auto found = index.Items.find(state.Item);
+        if (found == index.Items.end()) continue;
+        for (QObject* object : found->second) {
             if (auto* action = qobject_cast<QAction*>(object)) {
                 if (state.Checked)
                     action->setChecked(state.On);
@@ -32,4 +43,5 @@ void ApplyMenuStates(const MenuItemIndex& items, const std::vector<MenuItemState
                     widget->setEnabled(state.On);
             }
         }
+    }
 }

@@ -2,21 +2,29 @@
 
 #include "editing/MenuState.h"
 
-#include <QHash>
-#include <QList>
 #include <QPointer>
-#include <QString>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 class QObject;
 
 // The menu items, pop-up items and buttons under a window that the menu
 // state groups name, found by their object names. The window looks them up
-// once all are made, not at every edit.
-using MenuItemIndex = QHash<QString, QList<QPointer<QObject>>>;
+// once all are made, not at every edit; the names are those of the states,
+// so that a state finds its items without a conversion.
+struct MenuItemIndex {
+    std::unordered_map<std::string, std::vector<QPointer<QObject>>> Items;
+    // The states last given to the items that are only enabled or disabled:
+    // nothing else changes those, so the same states need no second pass.
+    std::unordered_map<std::string, std::vector<MenuItemState>> Applied;
+};
 
 // Every object under `root` that one of the groups names.
 MenuItemIndex IndexMenuItems(QObject& root);
 
 // Gives the indexed items the states of a group. Items the window does not
-// have, or has destroyed since, are passed over.
-void ApplyMenuStates(const MenuItemIndex& items, const std::vector<MenuItemState>& states);
+// have, or has destroyed since, are passed over. Checked states are always
+// given again, since a click toggles a checkable item by itself.
+void ApplyMenuStates(MenuItemIndex& index, const std::string& group,
+                     std::vector<MenuItemState> states);

@@ -372,7 +372,7 @@ void TMountrix::SetAMod(bool modified) {
 void TMountrix::UpdateMenuChecks(const char* group) {
     MenuInputs in = CurrentMenuInputs();
     in.FitMode = viewport->View.FitMode;
-    ApplyMenuStates(menuItems, MenuStates(group, in));
+    ApplyMenuStates(menuItems, group, MenuStates(group, in));
     // The clipboard group follows every change of the selection, and so
     // does the count of selected objects in the help line.
     if (std::string_view(group) == "CCP") viewport->UpdatePageHelp();
@@ -385,6 +385,7 @@ void TMountrix::ShowStepNames() {
     const TEditHistory& history = editorSession.History;
     const auto name = [](QAction* item, const std::string& caption, const char* help) {
         const QString text = QString::fromStdString(caption);
+        if (item->toolTip() == text) return; // named so already
         item->setText("&" + text);
         item->setToolTip(text);
         item->setStatusTip(text + " - " + help);
@@ -469,6 +470,10 @@ void TMountrix::UpdateBoxSize(double x, double y, double width, double height) {
 
 void TMountrix::DrawThumb() {
     viewport->DrawThumb();
+}
+
+void TMountrix::DrawThumbParts(const std::vector<RealRect>& parts) {
+    viewport->DrawThumbParts(parts);
 }
 
 void TMountrix::ForceRulers() {

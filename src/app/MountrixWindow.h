@@ -103,6 +103,7 @@ private:
     void UpdateMenuChecks(const std::string& group) override { UpdateMenuChecks(group.c_str()); }
     void UpdateBoxSize(double x, double y, double width, double height) override;
     void DrawThumb() override;
+    void DrawThumbParts(const std::vector<RealRect>& parts) override;
     void ForceRulers() override;
     void PageLayoutChanged() override;
     void ScrollViewBy(int dx, int dy, ScrollReach reach) override;

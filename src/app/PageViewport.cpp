@@ -410,6 +410,11 @@ void TPageViewport::DrawThumb() {
     w.Thumb->DrawThumb(View.ThumbPageWidth, View.ThumbPageHeight, View.ThumbPixelsPerMM);
 }
 
+void TPageViewport::DrawThumbParts(const std::vector<RealRect>& parts) {
+    w.Thumb->DrawThumbParts(View.ThumbPageWidth, View.ThumbPageHeight, View.ThumbPixelsPerMM,
+                            parts);
+}
+
 void TPageViewport::ThumbMouseDown(int px, int py) {
     if (View.ThumbPixelsPerMM <= 0) return;
     const double x = px / View.ThumbPixelsPerMM, y = py / View.ThumbPixelsPerMM;
@@ -482,11 +487,12 @@ void TPageViewport::UpdateBoxSize(double x, double y, double width, double heigh
     w.SBar->SetPanel(2, Text(texts.Y));
     w.SBar->SetPanel(3, Text(texts.W));
     w.SBar->SetPanel(4, Text(texts.H));
-    UpdatePageHelp();
 }
 
 void TPageViewport::UpdatePageHelp() {
-    Tools.SetShiftHeld(ShiftDown());
+    // Only an armed tool's help follows the Shift key; asking the display
+    // server which keys are held costs a round trip.
+    if (Tools.Armed()) Tools.SetShiftHeld(ShiftDown());
     if (const auto text = PageHelpText(Tools, Album.SelectedCount))
         w.SBar->SetPanel(5, Text(*text));
 }

@@ -93,6 +93,7 @@ public:
 
     void DrawRulers();
     void DrawThumb();
+    void DrawThumbParts(const std::vector<RealRect>& parts);
     void ThumbMouseDown(int x, int y);
     void ThumbMouseMove(int x, int y);
 

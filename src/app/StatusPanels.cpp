@@ -88,7 +88,9 @@ QString TStatusPanels::Panel(int index) const {
 void TStatusPanels::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QPalette& colours = palette();
-    p.fillRect(event->rect(), colours.window());
+    // Only the panels asked for: a new text in one leaves the others be.
+    for (const QRect& r : event->region())
+        p.fillRect(r, colours.window());
     p.setPen(colours.color(QPalette::WindowText));
     const QFontMetricsF metrics(font());
     const double lineHeight = metrics.height(), ascent = metrics.ascent();

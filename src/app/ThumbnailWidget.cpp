@@ -9,8 +9,13 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
+#include <cmath>
+#include <iterator>
 
 TThumbnail::TThumbnail(QWidget* parent) : QWidget(parent) {
+    // The picture covers the widget: nothing under it is painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     setToolTip("Page thumbnail");
@@ -22,20 +27,63 @@ TThumbnail::~TThumbnail() = default;
 void TThumbnail::DrawThumb(int pageWidth, int pageHeight, double pixelsPerMM) {
     if (width() <= 0 || height() <= 0) return;
     // Drawn in the screen's device pixels, the same size on screen.
-    const double ratio = ScreenMap.DevicePixelRatio;
-    const QSize size = DeviceSize(width(), height(), ratio);
+    const QSize size = DeviceSize(width(), height(), ScreenMap.DevicePixelRatio);
     if (!picture || picture->Width() != size.width() || picture->Height() != size.height())
         picture = platform::Canvas::CreateBitmap(size.width(), size.height());
+    PaintPicture(QRect(QPoint(0, 0), size), pageWidth, pageHeight, pixelsPerMM);
+    update();
+}
+
+void TThumbnail::DrawThumbParts(int pageWidth, int pageHeight, double pixelsPerMM,
+                                const std::vector<RealRect>& parts) {
+    const double ratio = ScreenMap.DevicePixelRatio;
+    const QSize size = DeviceSize(width(), height(), ratio);
+    if (!picture || picture->Width() != size.width() || picture->Height() != size.height()) {
+        DrawThumb(pageWidth, pageHeight, pixelsPerMM);
+        return;
+    }
+    // A pixel more on each side: figures are drawn on rounded pixels.
+    const double scale = pixelsPerMM * ratio;
+    QRegion dirty;
+    for (const RealRect& part : parts)
+        dirty += QRect(QPoint(static_cast<int>(std::floor(part.Left * scale)) - 1,
+                              static_cast<int>(std::floor(part.Top * scale)) - 1),
+                       QPoint(static_cast<int>(std::ceil(part.Right * scale)) + 1,
+                              static_cast<int>(std::ceil(part.Bottom * scale)) + 1))
+                     .intersected(QRect(QPoint(0, 0), size));
+    for (const QRect& area : dirty) {
+        const platform::Point corners[] = {{area.left(), area.top()},
+                                           {area.right() + 1, area.top()},
+                                           {area.right() + 1, area.bottom() + 1},
+                                           {area.left(), area.bottom() + 1}};
+        picture->SetClipPolygon({std::begin(corners), std::end(corners)});
+        PaintPicture(area, pageWidth, pageHeight, pixelsPerMM);
+        picture->ClearClip();
+        update(WindowRect(area, ratio));
+    }
+}
+
+void TThumbnail::PaintPicture(const QRect& area, int pageWidth, int pageHeight,
+                              double pixelsPerMM) {
+    const double ratio = ScreenMap.DevicePixelRatio;
     const QColor face = palette().color(QPalette::Button);
     picture->SetBrushStyle(platform::BrushStyle::Solid);
     picture->SetBrushColor(RGB(face.red(), face.green(), face.blue()));
-    picture->FillRect({0, 0, size.width(), size.height()});
+    picture->FillRect({area.left(), area.top(), area.right() + 1, area.bottom() + 1});
     picture->SetBrushColor(clWhite);
     const QSize page = DeviceSize(pageWidth, pageHeight, ratio);
     picture->FillRect({0, 0, page.width(), page.height()});
-    for (auto& object : Album.PageObjects)
-        DrawThumbnail(*object, *picture, pixelsPerMM * ratio);
-    update();
+    // The figures are drawn on the pixels their boxes round up to, and no
+    // further than one pixel beyond.
+    const double scale = pixelsPerMM * ratio;
+    for (auto& object : Album.PageObjects) {
+        const QRect box(
+            QPoint(static_cast<int>(object->OuterLeft * scale) - 1,
+                   static_cast<int>(object->OuterTop * scale) - 1),
+            QPoint(static_cast<int>((object->OuterLeft + object->OuterWidth) * scale) + 2,
+                   static_cast<int>((object->OuterTop + object->OuterHeight) * scale) + 2));
+        if (box.intersects(area)) DrawThumbnail(*object, *picture, scale);
+    }
 }
 
 void TThumbnail::paintEvent(QPaintEvent*) {

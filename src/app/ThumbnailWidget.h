@@ -1,8 +1,11 @@
 #pragma once
 
+#include "render/ViewMapping.h"
+
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace platform {
 class Canvas;
@@ -20,6 +23,11 @@ public:
     // on the button face, and the objects at `pixelsPerMM` (window pixels;
     // the picture itself is in the screen's device pixels).
     void DrawThumb(int pageWidth, int pageHeight, double pixelsPerMM);
+    // Redraws only the parts of the picture under these boxes of page
+    // millimetres (where objects were and are), with whatever else lies
+    // there; the whole picture when there is none yet of this size.
+    void DrawThumbParts(int pageWidth, int pageHeight, double pixelsPerMM,
+                        const std::vector<RealRect>& parts);
 
     std::function<void(int x, int y)> OnMouseDown;
     std::function<void(int x, int y)> OnMouseMove;
@@ -30,5 +38,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Paints the page and the objects that reach into `area` (device
+    // pixels of the picture); objects outside it are passed over.
+    void PaintPicture(const QRect& area, int pageWidth, int pageHeight, double pixelsPerMM);
+
     std::unique_ptr<platform::Canvas> picture;
 };

@@ -8,7 +8,6 @@
 #include "document/ObjectKind.h"
 #include "document/PageStore.h"
 #include "editing/EditingState.h"
-#include "editing/EditorWindow.h"
 #include "editing/Selection.h"
 #include "render/PageView.h"
 
@@ -189,7 +188,7 @@ void TSearcher::btGotoClick() {
                 continue;
             TAlbumObject& object = *Album.PageObjects[static_cast<size_t>(m.Ref)];
             if (IsDecoration(object.Kind)) continue;
-            SelectUnit(CurrentEditorWindow().PageView(), object);
+            SelectUnit(object);
             Editing.ReferenceObject = &object;
         }
     }

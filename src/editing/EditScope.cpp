@@ -8,17 +8,16 @@
 #include "editing/EditorWindow.h"
 #include "editing/PageEdits.h"
 #include "editing/PageSnapshot.h"
+#include "editing/Selection.h"
 #include "editing/StepReplay.h"
 #include "render/ObjectDrawing.h"
 #include "render/PageView.h"
 
 #include <algorithm>
+#include <cassert>
 #include <unordered_map>
 
 namespace {
-
-// Scopes opened inside an open one belong to it.
-int openScopes = 0;
 
 std::string CurrentPageName() {
     const auto index = static_cast<std::size_t>(Album.CurrentPage);
@@ -58,35 +57,53 @@ TEditScope::TEditScope(TEditorSession& session, ReplayTag)
 }
 
 TEditScope::~TEditScope() {
-    if (!outer) return;
+    if (outerScope) return;
     Close();
-    --openScopes;
+    window.openScope = nullptr;
 }
 
 void TEditScope::Open() {
-    outer = openScopes++ == 0;
-    if (!outer) {
-        --openScopes;
+    if (window.openScope) {
+        outerScope = window.openScope;
         return;
     }
+    window.openScope = this;
     page = CurrentPageName();
     names = Album.PageNames;
     currentPage = Album.CurrentPage;
     desc = Album.PageDesc;
     fields = CurrentAlbumFields();
-    kept = KeepObjects(Album.PageObjects);
-    live.reserve(Album.PageObjects.size());
-    rects.reserve(Album.PageObjects.size());
+    const std::size_t count = Album.PageObjects.size();
+    if (reach == Reach::NamedObjects)
+        kept.resize(count);
+    else
+        kept = KeepObjects(Album.PageObjects);
+    live.reserve(count);
+    rects.reserve(count);
+    selected.reserve(count);
     for (const auto& object : Album.PageObjects) {
         live.push_back(object.get());
         rects.push_back(object->PixelRect);
+        selected.push_back(object->Selected);
     }
-    relocated.assign(Album.PageObjects.size(), false);
+    relocated.assign(count, false);
     if (reach == Reach::AllPages) ReadStoredObjectFiles(objectFiles);
 }
 
 void TEditScope::Touch(TAlbumObject& object) {
-    const auto index = static_cast<std::size_t>(object.ListIndex);
+    if (outerScope) return outerScope->Touch(object);
+    auto index = static_cast<std::size_t>(object.ListIndex);
+    if (reach == Reach::NamedObjects) {
+        if (index >= live.size() || live[index] != &object)
+            index = static_cast<std::size_t>(std::find(live.begin(), live.end(), &object) -
+                                             live.begin());
+        assert(index < live.size() && "only objects on the page when the scope opened");
+        if (index >= live.size()) return;
+        if (!kept[index]) {
+            kept[index] = KeepObject(object);
+            kept[index]->Mark = selected[index];
+        }
+    }
     if (index >= relocated.size()) relocated.resize(index + 1, false);
     relocated[index] = true;
 }
@@ -103,8 +120,9 @@ void TEditScope::MoveBy(TAlbumObject& object, double dx, double dy) {
 }
 
 bool TEditScope::Relocated(const TAlbumObject& object) const {
+    const TEditScope& scope = Outermost();
     const auto index = static_cast<std::size_t>(object.ListIndex);
-    return index < relocated.size() && relocated[index];
+    return index < scope.relocated.size() && scope.relocated[index];
 }
 
 void TEditScope::ReadStoredObjectFiles(
@@ -156,38 +174,79 @@ void TEditScope::EraseWhereItWas(TAlbumObject& object, const platform::Rect& rec
     view.AddDrawing(rect);
 }
 
-void TEditScope::RedrawChanges() {
-    std::unordered_map<const TAlbumObject*, std::size_t> now;
-    for (std::size_t i = 0; i < Album.PageObjects.size(); ++i)
-        now.emplace(Album.PageObjects[i].get(), i);
+namespace {
+
+RealRect OuterBox(const TAlbumObject& o) {
+    return {o.OuterLeft, o.OuterTop, o.OuterLeft + o.OuterWidth, o.OuterTop + o.OuterHeight};
+}
+
+} // namespace
+
+std::vector<RealRect> TEditScope::RedrawChanges() {
+    std::vector<RealRect> changed;
+    const ObjectList& objects = Album.PageObjects;
+    // Where each object the scope found is in the list now, or size() when
+    // it is gone; mostly they are all where they were.
+    std::vector<std::size_t> now(live.size(), objects.size());
+    if (objects.size() == live.size() &&
+        std::equal(live.begin(), live.end(), objects.begin(),
+                   [](const TAlbumObject* a, const auto& b) { return a == b.get(); })) {
+        for (std::size_t i = 0; i < live.size(); ++i)
+            now[i] = i;
+    } else {
+        std::unordered_map<const TAlbumObject*, std::size_t> at;
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            at.emplace(objects[i].get(), i);
+        for (std::size_t i = 0; i < live.size(); ++i)
+            if (const auto found = at.find(live[i]); found != at.end()) now[i] = found->second;
+    }
     view.ClearRDL();
     view.BeginDrawing();
-    std::vector<bool> seen(Album.PageObjects.size(), false);
+    std::vector<bool> seen(objects.size(), false);
     for (std::size_t i = 0; i < live.size(); ++i) {
-        const auto at = now.find(live[i]);
-        if (at == now.end()) {
+        if (now[i] == objects.size()) {
+            // Gone: only a scope that kept every object sees one go.
             EraseWhereItWas(*kept[i], rects[i], -1);
+            changed.push_back(OuterBox(*kept[i]));
             continue;
         }
-        seen[at->second] = true;
-        TAlbumObject& object = *Album.PageObjects[at->second];
-        const int index = static_cast<int>(at->second);
-        if (at->second != i || !SameObject(object, *kept[i]) || !(object.PixelRect == rects[i])) {
+        seen[now[i]] = true;
+        TAlbumObject& object = *objects[now[i]];
+        const int index = static_cast<int>(now[i]);
+        // An object the scope holds no copy of was not changed.
+        const bool altered = kept[i] && !SameObject(object, *kept[i]);
+        if (now[i] != i || altered || !(object.PixelRect == rects[i])) {
             EraseWhereItWas(object, rects[i], index);
             view.SetRedrawFlag(index);
-        } else if (object.Selected != kept[i]->Mark) {
+            if (kept[i]) changed.push_back(OuterBox(*kept[i]));
+            changed.push_back(OuterBox(object));
+        } else if (object.Selected != selected[i]) {
             if (!object.Selected) object.EraseHandles(view.PageBuffer());
             view.SetRedrawFlag(index);
         }
     }
     for (std::size_t i = 0; i < seen.size(); ++i)
-        if (!seen[i]) view.SetRedrawFlag(static_cast<int>(i));
+        if (!seen[i]) {
+            view.SetRedrawFlag(static_cast<int>(i));
+            changed.push_back(OuterBox(*objects[i]));
+        }
     view.RedrawList(false);
+    return changed;
+}
+
+// The status bar shows the box of the only selected object.
+void TEditScope::ShowSelectionBox() {
+    if (const TAlbumObject* o = SingleSelected())
+        window.UpdateBoxSize(o->OuterLeft, o->OuterTop, o->OuterWidth, o->OuterHeight);
+    else
+        window.UpdateBoxSize(0, 0, 0, 0);
 }
 
 void TEditScope::Close() {
     Album.RenumberObjects();
     Album.ObjectCount = static_cast<int>(Album.PageObjects.size());
+    assert((reach != Reach::NamedObjects || Album.ObjectCount == static_cast<int>(live.size())) &&
+           "a scope of named objects adds and removes none");
     if (abandoned) {
         ApplyStep(StepSinceOpening(), true);
         newPage = true;
@@ -198,6 +257,8 @@ void TEditScope::Close() {
     if (found == Album.PageObjects.end()) Editing.ReferenceObject = nullptr;
 
     const bool pageChanged = newPage || CurrentPageName() != page || Album.PageNames != names;
+    bool wholeThumb = true;
+    std::vector<RealRect> changedParts;
     if (pageChanged) {
         window.ShowNewPage();
     } else if (!(Album.PageDesc == desc)) {
@@ -207,7 +268,8 @@ void TEditScope::Close() {
         view.MakeTitles();
         window.PageLayoutChanged();
     } else {
-        RedrawChanges();
+        changedParts = RedrawChanges();
+        wholeThumb = false;
     }
 
     bool changed = false;
@@ -218,15 +280,13 @@ void TEditScope::Close() {
     }
     if (replay || changed) {
         window.SetAMod(session ? !session->History.AtSavedStep() : true);
-        window.DrawThumb();
+        // Only the objects that changed are drawn again in the thumbnail.
+        if (wholeThumb)
+            window.DrawThumb();
+        else if (!changedParts.empty())
+            window.DrawThumbParts(changedParts);
     }
-    // The status bar shows the box of one selected object.
-    window.UpdateBoxSize(0, 0, 0, 0);
-    if (Album.SelectedCount == 1)
-        for (const auto& object : Album.PageObjects)
-            if (object->Selected)
-                window.UpdateBoxSize(object->OuterLeft, object->OuterTop, object->OuterWidth,
-                                     object->OuterHeight);
+    ShowSelectionBox();
     window.UpdateMenuChecks("UNDO");
     window.UpdateMenuChecks("CCP");
 }

@@ -3,6 +3,7 @@
 #include "core/Records.h"
 #include "editing/EditStep.h"
 #include "platform/Geometry.h"
+#include "render/ViewMapping.h"
 
 #include <optional>
 #include <string>
@@ -29,6 +30,11 @@ public:
     enum class Reach {
         Page,     // the current page, the page list and the album's properties
         AllPages, // also the objects of every other page (walks that rewrite pages)
+        // Only the objects handed to Relocate, MoveBy or Touch before they
+        // change, and the selection: for commands that add, remove or
+        // reorder no object and change nothing else (a move, a nudge). Only
+        // those objects are copied and compared, not the whole page.
+        NamedObjects,
     };
     explicit TEditScope(std::string name, Reach reach = Reach::Page);
     ~TEditScope();
@@ -38,7 +44,8 @@ public:
     // Moves the object to a new left and/or top (rounded to hundredths).
     void Relocate(TAlbumObject& object, std::optional<double> left, std::optional<double> top);
     void MoveBy(TAlbumObject& object, double dx, double dy);
-    // Notes the object as changed in place by the caller (its size or kind).
+    // Notes the object as changed in place by the caller (its size or
+    // kind); called before the change.
     void Touch(TAlbumObject& object);
     // Whether the object was relocated or touched in this scope.
     bool Relocated(const TAlbumObject& object) const;
@@ -61,14 +68,20 @@ private:
 
     void Open();
     void Close();
-    void RedrawChanges();
+    // Redraws what changed on the page; returns the boxes (page
+    // millimetres) where objects were and are now drawn differently.
+    std::vector<RealRect> RedrawChanges();
     void EraseWhereItWas(TAlbumObject& object, const platform::Rect& rect, int index);
+    void ShowSelectionBox();
     TEditStep StepSinceOpening();
+    // The scope that does the work: this one, or the outer one it is part of.
+    TEditScope& Outermost() { return outerScope ? *outerScope : *this; }
+    const TEditScope& Outermost() const { return outerScope ? *outerScope : *this; }
     void ReadStoredObjectFiles(std::vector<std::pair<std::string, std::string>>& into) const;
 
     std::string name;
     Reach reach = Reach::Page;
-    bool outer = false; // false inside another scope: the outer one does the work
+    TEditScope* outerScope = nullptr; // set inside another scope: that one does the work
     bool replay = false;
     bool newPage = false;
     bool abandoned = false;
@@ -83,9 +96,10 @@ private:
     int currentPage = 0;
     str_pagedesc desc;
     TAlbumFields fields;
-    ObjectList kept;                                              // copies of the page's objects
-    std::vector<TAlbumObject*> live;                              // the objects themselves
+    ObjectList kept;                 // copies of the page's objects (NamedObjects: of those named)
+    std::vector<TAlbumObject*> live; // the objects themselves
     std::vector<platform::Rect> rects;                            // where they were drawn
+    std::vector<bool> selected;                                   // whether they were selected
     std::vector<std::pair<std::string, std::string>> objectFiles; // AllPages: page, bytes
     std::vector<bool> relocated;                                  // by list index
 };

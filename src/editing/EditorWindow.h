@@ -1,8 +1,12 @@
 #pragma once
 
+#include "render/ViewMapping.h"
+
 #include <string>
+#include <vector>
 
 class TAlbumObject;
+class TEditScope;
 class TEditorSession;
 class TPageView;
 
@@ -26,6 +30,8 @@ public:
     // Sets or clears the album's modified mark (and what depends on it).
     virtual void SetAMod(bool /*modified*/) {}
     virtual void DrawThumb() {}
+    // Redraws the thumbnail under these boxes of page millimetres only.
+    virtual void DrawThumbParts(const std::vector<RealRect>& /*parts*/) {}
     // The page view whose buffer editing commands redraw into; headless,
     // one that shows nothing.
     virtual TPageView& PageView();
@@ -63,6 +69,12 @@ public:
     // user chose OK (the object then holds the text and style chosen).
     // Without a window the object keeps the text it was given.
     virtual bool EditNewTextObject(TAlbumObject& /*object*/) { return true; }
+
+private:
+    friend class TEditScope;
+    // The outermost edit scope open on this window: a scope opened while it
+    // is open is part of it.
+    TEditScope* openScope = nullptr;
 };
 
 // The sizing cursors that SetPageCursor takes besides the numbered ones.

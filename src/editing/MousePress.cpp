@@ -72,7 +72,7 @@ void TMouseEditor::LeftDown(KeyState keys, WindowPoint p) {
 
 void TMouseEditor::DeselectAllOnPage() {
     TEditScope scope("Select");
-    DeselectOthers(view, nullptr);
+    DeselectOthers(nullptr);
 }
 
 void TMouseEditor::StartResizing() {
@@ -100,13 +100,13 @@ void TMouseEditor::ClickObject(int index, bool additive) {
     {
         TEditScope scope("Select");
         if (!wasSelected && !additive) {
-            DeselectOthers(view, &hit);
-            SelectUnit(view, hit);
+            DeselectOthers(&hit);
+            SelectUnit(hit);
             Editing.ReferenceObject = &hit;
         } else if (!wasSelected) {
-            SelectUnit(view, hit);
+            SelectUnit(hit);
         } else if (additive) {
-            DeselectUnit(view, hit);
+            DeselectUnit(hit);
         }
     }
     if (!wasSelected && Album.SelectedCount == 1) ActiveObject = &hit;

@@ -141,12 +141,11 @@ void TMouseEditor::ReleaseBand(bool additive) {
         TAlbumObject& o = *objects[i];
         const bool taken = hit[i] || (o.GroupId >= 0 && groupsHit.count(o.GroupId));
         if (taken && !o.Selected)
-            SelectUnit(view, o);
+            SelectUnit(o);
         else if (!taken && o.Selected && !additive)
-            DeselectUnit(view, o);
+            DeselectUnit(o);
     }
     if (TAlbumObject* single = SingleSelected()) ActiveObject = single;
-    ShowSelectionBox();
 }
 
 void TMouseEditor::ReleaseMove() {
@@ -158,11 +157,10 @@ void TMouseEditor::ReleaseMove() {
     ClickedUnit = nullptr;
     const double dx = DragRect.Left - DragStartRect.Left, dy = DragRect.Top - DragStartRect.Top;
     {
-        TEditScope scope("Move");
+        TEditScope scope("Move", TEditScope::Reach::NamedObjects);
         for (auto& o : Album.PageObjects)
             if (o->Selected && !o->MoveLock) scope.MoveBy(*o, dx, dy);
     }
-    ShowSelectionBox();
 }
 
 void TMouseEditor::TakeClickedUnitAlone() {
@@ -172,12 +170,11 @@ void TMouseEditor::TakeClickedUnitAlone() {
         return;
     {
         TEditScope scope("Select");
-        DeselectOthers(view, clicked);
-        SelectUnit(view, *clicked);
+        DeselectOthers(clicked);
+        SelectUnit(*clicked);
         Editing.ReferenceObject = clicked;
     }
     if (Album.SelectedCount == 1) ActiveObject = clicked;
-    ShowSelectionBox();
 }
 
 void TMouseEditor::RightRelease(WindowPoint p) {
@@ -189,7 +186,7 @@ void TMouseEditor::RightRelease(WindowPoint p) {
         TAlbumObject& o = *Album.PageObjects[static_cast<size_t>(hit)];
         if (!o.Selected) {
             TEditScope scope("Select");
-            SelectUnit(view, o);
+            SelectUnit(o);
         }
         if (menu) {
             bool shapes = false, texts = false, horizontal = false, vertical = false;

@@ -40,7 +40,7 @@ void Nud1Click(int tag) {
         const double left = Round2(o->OuterLeft + dx), top = Round2(o->OuterTop + dy);
         if (!ObjectFits(left, top, o->OuterWidth, o->OuterHeight)) return;
     }
-    TEditScope batch("Nudge");
+    TEditScope batch("Nudge", TEditScope::Reach::NamedObjects);
     batch.JoinRun("Nudge");
     for (auto& o : Album.PageObjects)
         if (o->Selected) batch.MoveBy(*o, dx, dy);

@@ -7,7 +7,7 @@ namespace {
 bool SameKinds(const ObjectList& a, const ObjectList& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i]->Kind != b[i]->Kind) return false;
+        if (a[i] && a[i]->Kind != b[i]->Kind) return false;
     return true;
 }
 
@@ -47,7 +47,7 @@ std::optional<TContentChange> CompareContent(const str_pagedesc& descBefore, Obj
         return change;
     }
     for (std::size_t i = 0; i < before.size(); ++i)
-        if (!SameObject(*before[i], *after[i]))
+        if (before[i] && !SameObject(*before[i], *after[i]))
             change.Changes.push_back(ObjectChangeBetween(
                 static_cast<int>(i), *before[i], before[i]->Mark, *after[i], after[i]->Selected));
     if (change.Changes.empty() && !change.DescBefore) return std::nullopt;

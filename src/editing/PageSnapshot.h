@@ -16,7 +16,8 @@ bool SameObject(const TAlbumObject& a, const TAlbumObject& b);
 
 // What changed between the kept copies of a page's objects (`before`,
 // given up to the result) and its objects now, or nothing when they agree.
-// Only the objects that changed are copied.
+// Only the objects that changed are copied. A null copy stands for an
+// object known to be unchanged; a list with one keeps its length.
 std::optional<TContentChange> CompareContent(const str_pagedesc& descBefore, ObjectList before,
                                              const str_pagedesc& descAfter,
                                              const ObjectList& after);

@@ -3,7 +3,6 @@
 #include "document/AlbumState.h"
 #include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
-#include "render/PageView.h"
 
 namespace {
 
@@ -13,36 +12,27 @@ bool SameGroup(const TAlbumObject& a, const TAlbumObject& b) {
 
 } // namespace
 
-void SelectUnit(TPageView& view, TAlbumObject& object) {
+void SelectUnit(TAlbumObject& object) {
     if (!object.Selected) {
         object.SetSelected(true);
         if (Album.SelectedCount == 1) Editing.ReferenceObject = &object;
     }
-    view.SetRedrawFlag(object.ListIndex);
     if (object.GroupId < 0) return;
-    for (auto& other : Album.PageObjects) {
-        if (other->Selected || !SameGroup(*other, object)) continue;
-        other->SetSelected(true);
-        view.SetRedrawFlag(other->ListIndex);
-    }
+    for (auto& other : Album.PageObjects)
+        if (!other->Selected && SameGroup(*other, object)) other->SetSelected(true);
 }
 
-void DeselectUnit(TPageView& view, TAlbumObject& object) {
-    for (auto& other : Album.PageObjects) {
-        if (!other->Selected || (other.get() != &object && !SameGroup(*other, object))) continue;
-        other->SetSelected(false);
-        other->EraseHandles(view.PageBuffer());
-        view.SetRedrawFlag(other->ListIndex);
-    }
+void DeselectUnit(TAlbumObject& object) {
+    for (auto& other : Album.PageObjects)
+        if (other->Selected && (other.get() == &object || SameGroup(*other, object)))
+            other->SetSelected(false);
 }
 
-bool DeselectOthers(TPageView& view, const TAlbumObject* keep) {
+bool DeselectOthers(const TAlbumObject* keep) {
     bool changed = false;
     for (auto& other : Album.PageObjects) {
         if (!other->Selected || other.get() == keep || (keep && SameGroup(*other, *keep))) continue;
         other->SetSelected(false);
-        other->EraseHandles(view.PageBuffer());
-        view.SetRedrawFlag(other->ListIndex);
         changed = true;
     }
     return changed;

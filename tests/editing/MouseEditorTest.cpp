@@ -470,7 +470,7 @@ TEST_F(MouseEditorTest, AStaleHandleResizesNothing) {
                              double(Px(o.OuterTop + o.OuterHeight) - 1)};
     editor.FormMouseMove({}, handle);
     ASSERT_EQ(editor.HandleUnderPointer(), 8);
-    DeselectOthers(view, nullptr);
+    DeselectOthers(nullptr);
     editor.FormMouseDown(MouseButton::Left, {}, handle);
     EXPECT_NE(tools.Mouse(), MouseState::Resizing);
     editor.FormMouseMove({}, At(100, 90));
