@@ -190,7 +190,7 @@ void TSearcher::btGotoClick() {
             TAlbumObject& object = *Album.PageObjects[static_cast<size_t>(m.Ref)];
             if (IsDecoration(object.Kind)) continue;
             SelectUnit(CurrentEditorWindow().PageView(), object);
-            Editing.ReferenceObject = &object;
+            SetReferenceObject(&object);
         }
     }
     accept();

@@ -102,7 +102,7 @@ void TMouseEditor::ClickObject(int index, bool additive) {
         if (!wasSelected && !additive) {
             DeselectOthers(view, &hit);
             SelectUnit(view, hit);
-            Editing.ReferenceObject = &hit;
+            SetReferenceObject(&hit);
         } else if (!wasSelected) {
             SelectUnit(view, hit);
         } else if (additive) {

@@ -174,7 +174,7 @@ void TMouseEditor::TakeClickedUnitAlone() {
         TEditScope scope("Select");
         DeselectOthers(view, clicked);
         SelectUnit(view, *clicked);
-        Editing.ReferenceObject = clicked;
+        SetReferenceObject(clicked);
     }
     if (Album.SelectedCount == 1) ActiveObject = clicked;
     ShowSelectionBox();

@@ -16,7 +16,7 @@ bool SameGroup(const TAlbumObject& a, const TAlbumObject& b) {
 void SelectUnit(TPageView& view, TAlbumObject& object) {
     if (!object.Selected) {
         object.SetSelected(true);
-        if (Album.SelectedCount == 1) Editing.ReferenceObject = &object;
+        if (Album.SelectedCount == 1) SetReferenceObject(&object);
     }
     view.SetRedrawFlag(object.ListIndex);
     if (object.GroupId < 0) return;
