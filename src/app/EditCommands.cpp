@@ -13,7 +13,6 @@
 #include "editing/EditingState.h"
 #include "editing/EditorWindow.h"
 #include "editing/Groups.h"
-#include "editing/ObjectClipboard.h"
 #include "editing/PageGeometry.h"
 #include "editing/SelectionCommands.h"
 
@@ -166,8 +165,7 @@ void TEditCommands::ConnectPopups(const TMainMenus& menus) {
 }
 
 void TEditCommands::mmLocksClick() {
-    if (const auto choice =
-            TLocks::Ask(Editing.KindLocks, Album.SelectedCount > 0, w.Client->window()))
+    if (const auto choice = TLocks::Ask(KindLocks(), Album.SelectedCount > 0, w.Client->window()))
         ApplySelectionLocks(*choice);
 }
 

@@ -10,18 +10,18 @@
 #include <QAction>
 #include <QMenu>
 
-void mmPasteTallyraClick(TMouseEditor& editor, QWidget* owner) {
-    if (!ReadTallyraClipboard()) return;
-    const TallyraPicture picture = SettleTallyraPicture(Tallyra);
+void mmPasteTallyraClick(str_Tallyra& stamp, TMouseEditor& editor, QWidget* owner) {
+    if (!ReadTallyraClipboard(stamp)) return;
+    const TallyraPicture picture = SettleTallyraPicture(stamp);
     TTallyra dialog(owner);
-    if (!dialog.InitStuff(Tallyra, picture, Settings, Album.WorkDir)) return;
+    if (!dialog.InitStuff(stamp, picture, Settings, Album.WorkDir)) return;
     if (dialog.exec() != QDialog::Accepted) return;
-    AcceptTallyraChoices(dialog.Choices(), Tallyra, Settings);
-    editor.ArmImport();
+    AcceptTallyraChoices(dialog.Choices(), stamp, Settings);
+    editor.ArmImport(stamp);
 }
 
-TImportCommands::TImportCommands(QMenu* edit, QAction* before, TMouseEditor& editor,
-                                 QWidget* window)
+TImportCommands::TImportCommands(QMenu* edit, QAction* before, str_Tallyra& stamp,
+                                 TMouseEditor& editor, QWidget* window)
     : QObject(window) {
     mmPasteTallyra = Item(edit, "&Import from Tallyra...",
                           "Import from Tallyra|Import images/text from Tallyra.", Qt::Key_F2);
@@ -30,5 +30,5 @@ TImportCommands::TImportCommands(QMenu* edit, QAction* before, TMouseEditor& edi
         edit->insertAction(before, mmPasteTallyra);
     }
     connect(mmPasteTallyra, &QAction::triggered, this,
-            [&editor, window] { mmPasteTallyraClick(editor, window); });
+            [&stamp, &editor, window] { mmPasteTallyraClick(stamp, editor, window); });
 }

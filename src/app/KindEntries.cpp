@@ -69,7 +69,7 @@ constexpr std::array<KindTool, KindToolCount> Tools{{
 // Adding a kind that has properties: its dialog here.
 struct KindDialog {
     PropertySheet Sheet;
-    bool (*Run)(TAlbumObject& scratch, int tag, QWidget* owner);
+    bool (*Run)(TAlbumObject& scratch, int tag, QWidget* owner, TChangedFields& changed);
 };
 
 constexpr std::array<KindDialog, 3> Dialogs{{
@@ -92,9 +92,9 @@ const KindTool* ToolFor(int kind, bool upright) {
     return nullptr;
 }
 
-bool EditProperties(TAlbumObject& scratch, int tag, QWidget* owner) {
+bool EditProperties(TAlbumObject& scratch, int tag, QWidget* owner, TChangedFields& changed) {
     const PropertySheet sheet = KindTraitsOf(scratch.Kind).Properties;
     for (const KindDialog& dialog : Dialogs)
-        if (dialog.Sheet == sheet) return dialog.Run(scratch, tag, owner);
+        if (dialog.Sheet == sheet) return dialog.Run(scratch, tag, owner, changed);
     return false;
 }

@@ -7,6 +7,7 @@
 class QPainter;
 class QWidget;
 class TAlbumObject;
+class TChangedFields;
 
 // What the window offers for each kind of page object: its placement tools
 // (tool box buttons and Object > New items) and the property dialog that
@@ -35,6 +36,7 @@ std::span<const KindTool> KindTools();
 const KindTool* ToolFor(int kind, bool upright);
 
 // Runs the property dialog of the object's kind on the scratch copy; true
-// when it was closed with OK. `tag` 1 opens the shape dialog on its text
-// page. False without a dialog for kinds that have none.
-bool EditProperties(TAlbumObject& scratch, int tag, QWidget* owner);
+// when it was closed with OK, `changed` then flagging the fields the user
+// changed. `tag` 1 opens the shape dialog on its text page. False without a
+// dialog for kinds that have none.
+bool EditProperties(TAlbumObject& scratch, int tag, QWidget* owner, TChangedFields& changed);

@@ -36,10 +36,8 @@
 #include "document/PageStore.h"
 #include "document/Recovery.h"
 #include "document/Session.h"
-#include "editing/EditingState.h"
 #include "editing/MenuState.h"
 #include "editing/PageCommands.h"
-#include "editing/PageCopy.h"
 #include "platform_ui/QtStandardDialogs.h"
 #include "render/PictureCache.h"
 #include "render/ViewMapping.h"
@@ -68,8 +66,7 @@ QFrame* Corner(QWidget* parent) {
 
 } // namespace
 
-TMountrix::TMountrix(const StartOptions& options)
-    : PageCopyHeld(PageCopy.PageCopyHeld), pageView(this) {
+TMountrix::TMountrix(const StartOptions& options) : pageView(this) {
     if (!options.KeepUserPort) {
         port = std::make_unique<AppUserPort>(this);
         SetUserPort(port.get());
@@ -79,7 +76,7 @@ TMountrix::TMountrix(const StartOptions& options)
     SetAlbumWindowHooks(this);
     SetEditorWindow(this);
     menus.Build(menuBar());
-    auto* properties = new TPropertyCommands(this, menuBar());
+    auto* properties = new TPropertyCommands(this, menuBar(), editorSession.Positioning);
     BuildWidgets();
     ConnectCommands();
     properties->AddButtons(*widgets->ToolBar, arrange->Aligner());
@@ -170,10 +167,11 @@ void TMountrix::ConnectCommands() {
     on(menus.miViewToolBox, [this] { viewport->miViewToolBoxClick(); });
     on(menus.miViewRulers, [this] { viewport->miViewRulersClick(); });
     on(menus.RestoreDefaultSettings1, [this] { RestoreDefaultSettings1Click(); });
-    ConnectPageCommands(menus, this);
+    ConnectPageCommands(menus, this, editorSession.PageCopy);
     arrange = new TArrangeCommands(*this, menus, *widgets, *editCommands);
     toolCommands = new TToolCommands(this, menuBar(), menus, *widgets->SBar);
-    new TImportCommands(menus.EditMenu, editCommands->mmDelete, editCommands->Editor, this);
+    new TImportCommands(menus.EditMenu, editCommands->mmDelete, editorSession.Tallyra,
+                        editCommands->Editor, this);
     new TStampListCommands(this, menus, arrange->Aligner());
     on(menus.mmHelp, [] { mmHelpClick(Album.WorkDir); });
     on(menus.mmKeys, [this] { mmKeysClick(Album.WorkDir, this); });
@@ -196,7 +194,6 @@ void TMountrix::FormCreate(const StartOptions& options) {
     PaintSuspended = true;
     DeviceRendering = false;
     FormReady = false;
-    PageCopy.Clear();
     ResetAlbumState(options.WorkDir);
     if (!(workArea = ClaimWorkArea(options.WorkDir))) {
         InfoMessage("Unable to use the folder " + DataFolder(options.WorkDir) +
@@ -441,7 +438,7 @@ void TMountrix::StartNewAlbum() {
     Album.CurrentPage = 0;
     Album.PageCount = 1;
     viewport->Tools = ToolState{};
-    Editing.ReferenceObject = nullptr;
+    editorSession.Editing.ReferenceObject = nullptr;
     widgets->PageArea->unsetCursor();
     PaintSuspended = false;
     for (const char* group : {"SCALE", "VISI"})

@@ -51,8 +51,6 @@ public:
 
     bool FormReady = false;
     bool SaveSettingsOnExit = false;
-    // The page copy's flag, under the name the window's commands know.
-    bool& PageCopyHeld;
 
     TPageViewport& Viewport() { return *viewport; }
     TPageView& PageView() override { return pageView; }
@@ -122,7 +120,7 @@ private:
     std::unique_ptr<QtStandardDialogs> standardDialogs;
     TMainMenus menus;
     TPageView pageView;
-    TEditorSession editorSession; // the edit history of the open album
+    TEditorSession editorSession; // the edit history, clipboards and editing state
     std::unique_ptr<ViewWidgets> widgets;
     std::unique_ptr<TPageViewport> viewport;
     TEditCommands* editCommands = nullptr; // a child of the client area

@@ -10,7 +10,7 @@
 #include <QAction>
 #include <QObject>
 
-void ConnectPageCommands(const TMainMenus& menus, QWidget* owner) {
+void ConnectPageCommands(const TMainMenus& menus, QWidget* owner, TPageCopy& pageCopy) {
     auto on = [owner](QAction* action, auto handler) {
         QObject::connect(action, &QAction::triggered, owner, handler);
     };
@@ -29,9 +29,9 @@ void ConnectPageCommands(const TMainMenus& menus, QWidget* owner) {
     on(menus.mmDeletePage, [] { mmDeletePageClick(); });
     on(menus.mmPageClear, [] { mmPageClearClick(); });
     on(menus.mmChangePos, [owner] { mmChangePosClick(owner); });
-    on(menus.mmPageCopy, [] { mmPageCopyClick(); });
-    on(menus.mmPagePaste, [] { mmPagePasteClick(); });
-    on(menus.mmPPaste, [] { mmPPasteClick(); });
+    on(menus.mmPageCopy, [&pageCopy] { mmPageCopyClick(pageCopy); });
+    on(menus.mmPagePaste, [&pageCopy] { mmPagePasteClick(pageCopy); });
+    on(menus.mmPPaste, [&pageCopy] { mmPPasteClick(pageCopy); });
 }
 
 void mmChangePosClick(QWidget* owner) {

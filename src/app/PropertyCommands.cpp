@@ -22,16 +22,21 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <filesystem>
 
 namespace {
 
-QPointer<QWidget> dialogOwner;
-QPointer<TPosi> positionDialog;
+QWidget* OwnerOr(QWidget* owner) {
+    return owner ? owner : QApplication::activeWindow();
+}
 
-QWidget* Owner() {
-    return dialogOwner ? dialogOwner.data() : QApplication::activeWindow();
+// The window's Positioning dialog, made at its first use.
+TPosi& PositionDialogOf(QWidget& window, TPositioning& positioning) {
+    if (auto* dialog = window.findChild<TPosi*>(QString(), Qt::FindDirectChildrenOnly))
+        return *dialog;
+    auto* dialog = new TPosi(positioning, &window);
+    dialog->OnOriginChanged = [] { CurrentEditorWindow().ForceRulers(); };
+    return *dialog;
 }
 
 void ShowReferenceBox() {
@@ -43,8 +48,7 @@ void ShowReferenceBox() {
 
 } // namespace
 
-void MP1PropClick(int tag) {
-    ClearChangedFields();
+void MP1PropClick(QWidget* owner, int tag) {
     if (Album.SelectedCount == 0) return;
     const SelectionClass selection = ClassOfSelection();
     if (selection == SelectionClass::Mixed) {
@@ -53,25 +57,23 @@ void MP1PropClick(int tag) {
     }
     auto scratch = MakeScratch();
     if (!scratch) return;
-    if (EditProperties(*scratch, tag, Owner())) ApplyProperties(*scratch);
+    TChangedFields changed;
+    if (EditProperties(*scratch, tag, OwnerOr(owner), changed)) ApplyProperties(*scratch, changed);
     ShowReferenceBox();
 }
 
-void MP1PositionClick() {
+void MP1PositionClick(QWidget& window, TPositioning& positioning) {
     ClearFlags();
     if (Album.SelectedCount == 0) return;
     const TAlbumObject* source = SelectedReference();
     if (!source) return;
-    if (!positionDialog) {
-        positionDialog = new TPosi(Positioning(), Owner());
-        positionDialog->OnOriginChanged = [] { CurrentEditorWindow().ForceRulers(); };
-    }
-    positionDialog->InitStuff(*source);
-    if (positionDialog->exec() == QDialog::Accepted) Positioning().Apply();
+    TPosi& dialog = PositionDialogOf(window, positioning);
+    dialog.InitStuff(*source);
+    if (dialog.exec() == QDialog::Accepted) positioning.Apply();
 }
 
-void QuickTextClick() {
-    if (ClassOfSelection() == SelectionClass::Shapes) MP1PropClick(1);
+void QuickTextClick(QWidget* owner) {
+    if (ClassOfSelection() == SelectionClass::Shapes) MP1PropClick(owner, 1);
 }
 
 void DefineImageClick(int tag) {
@@ -87,8 +89,8 @@ void DefineImageClick(int tag) {
     SetPictureOfSelectedShapes(*file);
 }
 
-TPropertyCommands::TPropertyCommands(QWidget* window, QMenuBar* bar) : QObject(window) {
-    dialogOwner = window;
+TPropertyCommands::TPropertyCommands(QWidget* window, QMenuBar* bar, TPositioning& positioning)
+    : QObject(window), window(window), positioning(positioning) {
     QMenu* object = nullptr;
     for (QAction* action : bar->actions())
         if (action->menu() && action->text() == "&Object") object = action->menu();
@@ -139,11 +141,12 @@ TPropertyCommands::TPropertyCommands(QWidget* window, QMenuBar* bar) : QObject(w
     tbImage = command("Picture", "Picture|Add or change the picture of the selected shape(s).",
                       "tbImage");
 
-    connect(mmProps, &QAction::triggered, this, [] { MP1PropClick(0); });
-    connect(tbProp, &QAction::triggered, this, [] { MP1PropClick(1); });
-    connect(QuickText, &QAction::triggered, this, [] { QuickTextClick(); });
+    connect(mmProps, &QAction::triggered, this, [window] { MP1PropClick(window, 0); });
+    connect(tbProp, &QAction::triggered, this, [window] { MP1PropClick(window, 1); });
+    connect(QuickText, &QAction::triggered, this, [window] { QuickTextClick(window); });
     connect(tbImage, &QAction::triggered, this, [] { DefineImageClick(0); });
-    connect(Positioning1, &QAction::triggered, this, [] { MP1PositionClick(); });
+    connect(Positioning1, &QAction::triggered, this,
+            [this] { MP1PositionClick(*this->window, this->positioning); });
     connect(mmImageAdd, &QAction::triggered, this, [] { DefineImageClick(0); });
     connect(mmImageRemove, &QAction::triggered, this, [] { DefineImageClick(1); });
 }
@@ -157,9 +160,9 @@ void TPropertyCommands::AddButtons(TToolBarPanel& bar, TAligner& aligner) {
     // The palette's buttons do nothing without a selection, as the commands.
     aligner.AddCommandButton("Prop", "btProp",
                              "Properties|Change properties of selected object(s).",
-                             [] { MP1PropClick(0); });
+                             [this] { MP1PropClick(window, 0); });
     aligner.AddCommandButton("Pos", "btPos", "Positions|Change position(s) of selected object(s).",
-                             [] { MP1PositionClick(); });
+                             [this] { MP1PositionClick(*window, positioning); });
 }
 
 void TPropertyCommands::AddToContextMenus(TPopupMenus& popups, QMenu* adjustAspect) {

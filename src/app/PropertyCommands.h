@@ -7,6 +7,7 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 class TAligner;
+class TPositioning;
 class TPopupMenus;
 class TToolBarPanel;
 
@@ -14,13 +15,16 @@ class TToolBarPanel;
 // The menus, tool bar buttons, pop-up items and keys all call these.
 
 // Properties: the shape, text object or line dialog for the selection, all
-// of one class. `tag` 1 opens the shape dialog on its Text page.
-void MP1PropClick(int tag = 0);
-// Positioning of the selected objects by typed coordinates.
-void MP1PositionClick();
+// of one class, in front of `owner` (the active window when null). `tag` 1
+// opens the shape dialog on its Text page.
+void MP1PropClick(QWidget* owner, int tag = 0);
+// Positioning of the selected objects by typed coordinates, in the
+// window's Positioning dialog (made at the first use, then kept) on
+// `positioning`, whose choices outlive an opening.
+void MP1PositionClick(QWidget& window, TPositioning& positioning);
 // "Text..." and Ctrl+T: the shape dialog on its Text page, when only shapes
 // are selected; nothing otherwise.
-void QuickTextClick();
+void QuickTextClick(QWidget* owner);
 // Pictures of the selected shapes: `tag` 0 chooses a file for all of them,
 // 1 removes them.
 void DefineImageClick(int tag);
@@ -31,7 +35,7 @@ void DefineImageClick(int tag);
 class TPropertyCommands : public QObject {
     Q_OBJECT
 public:
-    TPropertyCommands(QWidget* window, QMenuBar* bar);
+    TPropertyCommands(QWidget* window, QMenuBar* bar, TPositioning& positioning);
     ~TPropertyCommands() override;
 
     QAction* mmProps = nullptr;
@@ -48,4 +52,8 @@ public:
     // Properties... (not in the menu of mixed classes), Positioning..., and
     // in the shape menu Text... and the Image submenu with `adjustAspect`.
     void AddToContextMenus(TPopupMenus& popups, QMenu* adjustAspect);
+
+private:
+    QWidget* window; // owns the dialogs
+    TPositioning& positioning;
 };

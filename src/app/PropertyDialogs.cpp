@@ -16,24 +16,31 @@ void ShowObjectCount(QDialog& dialog) {
                               QString::fromStdString(ObjectCountText(Album.SelectedCount)));
 }
 
+// Runs the dialog; on OK its marks go to `changed`.
+template <typename Dialog> bool Accepted(Dialog& dialog, TChangedFields& changed) {
+    if (dialog.exec() != QDialog::Accepted) return false;
+    changed = dialog.Changes();
+    return true;
+}
+
 } // namespace
 
-bool RunShapeDialog(TAlbumObject& scratch, int tag, QWidget* owner) {
+bool RunShapeDialog(TAlbumObject& scratch, int tag, QWidget* owner, TChangedFields& changed) {
     TShapeProps dialog(owner);
     dialog.InitStuff(&scratch, tag == 1 ? 1 : 0);
     ShowObjectCount(dialog);
     dialog.SetSizesEnabled(!GroupsExist());
-    return dialog.exec() == QDialog::Accepted;
+    return Accepted(dialog, changed);
 }
 
-bool RunTextDialog(TAlbumObject& scratch, int, QWidget* owner) {
+bool RunTextDialog(TAlbumObject& scratch, int, QWidget* owner, TChangedFields& changed) {
     TdlgTextObject dialog(owner);
     dialog.InitStuff(&scratch);
     ShowObjectCount(dialog);
-    return dialog.exec() == QDialog::Accepted;
+    return Accepted(dialog, changed);
 }
 
-bool RunLineDialog(TAlbumObject& scratch, int, QWidget* owner) {
+bool RunLineDialog(TAlbumObject& scratch, int, QWidget* owner, TChangedFields& changed) {
     TLineProp dialog(owner);
     dialog.InitStuff(&scratch);
     ShowObjectCount(dialog);
@@ -42,5 +49,5 @@ bool RunLineDialog(TAlbumObject& scratch, int, QWidget* owner) {
     const bool vertical = scratch.SubKind >= lsVertical;
     dialog.SetWidthEnabled(!grouped && !vertical);
     dialog.SetHeightEnabled(!grouped && vertical);
-    return dialog.exec() == QDialog::Accepted;
+    return Accepted(dialog, changed);
 }

@@ -91,7 +91,7 @@ TLineProp::TLineProp(QWidget* parent) : QDialog(parent) {
     connect(coLine, &QComboBox::activated, this, [this](int index) {
         if (!recording) return;
         scratch->SetBorderStyle(index);
-        SetChanged(cfBorderStyle);
+        changed.Set(cfBorderStyle);
         MarkChanged(coLine);
         DrawPreview();
     });
@@ -99,14 +99,14 @@ TLineProp::TLineProp(QWidget* parent) : QDialog(parent) {
         const auto color = CurrentStandardDialogs().ChooseColor(scratch->GetBorderColor());
         if (!color) return;
         scratch->SetBorderColor(*color);
-        SetChanged(cfBorderColor);
+        changed.Set(cfBorderColor);
         DrawPreview();
     });
     connect(cbAlt, &QCheckBox::clicked, this, [this](bool checked) {
         if (!recording) return;
         const int vertical = scratch->SubKind >= 2 ? 2 : 0;
         scratch->SetSubKind(vertical + (checked ? 1 : 0));
-        SetChanged(cfSubKind);
+        changed.Set(cfSubKind);
     });
     connect(buttons.Ok, &QPushButton::clicked, this, &TLineProp::btOkayClick);
 }
@@ -160,7 +160,7 @@ void TLineProp::EditChanged(QLineEdit* edit) {
     if (!recording || !scratch) return;
     const double cx = TPositioning::OriginX(), cy = TPositioning::OriginY();
     RecordNumberEdit(
-        edit, *scratch,
+        edit, *scratch, changed,
         {{ebLeft, cfOuterLeft, [cx](TAlbumObject& s, double v) { s.SetOuterLeft(v + cx); }},
          {ebTop, cfOuterTop, [cy](TAlbumObject& s, double v) { s.SetOuterTop(v + cy); }},
          {ebWidth, cfOuterWidth,
@@ -171,7 +171,7 @@ void TLineProp::EditChanged(QLineEdit* edit) {
 
 void TLineProp::btOkayClick() {
     if (!NumbersValid({ebLeft, ebTop, ebWidth, ebHeight})) return;
-    const TrialResult trial = TryLineProperties(*scratch);
+    const TrialResult trial = TryLineProperties(*scratch, changed);
     if (trial != TrialResult::Fits) {
         InfoMessage(TrialMessage(trial));
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editing/ChangedFields.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -21,6 +23,8 @@ public:
     // Grouped lines keep their sizes; a line's thickness stays as it is.
     void SetWidthEnabled(bool enabled);
     void SetHeightEnabled(bool enabled);
+    // The fields the user changed, for the command's apply step.
+    const TChangedFields& Changes() const { return changed; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -42,5 +46,6 @@ private:
     QLabel* lblHeight;
 
     TAlbumObject* scratch = nullptr;
+    TChangedFields changed;
     bool recording = false;
 };

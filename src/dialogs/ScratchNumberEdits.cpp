@@ -16,13 +16,13 @@ void WatchEdits(QObject* receiver, std::initializer_list<QLineEdit*> edits,
     }
 }
 
-void RecordNumberEdit(QLineEdit* edit, TAlbumObject& scratch,
+void RecordNumberEdit(QLineEdit* edit, TAlbumObject& scratch, TChangedFields& changed,
                       std::initializer_list<ScratchNumberEdit> fields) {
     MarkChanged(edit);
     const std::optional<double> typed = FieldNumber(edit);
     for (const ScratchNumberEdit& field : fields) {
         if (field.Edit != edit) continue;
-        SetChanged(field.Field);
+        changed.Set(field.Field);
         if (typed) field.Apply(scratch, *typed);
     }
 }

@@ -6,6 +6,7 @@
 class QLineEdit;
 class QObject;
 class TAlbumObject;
+class TChangedFields;
 
 // The number edits of the shape and line dialogs, which edit a scratch
 // object and flag every field the user changes.
@@ -24,7 +25,7 @@ void WatchEdits(QObject* receiver, std::initializer_list<QLineEdit*> edits,
                 const std::function<void(QLineEdit*)>& changed);
 
 // What typing into `edit` does: the edit shows that it changed, its field
-// is flagged, and its value goes into `scratch`; a text that is not a
-// number yet changes nothing (OK names the field).
-void RecordNumberEdit(QLineEdit* edit, TAlbumObject& scratch,
+// is flagged in `changed`, and its value goes into `scratch`; a text that is
+// not a number yet changes nothing (OK names the field).
+void RecordNumberEdit(QLineEdit* edit, TAlbumObject& scratch, TChangedFields& changed,
                       std::initializer_list<ScratchNumberEdit> fields);

@@ -189,7 +189,7 @@ void TSearcher::btGotoClick() {
             TAlbumObject& object = *Album.PageObjects[static_cast<size_t>(m.Ref)];
             if (IsDecoration(object.Kind)) continue;
             SelectUnit(object);
-            Editing.ReferenceObject = &object;
+            SetReferenceObject(&object);
         }
     }
     accept();

@@ -178,13 +178,13 @@ void TShapeProps::ConnectEdits() {
     connect(coShape, &QComboBox::activated, this, [this](int index) {
         if (!recording) return;
         scratch->SetKind(index);
-        SetChanged(cfKind);
+        changed.Set(cfKind);
         MarkChanged(coShape);
     });
     connect(coBorder, &QComboBox::activated, this, [this](int index) {
         if (!recording) return;
         scratch->SetBorderStyle(index);
-        SetChanged(cfBorderStyle);
+        changed.Set(cfBorderStyle);
         MarkChanged(coBorder);
         DrawBorderPreview();
     });
@@ -263,12 +263,12 @@ void TShapeProps::EditChanged(QLineEdit* edit) {
     if (edit == ebName) {
         MarkChanged(edit);
         scratch->SetBookmark(Trim(edit->text().toStdString()));
-        SetChanged(cfBookmark);
+        changed.Set(cfBookmark);
         return;
     }
     const double cx = TPositioning::OriginX(), cy = TPositioning::OriginY();
     RecordNumberEdit(
-        edit, *scratch,
+        edit, *scratch, changed,
         {{ebLeft, cfFrameLeft, [cx](TAlbumObject& s, double v) { s.SetFrameLeft(v + cx); }},
          {ebTop, cfFrameTop, [cy](TAlbumObject& s, double v) { s.SetFrameTop(v + cy); }},
          {ebWidth, cfFrameWidth,
@@ -297,17 +297,17 @@ void TShapeProps::ChooseColor(bool border) {
     if (!color) return;
     if (border) {
         scratch->SetBorderColor(*color);
-        SetChanged(cfBorderColor);
+        changed.Set(cfBorderColor);
     } else {
         scratch->SetFillColor(*color);
-        SetChanged(cfFillColor);
+        changed.Set(cfFillColor);
     }
     DrawBorderPreview();
 }
 
 void TShapeProps::lblImageClick() {
     ebImage->clear();
-    SetChanged(cfPicture);
+    changed.Set(cfPicture);
     MarkChanged(ebImage);
 }
 
@@ -319,7 +319,7 @@ void TShapeProps::btBrowseClick() {
     // Paths keep their case: the file system tells names apart by it.
     if (std::filesystem::exists(*file) && LowerAscii(*file).find(".bmp") != std::string::npos) {
         ebImage->setText(QString::fromStdString(*file));
-        SetChanged(cfPicture);
+        changed.Set(cfPicture);
         MarkChanged(ebImage);
     }
 }
@@ -351,7 +351,7 @@ void TShapeProps::MemoChanged() {
     if (showingBlock || !scratch) return;
     scratch->TextBlocks[static_cast<size_t>(CurrentBlock())].Text =
         LineListOf(Memo1->toPlainText());
-    if (recording) SetChanged(BlockText(CurrentBlock()));
+    if (recording) changed.Set(BlockText(CurrentBlock()));
 }
 
 void TShapeProps::btFontClick() {
@@ -370,10 +370,10 @@ void TShapeProps::btFontClick() {
     block.Size = chosen->Size;
     block.Style = StyleLetters(chosen->Bold, chosen->Italic, chosen->Underline);
     block.Color = chosen->Color;
-    if (changes.Name) SetChanged(BlockFont(i));
-    if (changes.Size) SetChanged(BlockSize(i));
-    if (changes.Style) SetChanged(BlockStyle(i));
-    if (changes.Color) SetChanged(BlockColor(i));
+    if (changes.Name) changed.Set(BlockFont(i));
+    if (changes.Size) changed.Set(BlockSize(i));
+    if (changes.Style) changed.Set(BlockStyle(i));
+    if (changes.Color) changed.Set(BlockColor(i));
     ShowBlock();
 }
 
@@ -383,14 +383,14 @@ void TShapeProps::btColorClick() {
     const auto color = CurrentStandardDialogs().ChooseColor(block.Color);
     if (!color) return;
     block.Color = *color;
-    SetChanged(BlockColor(i));
+    changed.Set(BlockColor(i));
     ShowBlock();
 }
 
 void TShapeProps::AlignClick(std::uint8_t align) {
     if (!scratch) return;
     scratch->TextBlocks[static_cast<size_t>(CurrentBlock())].Align = align;
-    SetChanged(BlockAlign(CurrentBlock()));
+    changed.Set(BlockAlign(CurrentBlock()));
 }
 
 void TShapeProps::OpenEnlargedEntry() {
@@ -428,16 +428,16 @@ void TShapeProps::btOkayClick() {
             {ebLeft, ebTop, ebWidth, ebHeight, ebNDI, ebNDO, ebAGap, ebBGap, ebNGap, ebIGap}))
         return;
     const std::string path = Trim(ebImage->text().toStdString());
-    if (Changed(cfPicture) && !path.empty() &&
+    if (changed.Has(cfPicture) && !path.empty() &&
         (!std::filesystem::exists(path) || LowerAscii(path).find(".bmp") == std::string::npos)) {
         InfoMessage("The image file is not valid.");
         return;
     }
-    const TrialResult trial = TryShapeProperties(*scratch);
+    const TrialResult trial = TryShapeProperties(*scratch, changed);
     if (trial != TrialResult::Fits) {
         InfoMessage(TrialMessage(trial));
         return;
     }
-    if (Changed(cfPicture)) scratch->SetImagePath(path);
+    if (changed.Has(cfPicture)) scratch->SetImagePath(path);
     accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Records.h"
+#include "editing/ChangedFields.h"
 
 #include <QDialog>
 #include <array>
@@ -30,6 +31,8 @@ public:
 
     // The page shown: 0 General, 1 Text.
     int ShownPage() const;
+    // The fields the user changed, for the command's apply step.
+    const TChangedFields& Changes() const { return changed; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -83,6 +86,7 @@ private:
     QRadioButton* rbRJ;
 
     TAlbumObject* scratch = nullptr;
+    TChangedFields changed;
     bool recording = false;
     bool showingBlock = false;
 };

@@ -132,7 +132,7 @@ TdlgTextObject::TdlgTextObject(QWidget* parent) : QDialog(parent) {
 }
 
 void TdlgTextObject::Record(int field) {
-    if (recording) SetChanged(field);
+    if (recording) changed.Set(field);
 }
 
 void TdlgTextObject::InitStuff(TAlbumObject* target) {
@@ -191,10 +191,10 @@ void TdlgTextObject::btBrowseClick() {
     const auto chosen = CurrentStandardDialogs().ChooseFont(preset);
     if (!chosen) return;
     const FontChanges changes = ChangesOf(preset, *chosen);
-    if (changes.Name) SetChanged(cfBlobName);
-    if (changes.Size) SetChanged(cfBlobSize);
-    if (changes.Style) SetChanged(cfBlobStyle);
-    if (changes.Color) SetChanged(cfBlobColor);
+    if (changes.Name) changed.Set(cfBlobName);
+    if (changes.Size) changed.Set(cfBlobSize);
+    if (changes.Style) changed.Set(cfBlobStyle);
+    if (changes.Color) changed.Set(cfBlobColor);
     lblFontName->setText(QString::fromStdString(chosen->Name));
     ebFontSize->setText(QString::number(chosen->Size));
     cbBold->setChecked(chosen->Bold);
@@ -208,7 +208,7 @@ void TdlgTextObject::btBrowseClick() {
 void TdlgTextObject::btDefineClick() {
     const auto color = CurrentStandardDialogs().ChooseColor(working.Color);
     if (!color) return;
-    SetChanged(cfBlobColor);
+    changed.Set(cfBlobColor);
     working.Color = *color;
     ShowColor();
 }
@@ -258,12 +258,13 @@ void TdlgTextObject::btOkayClick() {
                      : rb270->isChecked() ? 270
                                           : 0;
     working.Reserved = 0;
-    if (working.Text != loaded.Text) SetChanged(cfBlobText);
+    if (working.Text != loaded.Text) changed.Set(cfBlobText);
     if (working.Text.empty()) {
         InfoMessage("You can't create an empty text object!");
         return;
     }
-    const TrialResult trial = TrySelection ? TryTextProperties(working) : TrialResult::Fits;
+    const TrialResult trial =
+        TrySelection ? TryTextProperties(working, changed) : TrialResult::Fits;
     if (trial != TrialResult::Fits) {
         InfoMessage(TrialMessage(trial));
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Records.h"
+#include "editing/ChangedFields.h"
 
 #include <QDialog>
 
@@ -23,6 +24,8 @@ public:
 
     void InitStuff(TAlbumObject* object);
     const str_textblob& WorkingRecord() const { return working; }
+    // The fields the user changed, for the command's apply step.
+    const TChangedFields& Changes() const { return changed; }
     // Whether OK tries the record on the selected text objects first.
     bool TrySelection = true;
 
@@ -60,6 +63,7 @@ private:
     TAlbumObject* object = nullptr;
     str_textblob working;
     str_textblob loaded;
+    TChangedFields changed;
     bool recording = false;
 };
 

@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-std::array<bool, 100> ChangedFields{};
-
-void ClearChangedFields() {
-    ChangedFields.fill(false);
-}
-
-bool AnyFieldChanged() {
-    return std::any_of(ChangedFields.begin(), ChangedFields.end(), [](bool b) { return b; });
+bool TChangedFields::Any() const {
+    return std::any_of(marks.begin(), marks.end(), [](bool b) { return b; });
 }

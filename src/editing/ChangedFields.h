@@ -3,10 +3,7 @@
 #include <array>
 #include <cstddef>
 
-// Which fields of the property dialogs' scratch object the user changed;
-// only those are copied into the selected objects on OK, so objects keep
-// their own values everywhere else. Cleared at the start of every
-// Properties command.
+// The fields of the property dialogs' scratch object.
 enum ChangedField : int {
     cfFillColor = 0,
     cfBorderColor = 1,
@@ -67,13 +64,17 @@ constexpr int BlockAlign(int block) {
     return cfBlockAlign + BlockFieldStep * block;
 }
 
-extern std::array<bool, 100> ChangedFields;
+// Which fields of the scratch object the user changed in a property
+// dialog; only those are copied into the selected objects on OK, so objects
+// keep their own values everywhere else. Each dialog starts with none and
+// hands its marks to the trials and the apply step of its Properties
+// command.
+class TChangedFields {
+public:
+    bool Has(int field) const { return marks[static_cast<std::size_t>(field)]; }
+    void Set(int field) { marks[static_cast<std::size_t>(field)] = true; }
+    bool Any() const;
 
-void ClearChangedFields();
-bool AnyFieldChanged();
-inline bool Changed(int field) {
-    return ChangedFields[static_cast<std::size_t>(field)];
-}
-inline void SetChanged(int field) {
-    ChangedFields[static_cast<std::size_t>(field)] = true;
-}
+private:
+    std::array<bool, 100> marks{};
+};

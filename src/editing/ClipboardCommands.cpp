@@ -4,7 +4,6 @@
 #include "editing/EditScope.h"
 #include "editing/EditorSession.h"
 #include "editing/EditorWindow.h"
-#include "editing/ObjectClipboard.h"
 #include "editing/SelectionCommands.h"
 
 void mmCopyClick(int tag) {
@@ -12,7 +11,8 @@ void mmCopyClick(int tag) {
     // A copy changes nothing on the page; its scope brings Paste's items up
     // to date.
     TEditScope scope(tag == 1 ? "Cut" : "Copy");
-    ObjectClipboard.CopySelectedObjects();
+    if (TEditorSession* session = CurrentEditorWindow().Session())
+        session->Clipboard.CopySelectedObjects();
     if (tag == 1) MP1DeleteClick();
 }
 

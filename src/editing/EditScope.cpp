@@ -251,10 +251,10 @@ void TEditScope::Close() {
         ApplyStep(StepSinceOpening(), true);
         newPage = true;
     }
-    const auto found =
-        std::find_if(Album.PageObjects.begin(), Album.PageObjects.end(),
-                     [](const auto& o) { return o.get() == Editing.ReferenceObject; });
-    if (found == Album.PageObjects.end()) Editing.ReferenceObject = nullptr;
+    const auto found = std::find_if(
+        Album.PageObjects.begin(), Album.PageObjects.end(),
+        [reference = ReferenceObject()](const auto& o) { return o.get() == reference; });
+    if (found == Album.PageObjects.end()) SetReferenceObject(nullptr);
 
     const bool pageChanged = newPage || CurrentPageName() != page || Album.PageNames != names;
     bool wholeThumb = true;

@@ -4,7 +4,8 @@
 
 class TAlbumObject;
 
-// Editing state of the main window that several commands share.
+// Editing state of one window that several commands share; the window's
+// editor session holds it.
 struct EditingState {
     // The object selected first: the reference of object alignment and the
     // source of the property dialogs' scratch copies. Always an object of
@@ -16,13 +17,19 @@ struct EditingState {
     std::string KindLocks = "NNNNNNN";
 };
 
-extern EditingState Editing;
+// The editing commands work for the installed editor window and keep their
+// shared state in its session. Without one (the command-line tool) there
+// is no reference object and no kind is locked; setting them does nothing.
+TAlbumObject* ReferenceObject();
+void SetReferenceObject(TAlbumObject* object);
+// Whether the class letter's objects (0 rectangles .. 6 text objects) are
+// locked against the rubber band, Select All and Inverse.
+bool KindLocked(int letter);
+std::string KindLocks();
+void SetKindLocks(const std::string& locks);
 
 // The selected object that alignment and the property dialogs start from:
-// ReferenceObject when it is a selected object of this page (it may have been
-// deleted, deselected or its page left since), else the first selected
-// object; nullptr when nothing is selected.
+// the reference object when it is a selected object of this page (it may
+// have been deleted, deselected or its page left since), else the first
+// selected object; nullptr when nothing is selected.
 TAlbumObject* SelectedReference();
-
-// Start-up values (a new run, or between tests).
-void ResetEditingState();

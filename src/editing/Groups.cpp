@@ -83,8 +83,7 @@ double GroupHeight(int g) {
 bool NotLocked(const TAlbumObject& object) {
     if (object.SelectLock) return false;
     const int letter = KindTraitsOf(object.Kind).LockLetter;
-    return letter < 0 || letter >= static_cast<int>(Editing.KindLocks.size()) ||
-           Editing.KindLocks[letter] != 'Y';
+    return !KindLocked(letter);
 }
 
 void ClearFlags() {

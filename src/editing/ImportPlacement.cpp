@@ -12,7 +12,8 @@ constexpr int crImport = 11;
 
 } // namespace
 
-void TMouseEditor::ArmImport() {
+void TMouseEditor::ArmImport(const str_Tallyra& stamp) {
+    ImportStamp = stamp;
     tools.mode = tmImport;
     ObjectSetMode = false;
     CurrentEditorWindow().SetPageCursor(crImport);
@@ -23,7 +24,7 @@ void TMouseEditor::ArmImport() {
 // sticks out of the content area is dropped without a word.
 void TMouseEditor::PlaceImport(double x, double y) {
     EndTool();
-    auto mount = MakeTallyraMount(Tallyra, x, y);
+    auto mount = MakeTallyraMount(ImportStamp, x, y);
     TAlbumObject* placed = mount.get();
     TEditScope scope("Import Stamp");
     if (CommitNew(std::move(mount))) ActiveObject = placed;

@@ -5,8 +5,6 @@
 #include "document/AlbumState.h"
 #include "editing/EditorSession.h"
 #include "editing/EditorWindow.h"
-#include "editing/ObjectClipboard.h"
-#include "editing/PageCopy.h"
 
 namespace {
 
@@ -27,9 +25,9 @@ MenuInputs CurrentMenuInputs() {
     in.ObjectCount = Album.ObjectCount;
     in.PageCount = Album.PageCount;
     in.CurrentPage = Album.CurrentPage;
-    in.ObjectClipboardHeld = ObjectClipboard.ObjectClipboardHeld;
-    in.PageCopyHeld = PageCopy.PageCopyHeld;
     if (const TEditorSession* session = CurrentEditorWindow().Session()) {
+        in.ObjectClipboardHeld = session->Clipboard.ObjectClipboardHeld;
+        in.PageCopyHeld = session->PageCopy.PageCopyHeld;
         in.UndoAvailable = session->History.CanUndo();
         in.RedoAvailable = session->History.CanRedo();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Records.h"
 #include "editing/ToolState.h"
 #include "platform/Geometry.h"
 #include "render/ViewMapping.h"
@@ -46,8 +47,9 @@ public:
     void mmPasteClick();
     // Places the object clipboard with its top-left corner at (x, y) mm.
     void PasteObjects(double y, double x);
-    // Arms the import tool: the next click places the stamp read from Tallyra.
-    void ArmImport();
+    // Arms the import tool: the next click places a mount for `stamp`, the
+    // stamp read from Tallyra with the import dialog's choices.
+    void ArmImport(const str_Tallyra& stamp);
 
     bool DragActive() const { return tools.Dragging(); }
     // Whether a press of a shape tool places a row or column of copies.
@@ -124,6 +126,7 @@ private:
     RealRect DragStartRect;
     RealRect DragRect;
     TAlbumObject* ActiveObject = nullptr;
+    str_Tallyra ImportStamp; // what the armed import tool places
     // The smallest outer size a resize may reach: the frame at its floor.
     double ResizeFloorX = 5;
     double ResizeFloorY = 5;

@@ -102,7 +102,7 @@ void TMouseEditor::ClickObject(int index, bool additive) {
         if (!wasSelected && !additive) {
             DeselectOthers(&hit);
             SelectUnit(hit);
-            Editing.ReferenceObject = &hit;
+            SetReferenceObject(&hit);
         } else if (!wasSelected) {
             SelectUnit(hit);
         } else if (additive) {

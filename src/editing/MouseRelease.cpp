@@ -172,7 +172,7 @@ void TMouseEditor::TakeClickedUnitAlone() {
         TEditScope scope("Select");
         DeselectOthers(clicked);
         SelectUnit(*clicked);
-        Editing.ReferenceObject = clicked;
+        SetReferenceObject(clicked);
     }
     if (Album.SelectedCount == 1) ActiveObject = clicked;
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-TObjectClipboard ObjectClipboard;
-
 void TObjectClipboard::CopySelectedObjects() {
     if (Album.SelectedCount == 0) return;
     ClipboardObjects.clear();

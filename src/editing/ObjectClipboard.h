@@ -3,9 +3,9 @@
 #include "document/AlbumState.h"
 
 // The program's own clipboard of page objects (not the system clipboard):
-// copies of the objects selected at Copy or Cut, in page order. It lives as
-// long as the program runs, so it can be pasted on any page of any album,
-// any number of times.
+// copies of the objects selected at Copy or Cut, in page order. The editor
+// session keeps it for as long as the window lives, so it can be pasted on
+// any page of any album, any number of times.
 struct TObjectClipboard {
     ObjectList ClipboardObjects;
     // The smallest OuterLeft and the smallest OuterTop of the copies, taken
@@ -18,5 +18,3 @@ struct TObjectClipboard {
     // locks included); nothing when no object is selected.
     void CopySelectedObjects();
 };
-
-extern TObjectClipboard ObjectClipboard;

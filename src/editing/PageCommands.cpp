@@ -17,7 +17,7 @@ namespace {
 
 // Reads the page at CurrentPage; an edit scope shows it.
 bool LoadCurrentPage() {
-    Editing.ReferenceObject = nullptr;
+    SetReferenceObject(nullptr);
     return LoadPage();
 }
 
@@ -93,7 +93,7 @@ void mmDeletePageClick() {
 void FreePageObjects() {
     Album.PageObjects.clear();
     Album.ObjectCount = Album.SelectedCount = 0;
-    Editing.ReferenceObject = nullptr;
+    SetReferenceObject(nullptr);
 }
 
 void mmPageClearClick() {

@@ -3,8 +3,6 @@
 #include "editing/EditScope.h"
 #include "editing/PageCommands.h"
 
-TPageCopy PageCopy;
-
 namespace {
 
 void AppendCopies(const ObjectList& from, ObjectList& to) {
@@ -17,34 +15,29 @@ void AppendCopies(const ObjectList& from, ObjectList& to) {
 
 } // namespace
 
-void TPageCopy::Clear() {
-    PageCopyHeld = false;
-    Objects.clear();
-}
-
-void mmPageCopyClick() {
+void mmPageCopyClick(TPageCopy& copy) {
     // A copy changes nothing; its scope brings the paste items up to date.
     TEditScope scope("Copy Page");
-    PageCopy.Objects.clear();
-    PageCopy.PageDesc = Album.PageDesc;
-    AppendCopies(Album.PageObjects, PageCopy.Objects);
-    PageCopy.PageCopyHeld = true;
+    copy.Objects.clear();
+    copy.PageDesc = Album.PageDesc;
+    AppendCopies(Album.PageObjects, copy.Objects);
+    copy.PageCopyHeld = true;
 }
 
-void mmPagePasteClick() {
-    if (!PageCopy.PageCopyHeld) return;
+void mmPagePasteClick(const TPageCopy& copy) {
+    if (!copy.PageCopyHeld) return;
     TEditScope scope("Paste Page");
     FreePageObjects();
-    Album.PageDesc = PageCopy.PageDesc;
-    AppendCopies(PageCopy.Objects, Album.PageObjects);
+    Album.PageDesc = copy.PageDesc;
+    AppendCopies(copy.Objects, Album.PageObjects);
     Album.RenumberObjects();
     Album.ObjectCount = static_cast<int>(Album.PageObjects.size());
     scope.ShowNewPage();
 }
 
-void mmPPasteClick() {
-    if (!PageCopy.PageCopyHeld) return;
+void mmPPasteClick(const TPageCopy& copy) {
+    if (!copy.PageCopyHeld) return;
     TEditScope scope("Paste Page Titles");
-    Album.PageDesc.Titles = PageCopy.PageDesc.Titles;
+    Album.PageDesc.Titles = copy.PageDesc.Titles;
     scope.ShowNewPage();
 }

@@ -7,10 +7,10 @@
 #include "editing/ContentArea.h"
 #include "editing/EditScope.h"
 #include "editing/EditingState.h"
+#include "editing/EditorSession.h"
 #include "editing/EditorWindow.h"
 #include "editing/Groups.h"
 #include "editing/MouseEditor.h"
-#include "editing/ObjectClipboard.h"
 #include "editing/PageEdits.h"
 #include "editing/PageGeometry.h"
 #include "render/ObjectDrawing.h"
@@ -28,6 +28,12 @@ EditorWindow& Window() {
 
 constexpr int crPaste = 10;
 
+// The object clipboard of the window's session when it holds objects.
+const TObjectClipboard* HeldClipboard() {
+    const TEditorSession* session = Window().Session();
+    return session && session->Clipboard.ObjectClipboardHeld ? &session->Clipboard : nullptr;
+}
+
 // The cursor of a tool mode: the shape, text and line tools have their own.
 int ToolCursor(int mode, bool verticalLine) {
     if (mode == okLine) return verticalLine ? 8 : 7;
@@ -36,8 +42,7 @@ int ToolCursor(int mode, bool verticalLine) {
 
 // A click on the very pixel where the copied objects' corner lay puts them
 // back at that corner exactly, not at the millimetre the pixel stands for.
-RealPoint PastePoint(WindowPoint p, double x, double y) {
-    const TObjectClipboard& clip = ObjectClipboard;
+RealPoint PastePoint(const TObjectClipboard& clip, WindowPoint p, double x, double y) {
     const platform::Rect corner = RectFromRealRect(
         {clip.ClipboardLeft, clip.ClipboardTop, clip.ClipboardLeft, clip.ClipboardTop});
     if (static_cast<int>(std::floor(p.X)) == corner.Left) x = clip.ClipboardLeft;
@@ -91,7 +96,7 @@ void TMouseEditor::tbHSetClick(int tag) {
 }
 
 void TMouseEditor::mmPasteClick() {
-    if (!ObjectClipboard.ObjectClipboardHeld) return;
+    if (!HeldClipboard()) return;
     tools.mode = tmPaste;
     ObjectSetMode = false;
     Window().SetPageCursor(crPaste);
@@ -103,7 +108,9 @@ void TMouseEditor::PlaceAt(WindowPoint p, bool additive) {
     const int mode = tools.mode;
     if (mode == tmPaste) {
         EndTool();
-        const RealPoint at = PastePoint(p, px, py);
+        const TObjectClipboard* clip = HeldClipboard();
+        if (!clip) return;
+        const RealPoint at = PastePoint(*clip, p, px, py);
         TEditScope scope("Paste");
         PasteObjects(at.Y, at.X);
         return;
@@ -212,14 +219,15 @@ bool TMouseEditor::CommitNew(std::unique_ptr<TAlbumObject> object) {
     Album.PageObjects.push_back(std::move(object));
     ++Album.ObjectCount;
     o.SetSelected(true);
-    if (Album.SelectedCount == 1) Editing.ReferenceObject = &o;
+    if (Album.SelectedCount == 1) SetReferenceObject(&o);
     return true;
 }
 
 void TMouseEditor::PasteObjects(double y, double x) {
     ClearFlags();
-    const TObjectClipboard& clip = ObjectClipboard;
-    if (!clip.ObjectClipboardHeld || clip.ClipboardObjects.empty()) return;
+    const TObjectClipboard* held = HeldClipboard();
+    if (!held || held->ClipboardObjects.empty()) return;
+    const TObjectClipboard& clip = *held;
     TAlbumObject* last = nullptr;
     const std::map<int, int> groupIds = FreshGroupIds(clip.ClipboardObjects);
     for (const auto& source : clip.ClipboardObjects) {
@@ -238,5 +246,5 @@ void TMouseEditor::PasteObjects(double y, double x) {
         o.SetSelected(true);
         last = &o;
     }
-    if (Album.SelectedCount == 1 && last) Editing.ReferenceObject = last;
+    if (Album.SelectedCount == 1 && last) SetReferenceObject(last);
 }

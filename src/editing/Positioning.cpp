@@ -52,11 +52,6 @@ std::unique_ptr<TAlbumObject> CopyOf(const TAlbumObject& source) {
 TPositioning::TPositioning() = default;
 TPositioning::~TPositioning() = default;
 
-TPositioning& Positioning() {
-    static TPositioning positioning;
-    return positioning;
-}
-
 double TPositioning::OriginX() {
     return Settings.BaseZeroAlign ? Album.ContentLeft : 0;
 }

@@ -21,8 +21,9 @@ struct PositionDisplay {
 
 // The positioning command without its window: a working copy of the
 // reference object (or its group's box) that the typed values move, and
-// the move of the selection onto it. The choices and offsets live as long
-// as the program, so each opening starts with the last ones.
+// the move of the selection onto it. The editor session keeps one, shared
+// by the dialog and the command: the choices and offsets outlive an
+// opening, so each one starts with the last ones.
 class TPositioning {
 public:
     bool Inside = true;   // frame (else the entire object box)
@@ -66,6 +67,3 @@ private:
     std::unique_ptr<TAlbumObject> working;
     std::unique_ptr<TAlbumObject> resetCopy;
 };
-
-// Runs while the program runs; the dialog and the command share it.
-TPositioning& Positioning();

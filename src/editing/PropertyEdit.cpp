@@ -43,39 +43,42 @@ std::unique_ptr<TAlbumObject> MakeScratch() {
     return scratch;
 }
 
-std::pair<double, double> GroupShift(int group, const TAlbumObject& scratch) {
+std::pair<double, double> GroupShift(int group, const TAlbumObject& scratch,
+                                     const TChangedFields& changed) {
     double dx = 0, dy = 0;
-    if (Changed(cfFrameLeft)) dx = scratch.FrameLeft - OGroupLeft(group);
-    if (Changed(cfFrameTop)) dy = scratch.FrameTop - OGroupTop(group);
-    if (Changed(cfOuterLeft)) dx = scratch.OuterLeft - GroupLeft(group);
-    if (Changed(cfOuterTop)) dy = scratch.OuterTop - GroupTop(group);
+    if (changed.Has(cfFrameLeft)) dx = scratch.FrameLeft - OGroupLeft(group);
+    if (changed.Has(cfFrameTop)) dy = scratch.FrameTop - OGroupTop(group);
+    if (changed.Has(cfOuterLeft)) dx = scratch.OuterLeft - GroupLeft(group);
+    if (changed.Has(cfOuterTop)) dy = scratch.OuterTop - GroupTop(group);
     return {dx, dy};
 }
 
-str_textblob MergedTextBlob(const str_textblob& own, const str_textblob& edited) {
+str_textblob MergedTextBlob(const str_textblob& own, const str_textblob& edited,
+                            const TChangedFields& changed) {
     str_textblob blob = own;
-    if (Changed(cfBlobName)) blob.Name = edited.Name;
-    if (Changed(cfBlobSize)) blob.Size = edited.Size;
-    if (Changed(cfBlobStyle)) blob.Style = edited.Style;
-    if (Changed(cfBlobColor)) blob.Color = edited.Color;
-    if (Changed(cfBlobText)) blob.Text = edited.Text;
-    if (Changed(cfBlobAlign)) blob.Align = edited.Align;
-    if (Changed(cfBlobOrient)) blob.Orient = edited.Orient;
+    if (changed.Has(cfBlobName)) blob.Name = edited.Name;
+    if (changed.Has(cfBlobSize)) blob.Size = edited.Size;
+    if (changed.Has(cfBlobStyle)) blob.Style = edited.Style;
+    if (changed.Has(cfBlobColor)) blob.Color = edited.Color;
+    if (changed.Has(cfBlobText)) blob.Text = edited.Text;
+    if (changed.Has(cfBlobAlign)) blob.Align = edited.Align;
+    if (changed.Has(cfBlobOrient)) blob.Orient = edited.Orient;
     return blob;
 }
 
 namespace {
 
-void ApplyTextBlocks(TAlbumObject& object, const TAlbumObject& scratch) {
+void ApplyTextBlocks(TAlbumObject& object, const TAlbumObject& scratch,
+                     const TChangedFields& changed) {
     for (int i = 0; i < 4; ++i) {
         str_text block = object.TextBlocks[static_cast<size_t>(i)];
         const str_text& edited = scratch.TextBlocks[static_cast<size_t>(i)];
-        if (Changed(BlockSize(i))) block.Size = edited.Size;
-        if (Changed(BlockFont(i))) block.Name = edited.Name;
-        if (Changed(BlockColor(i))) block.Color = edited.Color;
-        if (Changed(BlockStyle(i))) block.Style = edited.Style;
-        if (Changed(BlockAlign(i))) block.Align = edited.Align;
-        if (Changed(BlockText(i))) block.Text = edited.Text;
+        if (changed.Has(BlockSize(i))) block.Size = edited.Size;
+        if (changed.Has(BlockFont(i))) block.Name = edited.Name;
+        if (changed.Has(BlockColor(i))) block.Color = edited.Color;
+        if (changed.Has(BlockStyle(i))) block.Style = edited.Style;
+        if (changed.Has(BlockAlign(i))) block.Align = edited.Align;
+        if (changed.Has(BlockText(i))) block.Text = edited.Text;
         switch (i) {
         case 0:
             object.SetAboveText(block);
@@ -93,29 +96,29 @@ void ApplyTextBlocks(TAlbumObject& object, const TAlbumObject& scratch) {
     }
 }
 
-void ApplyFramePosition(TAlbumObject& o, const TAlbumObject& s) {
-    if (Changed(cfFrameLeft)) o.SetFrameLeft(s.FrameLeft);
-    if (Changed(cfFrameTop)) o.SetFrameTop(s.FrameTop);
+void ApplyFramePosition(TAlbumObject& o, const TAlbumObject& s, const TChangedFields& changed) {
+    if (changed.Has(cfFrameLeft)) o.SetFrameLeft(s.FrameLeft);
+    if (changed.Has(cfFrameTop)) o.SetFrameTop(s.FrameTop);
 }
 
-void ApplyOuterPosition(TAlbumObject& o, const TAlbumObject& s) {
-    if (Changed(cfOuterLeft)) o.SetOuterLeft(s.OuterLeft);
-    if (Changed(cfOuterTop)) o.SetOuterTop(s.OuterTop);
+void ApplyOuterPosition(TAlbumObject& o, const TAlbumObject& s, const TChangedFields& changed) {
+    if (changed.Has(cfOuterLeft)) o.SetOuterLeft(s.OuterLeft);
+    if (changed.Has(cfOuterTop)) o.SetOuterTop(s.OuterTop);
 }
 
-void ApplyFrameSize(TAlbumObject& o, const TAlbumObject& s) {
-    if (Changed(cfFrameWidth)) o.SetFrameWidth(s.FrameWidth);
-    if (Changed(cfFrameHeight)) o.SetFrameHeight(s.FrameHeight);
+void ApplyFrameSize(TAlbumObject& o, const TAlbumObject& s, const TChangedFields& changed) {
+    if (changed.Has(cfFrameWidth)) o.SetFrameWidth(s.FrameWidth);
+    if (changed.Has(cfFrameHeight)) o.SetFrameHeight(s.FrameHeight);
 }
 
-void ApplyOuterSize(TAlbumObject& o, const TAlbumObject& s) {
-    if (Changed(cfOuterWidth)) o.SetOuterWidth(s.OuterWidth);
-    if (Changed(cfOuterHeight)) o.SetOuterHeight(s.OuterHeight);
+void ApplyOuterSize(TAlbumObject& o, const TAlbumObject& s, const TChangedFields& changed) {
+    if (changed.Has(cfOuterWidth)) o.SetOuterWidth(s.OuterWidth);
+    if (changed.Has(cfOuterHeight)) o.SetOuterHeight(s.OuterHeight);
 }
 
 // Moves every member of the group by the shift the typed position asks for.
-void MoveGroup(int group, const TAlbumObject& scratch) {
-    const auto [dx, dy] = GroupShift(group, scratch);
+void MoveGroup(int group, const TAlbumObject& scratch, const TChangedFields& changed) {
+    const auto [dx, dy] = GroupShift(group, scratch, changed);
     for (auto& member : Album.PageObjects) {
         if (member->GroupId != group) continue;
         member->SetOuterLeft(member->OuterLeft + dx);
@@ -126,48 +129,49 @@ void MoveGroup(int group, const TAlbumObject& scratch) {
 
 } // namespace
 
-void ApplyFlaggedStyle(TAlbumObject& o, const TAlbumObject& s, bool withPicture) {
-    if (Changed(cfFillColor)) o.SetFillColor(s.FillColor);
-    if (Changed(cfBorderColor)) o.SetBorderColor(s.GetBorderColor());
-    if (Changed(cfBorderStyle)) o.SetBorderStyle(s.GetBorderStyle());
-    if (Changed(cfKind)) o.SetKind(s.Kind);
-    ApplyTextBlocks(o, s);
-    if (Changed(cfSubKind)) o.SetSubKind(s.SubKind);
-    if (Changed(cfBookmark)) o.SetBookmark(s.Bookmark);
-    if (Changed(cfAboveGap)) o.SetAboveGap(s.AboveGap);
-    if (Changed(cfBelowGap)) o.SetBelowGap(s.BelowGap);
-    if (Changed(cfInsideGap)) o.SetInsideGap(s.InsideGap);
-    if (Changed(cfImageGap)) o.SetImageGap(s.ImageGap);
-    if (Changed(cfInsideSpace)) o.SetInsideSpace(s.InsideSpace);
-    if (Changed(cfOutsideSpace)) o.SetOutsideSpace(s.OutsideSpace);
-    if (withPicture && Changed(cfPicture)) o.LoadImage(s.ImagePath);
+void ApplyFlaggedStyle(TAlbumObject& o, const TAlbumObject& s, bool withPicture,
+                       const TChangedFields& changed) {
+    if (changed.Has(cfFillColor)) o.SetFillColor(s.FillColor);
+    if (changed.Has(cfBorderColor)) o.SetBorderColor(s.GetBorderColor());
+    if (changed.Has(cfBorderStyle)) o.SetBorderStyle(s.GetBorderStyle());
+    if (changed.Has(cfKind)) o.SetKind(s.Kind);
+    ApplyTextBlocks(o, s, changed);
+    if (changed.Has(cfSubKind)) o.SetSubKind(s.SubKind);
+    if (changed.Has(cfBookmark)) o.SetBookmark(s.Bookmark);
+    if (changed.Has(cfAboveGap)) o.SetAboveGap(s.AboveGap);
+    if (changed.Has(cfBelowGap)) o.SetBelowGap(s.BelowGap);
+    if (changed.Has(cfInsideGap)) o.SetInsideGap(s.InsideGap);
+    if (changed.Has(cfImageGap)) o.SetImageGap(s.ImageGap);
+    if (changed.Has(cfInsideSpace)) o.SetInsideSpace(s.InsideSpace);
+    if (changed.Has(cfOutsideSpace)) o.SetOutsideSpace(s.OutsideSpace);
+    if (withPicture && changed.Has(cfPicture)) o.LoadImage(s.ImagePath);
 }
 
-void ApplyProperties(const TAlbumObject& scratch) {
+void ApplyProperties(const TAlbumObject& scratch, const TChangedFields& changed) {
     ClearFlags();
-    if (!AnyFieldChanged()) return;
+    if (!changed.Any()) return;
     TEditScope scope("Properties");
     for (auto& object : Album.PageObjects) {
         if (!object->Selected) continue;
         TAlbumObject& o = *object;
-        o.SetTextBlob(MergedTextBlob(o.TextBlob, scratch.TextBlob));
-        ApplyFlaggedStyle(o, scratch, true);
+        o.SetTextBlob(MergedTextBlob(o.TextBlob, scratch.TextBlob, changed));
+        ApplyFlaggedStyle(o, scratch, true, changed);
         o.Layout();
         o.UpdatePixelRect();
 
         if (o.Kind == okTextObject) {
-            ApplyFramePosition(o, scratch);
-            ApplyOuterPosition(o, scratch);
+            ApplyFramePosition(o, scratch, changed);
+            ApplyOuterPosition(o, scratch, changed);
             FitTextObjectBox(o);
         } else if (o.GroupId < 0) {
-            ApplyFramePosition(o, scratch);
-            ApplyFrameSize(o, scratch);
-            ApplyOuterPosition(o, scratch);
-            ApplyOuterSize(o, scratch);
+            ApplyFramePosition(o, scratch, changed);
+            ApplyFrameSize(o, scratch, changed);
+            ApplyOuterPosition(o, scratch, changed);
+            ApplyOuterSize(o, scratch, changed);
         } else if (!o.Mark) {
-            ApplyFrameSize(o, scratch);
-            ApplyOuterSize(o, scratch);
-            MoveGroup(o.GroupId, scratch);
+            ApplyFrameSize(o, scratch, changed);
+            ApplyOuterSize(o, scratch, changed);
+            MoveGroup(o.GroupId, scratch, changed);
         }
         o.Layout();
         o.UpdatePixelRect();

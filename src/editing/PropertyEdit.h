@@ -6,6 +6,7 @@
 #include <utility>
 
 class TAlbumObject;
+class TChangedFields;
 
 // The classes of objects that one property dialog edits together; a line's
 // direction counts as its class.
@@ -22,22 +23,25 @@ inline constexpr const char* MixedClassesMessage =
 // is selected.
 std::unique_ptr<TAlbumObject> MakeScratch();
 
-// Copies the flagged fields of the scratch object into every selected
-// object as one undo step and redraws what changed. Groups keep their
-// shape: their members move together, and only when a position was typed.
-// Nothing when no field is flagged.
-void ApplyProperties(const TAlbumObject& scratch);
+// Copies the fields of the scratch object that `changed` flags into every
+// selected object as one undo step and redraws what changed. Groups keep
+// their shape: their members move together, and only when a position was
+// typed. Nothing when no field is flagged.
+void ApplyProperties(const TAlbumObject& scratch, const TChangedFields& changed);
 
 // The flagged fill, border, kind, text blocks, line direction, bookmark,
 // gaps and spaces of the scratch object onto `object`, and the picture when
 // `withPicture`. Runs no final layout.
-void ApplyFlaggedStyle(TAlbumObject& object, const TAlbumObject& scratch, bool withPicture);
+void ApplyFlaggedStyle(TAlbumObject& object, const TAlbumObject& scratch, bool withPicture,
+                       const TChangedFields& changed);
 
 // How far group `group` moves for the scratch object's typed position: a
 // shape's Left and Top give the group's smallest frame edge (as the dialog
 // shows it), a line's its box edge. No move in a direction not typed.
-std::pair<double, double> GroupShift(int group, const TAlbumObject& scratch);
+std::pair<double, double> GroupShift(int group, const TAlbumObject& scratch,
+                                     const TChangedFields& changed);
 
 // An object's own text-object record with the flagged fields of the edited
 // one.
-str_textblob MergedTextBlob(const str_textblob& own, const str_textblob& edited);
+str_textblob MergedTextBlob(const str_textblob& own, const str_textblob& edited,
+                            const TChangedFields& changed);

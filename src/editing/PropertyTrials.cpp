@@ -42,17 +42,17 @@ TrialResult TryUnits(const std::function<TrialResult(TAlbumObject&)>& tryCopy) {
 
 // A grouped copy stands for its whole group and moves as the group will;
 // any other takes the typed position of its frame (shapes) or box (lines).
-void TryPosition(TAlbumObject& copy, const TAlbumObject& scratch) {
+void TryPosition(TAlbumObject& copy, const TAlbumObject& scratch, const TChangedFields& changed) {
     if (copy.GroupId >= 0) {
-        const auto [dx, dy] = GroupShift(copy.GroupId, scratch);
+        const auto [dx, dy] = GroupShift(copy.GroupId, scratch, changed);
         copy.SetOuterLeft(copy.OuterLeft + dx);
         copy.SetOuterTop(copy.OuterTop + dy);
         return;
     }
-    if (Changed(cfFrameLeft)) copy.SetFrameLeft(scratch.FrameLeft);
-    if (Changed(cfFrameTop)) copy.SetFrameTop(scratch.FrameTop);
-    if (Changed(cfOuterLeft)) copy.SetOuterLeft(scratch.OuterLeft);
-    if (Changed(cfOuterTop)) copy.SetOuterTop(scratch.OuterTop);
+    if (changed.Has(cfFrameLeft)) copy.SetFrameLeft(scratch.FrameLeft);
+    if (changed.Has(cfFrameTop)) copy.SetFrameTop(scratch.FrameTop);
+    if (changed.Has(cfOuterLeft)) copy.SetOuterLeft(scratch.OuterLeft);
+    if (changed.Has(cfOuterTop)) copy.SetOuterTop(scratch.OuterTop);
 }
 
 } // namespace
@@ -68,12 +68,12 @@ const char* TrialMessage(TrialResult result) {
     }
 }
 
-TrialResult TryShapeProperties(const TAlbumObject& scratch) {
+TrialResult TryShapeProperties(const TAlbumObject& scratch, const TChangedFields& changed) {
     return TryUnits([&](TAlbumObject& copy) {
-        ApplyFlaggedStyle(copy, scratch, false);
-        TryPosition(copy, scratch);
-        if (Changed(cfFrameWidth)) copy.SetFrameWidth(scratch.FrameWidth);
-        if (Changed(cfFrameHeight)) copy.SetFrameHeight(scratch.FrameHeight);
+        ApplyFlaggedStyle(copy, scratch, false, changed);
+        TryPosition(copy, scratch, changed);
+        if (changed.Has(cfFrameWidth)) copy.SetFrameWidth(scratch.FrameWidth);
+        if (changed.Has(cfFrameHeight)) copy.SetFrameHeight(scratch.FrameHeight);
         copy.Layout();
         copy.UpdatePixelRect();
         if (copy.TextTooWide()) return TrialResult::TextTooWide;
@@ -81,22 +81,22 @@ TrialResult TryShapeProperties(const TAlbumObject& scratch) {
     });
 }
 
-TrialResult TryTextProperties(const str_textblob& blob) {
+TrialResult TryTextProperties(const str_textblob& blob, const TChangedFields& changed) {
     for (const auto& object : Album.PageObjects) {
         if (!object->Selected || object->Kind != okTextObject) continue;
         auto copy = CopyOf(*object);
-        copy->SetTextBlob(MergedTextBlob(object->TextBlob, blob));
+        copy->SetTextBlob(MergedTextBlob(object->TextBlob, blob, changed));
         FitTextObjectBox(*copy);
         if (!OuterBoxFits(*copy)) return TrialResult::OffPage;
     }
     return TrialResult::Fits;
 }
 
-TrialResult TryLineProperties(const TAlbumObject& scratch) {
+TrialResult TryLineProperties(const TAlbumObject& scratch, const TChangedFields& changed) {
     return TryUnits([&](TAlbumObject& copy) {
-        TryPosition(copy, scratch);
-        if (Changed(cfOuterWidth)) copy.SetOuterWidth(scratch.OuterWidth);
-        if (Changed(cfOuterHeight)) copy.SetOuterHeight(scratch.OuterHeight);
+        TryPosition(copy, scratch, changed);
+        if (changed.Has(cfOuterWidth)) copy.SetOuterWidth(scratch.OuterWidth);
+        if (changed.Has(cfOuterHeight)) copy.SetOuterHeight(scratch.OuterHeight);
         copy.Layout();
         copy.UpdatePixelRect();
         return OuterBoxFits(copy) ? TrialResult::Fits : TrialResult::OffPage;

@@ -3,6 +3,7 @@
 #include "core/Records.h"
 
 class TAlbumObject;
+class TChangedFields;
 
 // Before a property dialog closes with OK, its flagged changes are tried on
 // copies of the selected objects (a group as its whole box), so that a
@@ -21,8 +22,9 @@ inline constexpr const char* OffPageMessage =
 // The message for a failed trial, empty when it passed.
 const char* TrialMessage(TrialResult result);
 
-TrialResult TryShapeProperties(const TAlbumObject& scratch);
+// The trials take the fields that `changed` flags.
+TrialResult TryShapeProperties(const TAlbumObject& scratch, const TChangedFields& changed);
 // Each selected text object is tried with its own record and the flagged
 // fields of `blob`, exactly as OK will change it.
-TrialResult TryTextProperties(const str_textblob& blob);
-TrialResult TryLineProperties(const TAlbumObject& scratch);
+TrialResult TryTextProperties(const str_textblob& blob, const TChangedFields& changed);
+TrialResult TryLineProperties(const TAlbumObject& scratch, const TChangedFields& changed);

@@ -165,7 +165,7 @@ void ArrangeOverPages(const std::vector<PlannedRow>& rows) {
     TEditScope scope("Arrange in Rows");
     CurrentEditorWindow().DeselectAll();
     if (!SavePage()) return;
-    Editing.ReferenceObject = nullptr;
+    SetReferenceObject(nullptr);
     const int page = Album.CurrentPage;
     std::vector<ObjectList> later(static_cast<std::size_t>(rows.back().Page));
     ApplyPlan(rows, [&later](TAlbumObject& object, double left, double top, int onPage) {

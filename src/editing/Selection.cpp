@@ -15,7 +15,7 @@ bool SameGroup(const TAlbumObject& a, const TAlbumObject& b) {
 void SelectUnit(TAlbumObject& object) {
     if (!object.Selected) {
         object.SetSelected(true);
-        if (Album.SelectedCount == 1) Editing.ReferenceObject = &object;
+        if (Album.SelectedCount == 1) SetReferenceObject(&object);
     }
     if (object.GroupId < 0) return;
     for (auto& other : Album.PageObjects)

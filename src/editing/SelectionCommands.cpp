@@ -44,7 +44,7 @@ template <typename Doomed> void RemoveObjects(Doomed doomed) {
             ++it;
             continue;
         }
-        if (Editing.ReferenceObject == it->get()) Editing.ReferenceObject = nullptr;
+        if (ReferenceObject() == it->get()) SetReferenceObject(nullptr);
         (*it)->SetSelected(false);
         it = objects.erase(it);
         --Album.ObjectCount;
@@ -59,7 +59,7 @@ void mmSelectAllClick() {
     for (auto& object : Album.PageObjects) {
         if (IsDecoration(object->Kind) || object->Selected || !NotLocked(*object)) continue;
         object->SetSelected(true);
-        if (Album.SelectedCount == 1) Editing.ReferenceObject = object.get();
+        if (Album.SelectedCount == 1) SetReferenceObject(object.get());
     }
 }
 
@@ -83,7 +83,7 @@ void mmInverseClick() {
     if (!reference && Album.SelectedCount > 0)
         for (auto& object : Album.PageObjects)
             if (object->Selected && !reference) reference = object.get();
-    Editing.ReferenceObject = reference;
+    SetReferenceObject(reference);
 }
 
 void STOB4Click() {
@@ -111,7 +111,7 @@ void mmUngroupAllClick() {
 }
 
 void ApplySelectionLocks(const LockChoice& choice) {
-    Editing.KindLocks = choice.KindLocks;
+    SetKindLocks(choice.KindLocks);
     // The locks are stored with the objects: a change of them is an edit.
     TEditScope scope("Selection Locks");
     for (auto& object : Album.PageObjects) {

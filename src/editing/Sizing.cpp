@@ -116,7 +116,7 @@ int ResizeTextObject(const TAlbumObject& object, const RealRect& rect) {
 
 void ResizeObjects(bool sameWidth) {
     if (Album.SelectedCount <= 1) return;
-    TAlbumObject* reference = Editing.ReferenceObject;
+    TAlbumObject* reference = ReferenceObject();
     bool onPage = false;
     for (const auto& o : Album.PageObjects)
         onPage = onPage || (o.get() == reference && o->Selected);

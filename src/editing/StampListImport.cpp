@@ -101,7 +101,7 @@ void ImportStampList(const std::string& path) {
     TEditScope scope("Import Stamp List");
     CurrentEditorWindow().DeselectAll();
     if (!SavePage()) return;
-    Editing.ReferenceObject = nullptr;
+    SetReferenceObject(nullptr);
     const int first = fillCurrent ? Album.CurrentPage : Album.CurrentPage + 1;
     std::size_t next = 0;
     if (fillCurrent) {

@@ -41,7 +41,7 @@ std::unique_ptr<TAlbumObject> Restored(const TAlbumObject& kept) {
 void ApplyContent(const TContentChange& change, bool back) {
     for (auto& object : Album.PageObjects)
         object->SetSelected(false);
-    Editing.ReferenceObject = nullptr;
+    SetReferenceObject(nullptr);
     if (change.DescBefore) {
         Album.PageDesc = back ? *change.DescBefore : *change.DescAfter;
         Album.UpdatePageMetrics();
@@ -67,7 +67,7 @@ void ApplyContent(const TContentChange& change, bool back) {
     for (auto& [object, selected] : selection) {
         object->UpdatePixelRect();
         object->SetSelected(selected);
-        if (object->Selected && !Editing.ReferenceObject) Editing.ReferenceObject = object;
+        if (object->Selected && !ReferenceObject()) SetReferenceObject(object);
     }
 }
 

@@ -13,8 +13,6 @@
 #include <optional>
 #include <vector>
 
-str_Tallyra Tallyra;
-
 namespace {
 
 // The text before its first line end. Tallyra ends its line with CR LF;
@@ -152,9 +150,9 @@ TallyraReading ReadTallyraText(std::string_view text, str_Tallyra& stamp, double
     return TallyraReading::Read;
 }
 
-bool ReadTallyraClipboard() {
+bool ReadTallyraClipboard(str_Tallyra& stamp) {
     const std::string text = CurrentClipboardPort().PlainText().value_or(std::string());
-    switch (ReadTallyraText(text, Tallyra, Settings.DefaultWidth[0], Settings.DefaultHeight[0])) {
+    switch (ReadTallyraText(text, stamp, Settings.DefaultWidth[0], Settings.DefaultHeight[0])) {
     case TallyraReading::Read:
         return true;
     case TallyraReading::InvalidSize:

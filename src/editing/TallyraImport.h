@@ -14,11 +14,6 @@ class TAlbumObject;
 // One line of text in the stored multi-line form of text blocks.
 std::string OneLineText(std::string text);
 
-// The stamp last received from the inventory program Tallyra. An import
-// overwrites what its clipboard line reaches and keeps the rest; it is
-// never cleared, and every import reads the clipboard again.
-extern str_Tallyra Tallyra;
-
 inline constexpr const char* NoTallyraMessage = "There is no Tallyra information available.";
 inline constexpr const char* InvalidStampSizeMessage =
     "The stamp size on the clipboard is not valid (a width and a height of up to 1000 mm are "
@@ -43,10 +38,13 @@ enum class TallyraReading { Read, NotTallyra, InvalidSize };
 TallyraReading ReadTallyraText(std::string_view text, str_Tallyra& stamp, double defaultWidth,
                                double defaultHeight, const PictureProbe& isPicture = FileExists);
 
-// The import's first step: the clipboard's text into Tallyra, with the
-// rectangle's default size for missing sizes. Says so and answers false
-// when the clipboard holds nothing usable.
-bool ReadTallyraClipboard();
+// The import's first step: the clipboard's text into `stamp`, the stamp
+// last received from the inventory program Tallyra, with the rectangle's
+// default size for missing sizes. An import overwrites what its clipboard
+// line reaches and keeps the rest (the editor session keeps the stamp, and
+// every import reads the clipboard again). Says so and answers false when
+// the clipboard holds nothing usable.
+bool ReadTallyraClipboard(str_Tallyra& stamp);
 
 // Where each text goes: a letter of "ABION" (Above, Below, Inside, On the
 // picture, None). The settings keep the letter's position in it.

@@ -7,9 +7,7 @@
 #include "dialogs/Aligner.h"
 #include "document/AlbumFile.h"
 #include "editing/Alignment.h"
-#include "editing/EditingState.h"
 #include "editing/EditorSession.h"
-#include "editing/ObjectClipboard.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,8 +24,6 @@ class ArrangeCommandsTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        ResetEditingState();
-        ObjectClipboard = TObjectClipboard{};
         fs::copy_file(DataPath("sample.mxa"), work.file("album.mxa"));
         fs::copy_file(DataPath("sample.mxi"), work.file("album.mxi"));
         Start({work.file("album.mxa")});
@@ -41,7 +37,7 @@ protected:
     void Select(std::initializer_list<int> which) {
         for (int i : which)
             mounts[static_cast<size_t>(i)]->SetSelected(true);
-        Editing.ReferenceObject = mounts[static_cast<size_t>(*which.begin())];
+        window->Session()->Editing.ReferenceObject = mounts[static_cast<size_t>(*which.begin())];
         window->UpdateMenuChecks("CCP");
     }
 
@@ -61,6 +57,23 @@ protected:
     std::vector<TAlbumObject*> mounts;
 };
 
+// The copies belong to the window and serve the next album too; the
+// reference object was one of the album left behind.
+TEST_F(ArrangeCommandsTest, ANewAlbumKeepsBothCopiesAndForgetsTheReference) {
+    Select({0, 1});
+    const TMainMenus& m = window->Menus();
+    m.mmCopy->trigger();
+    m.mmPageCopy->trigger();
+    m.mmNew->trigger();
+    ASSERT_EQ(Album.ObjectCount, 0);
+    const TEditorSession& session = *window->Session();
+    EXPECT_EQ(session.Clipboard.ClipboardObjects.size(), 2u);
+    EXPECT_TRUE(session.PageCopy.PageCopyHeld);
+    EXPECT_EQ(session.Editing.ReferenceObject, nullptr);
+    for (const char* item : {"mmPaste", "mmPagePaste", "mmPPaste"})
+        EXPECT_TRUE(Enabled(item)) << item;
+}
+
 TEST_F(ArrangeCommandsTest, CopyAlignNudgeAndUndoFromTheMenusKeepTheItemsInStep) {
     const TMainMenus& m = window->Menus();
     for (const char* item :
@@ -74,8 +87,8 @@ TEST_F(ArrangeCommandsTest, CopyAlignNudgeAndUndoFromTheMenusKeepTheItemsInStep)
     EXPECT_FALSE(Enabled("mmUndo"));
 
     m.mmCopy->trigger();
-    EXPECT_TRUE(ObjectClipboard.ObjectClipboardHeld);
-    EXPECT_EQ(ObjectClipboard.ClipboardObjects.size(), 2u);
+    EXPECT_TRUE(window->Session()->Clipboard.ObjectClipboardHeld);
+    EXPECT_EQ(window->Session()->Clipboard.ClipboardObjects.size(), 2u);
     EXPECT_FALSE(Album.AlbumModified);
 
     const double left0 = mounts[0]->OuterLeft, left1 = mounts[1]->OuterLeft;

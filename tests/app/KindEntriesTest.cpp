@@ -1,10 +1,10 @@
 #include "app/KindEntries.h"
 
+#include "SessionWindow.h"
 #include "app/StatusTexts.h"
 #include "config/Settings.h"
 #include "config/SettingsFile.h"
 #include "editing/MouseEditor.h"
-#include "editing/ObjectClipboard.h"
 #include "render/PageView.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +34,10 @@ TEST(KindTools, PlacementHelpFollowsTheToolShiftAndPresizing) {
         const char* help;
     };
     // The paste tool is armed only while the object clipboard holds something.
-    ObjectClipboard.ClipboardObjects.push_back(TAlbumObject::Create(okRectangle));
-    ObjectClipboard.ObjectClipboardHeld = true;
+    SessionWindow window;
+    SetEditorWindow(&window);
+    window.session.Clipboard.ClipboardObjects.push_back(TAlbumObject::Create(okRectangle));
+    window.session.Clipboard.ObjectClipboardHeld = true;
     for (const Case& c : {
              Case{okRectangle, false, false, true, "Click to place a rectangle."},
              Case{okInvertedTriangle, false, false, false,
@@ -58,7 +60,7 @@ TEST(KindTools, PlacementHelpFollowsTheToolShiftAndPresizing) {
         state.SetShiftHeld(c.shift);
         EXPECT_EQ(PageHelpText(state, 0), c.help) << c.mode;
     }
-    ObjectClipboard = {};
+    SetEditorWindow(nullptr);
     Settings = DefaultSettings();
 }
 

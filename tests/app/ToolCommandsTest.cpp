@@ -149,7 +149,7 @@ TEST_F(ToolCommandsTest, GoToPageFromTheSearchShowsThePageWithItsMatchesSelected
     EXPECT_TRUE(w.windowTitle().endsWith("Page 1 of 3]"));
     EXPECT_EQ(Album.SelectedCount, 1);
     EXPECT_TRUE(Album.PageObjects[1]->Selected);
-    EXPECT_EQ(Editing.ReferenceObject, Album.PageObjects[1].get());
+    EXPECT_EQ(w.Session()->Editing.ReferenceObject, Album.PageObjects[1].get());
 }
 
 TEST_F(ToolCommandsTest, AdjustedLinksShowOnThePageAfterTheDialog) {

@@ -1,10 +1,10 @@
 #include "ModalScript.h"
 #include "PagesFixture.h"
+#include "SessionWindow.h"
 #include "core/LineList.h"
 #include "core/TextFile.h"
 #include "dialogs/LinksDialog.h"
 #include "dialogs/SearchDialog.h"
-#include "editing/EditingState.h"
 #include "render/PageView.h"
 
 #include <QCheckBox>
@@ -157,7 +157,7 @@ protected:
 
     void SetUp() override {
         AlbumTest::SetUp();
-        ResetEditingState();
+        SetEditorWindow(&window);
         Album.PageDesc.Titles[0].Title = Block("Mounted mint");
         auto title = TAlbumObject::Create(okPageTitle);
         title->SubKind = 0;
@@ -178,6 +178,12 @@ protected:
         Album.CurrentPage = 2;
         LoadPage();
     }
+    void TearDown() override {
+        SetEditorWindow(nullptr);
+        AlbumTest::TearDown();
+    }
+
+    SessionWindow window;
 };
 
 TEST_F(SearchDialogTest, FindsInTheCheckedLocationsOfTheRangeAndComesBack) {
@@ -242,7 +248,7 @@ TEST_F(SearchDialogTest, GoToPageShowsThePageWithEveryMatchSelected) {
     EXPECT_EQ(Album.CurrentPage, 1);
     // Both matches, the grouped one with its partner.
     EXPECT_EQ(Album.SelectedCount, 3);
-    EXPECT_EQ(Editing.ReferenceObject, Album.PageObjects[2].get());
+    EXPECT_EQ(window.session.Editing.ReferenceObject, Album.PageObjects[2].get());
 }
 
 TEST_F(SearchDialogTest, PageTitlesAreNeverSelectedAndOnlyCheckedSelectionSelects) {
@@ -256,7 +262,7 @@ TEST_F(SearchDialogTest, PageTitlesAreNeverSelectedAndOnlyCheckedSelectionSelect
         EXPECT_EQ(Album.CurrentPage, 0);
         EXPECT_FALSE(Album.PageObjects[0]->Selected); // the title
         EXPECT_EQ(Album.SelectedCount, 2);
-        EXPECT_EQ(Editing.ReferenceObject, Album.PageObjects[2].get());
+        EXPECT_EQ(window.session.Editing.ReferenceObject, Album.PageObjects[2].get());
     }
     Album.PageObjects[1]->SetSelected(false);
     Album.PageObjects[2]->SetSelected(false);

@@ -8,7 +8,6 @@
 #include "dialogs/ShapeProps.h"
 #include "dialogs/TallyraDialog.h"
 #include "dialogs/TextObjectDialog.h"
-#include "editing/ChangedFields.h"
 #include "editing/Positioning.h"
 #include "editing/PropertyEdit.h"
 
@@ -80,7 +79,6 @@ protected:
         EditingTest::SetUp();
         Album.PageDesc = BuiltInPageDesc();
         Album.UpdatePageMetrics();
-        ClearChangedFields();
     }
     TPositioning positioning;
 };

@@ -8,7 +8,6 @@
 #include "dialogs/Prefs.h"
 #include "dialogs/ShapeProps.h"
 #include "dialogs/TallyraDialog.h"
-#include "editing/ChangedFields.h"
 #include "editing/Positioning.h"
 #include "editing/PropertyEdit.h"
 
@@ -93,7 +92,6 @@ TEST_F(NumberDialogsTest, GoodNumbersAreTakenAndBadOnesNamedAtOk) {
     const Case cases[] = {
         {"shape",
          [&] {
-             ClearChangedFields();
              scratch = MakeScratch();
              auto d = std::make_unique<TShapeProps>();
              d->InitStuff(scratch.get(), 0);
@@ -105,7 +103,6 @@ TEST_F(NumberDialogsTest, GoodNumbersAreTakenAndBadOnesNamedAtOk) {
          [&](QDialog&) { return scratch->FrameWidth; }, "Above Text Gap is not a valid number."},
         {"line",
          [&] {
-             ClearChangedFields();
              scratch = MakeScratch();
              auto d = std::make_unique<TLineProp>();
              d->InitStuff(scratch.get());

@@ -86,7 +86,8 @@ TEST_F(PositionDialogTest, TheCommandPlacesAMountByTypedCoordinates) {
         Type(Named<QLineEdit>(d, "ebV"), "12");
         Named<QPushButton>(d, "btOkay")->click();
     });
-    MP1PositionClick();
+    QWidget window;
+    MP1PositionClick(window, model);
     EXPECT_DOUBLE_EQ(o.FrameLeft, 35.4);
     EXPECT_DOUBLE_EQ(o.FrameTop, 22);
     EXPECT_TRUE(CurrentHistory().CanUndo());

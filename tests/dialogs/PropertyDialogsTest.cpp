@@ -25,11 +25,6 @@ namespace {
 
 class PropertyDialogsTest : public EditingTest {
 protected:
-    void SetUp() override {
-        EditingTest::SetUp();
-        ClearChangedFields();
-    }
-
     std::string Picture(const std::string& name) {
         const std::string path = work.path() + "/" + name;
         std::ofstream(path) << "BM";
@@ -59,8 +54,8 @@ TEST_F(PropertyDialogsTest, ShapeSizesBelowFiveBecomeFiveAndShowTheChange) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(scratch->FrameWidth, 5);
     EXPECT_DOUBLE_EQ(scratch->FrameHeight, 70);
-    EXPECT_TRUE(Changed(cfFrameWidth) && Changed(cfFrameHeight));
-    EXPECT_FALSE(Changed(cfFrameLeft));
+    EXPECT_TRUE(dialog.Changes().Has(cfFrameWidth) && dialog.Changes().Has(cfFrameHeight));
+    EXPECT_FALSE(dialog.Changes().Has(cfFrameLeft));
 }
 
 TEST_F(PropertyDialogsTest, ShapeOkStaysOpenOnEveryRefusal) {
@@ -91,7 +86,6 @@ TEST_F(PropertyDialogsTest, ShapeOkStaysOpenOnEveryRefusal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ClearChangedFields();
         port.messages.clear();
         auto scratch = MakeScratch();
         TShapeProps dialog;
@@ -109,7 +103,7 @@ TEST_F(PropertyDialogsTest, ShapeOkStaysOpenOnEveryRefusal) {
 TEST_F(PropertyDialogsTest, MixedClassesAreRefusedWithoutADialog) {
     Add(okRectangle, 20, 20, 40, 30);
     Add(okTextObject, 20, 80, 40, 10);
-    MP1PropClick(0);
+    MP1PropClick(nullptr, 0);
     EXPECT_EQ(port.messages, std::vector<std::string>{MixedClassesMessage});
     EXPECT_FALSE(CurrentHistory().CanUndo());
 }
@@ -123,7 +117,7 @@ TEST_F(PropertyDialogsTest, ThreeShapesTakeOneBorderColourFromTheCommand) {
         Named<QPushButton>(d, "btCBorder")->click();
         Named<QPushButton>(d, "btOkay")->click();
     });
-    MP1PropClick(0);
+    MP1PropClick(nullptr, 0);
     for (const auto& o : Album.PageObjects) {
         EXPECT_EQ(o->GetBorderColor(), RGB(0, 0, 200));
         EXPECT_EQ(o->FillColor, RGB(static_cast<unsigned>(o->FrameLeft), 0, 0));
@@ -146,7 +140,7 @@ TEST_F(PropertyDialogsTest, TheTextPageChangesOneBlockOfEveryShape) {
         Named<QRadioButton>(d, "rbCJ")->click();
         Named<QPushButton>(d, "btOkay")->click();
     });
-    MP1PropClick(1);
+    MP1PropClick(nullptr, 1);
     for (const TAlbumObject* o : {&a, &b}) {
         EXPECT_EQ(o->TextBlocks[1].Text, "<SG 12a>\t");
         EXPECT_EQ(o->TextBlocks[1].Name, "Liberation Serif");
@@ -168,7 +162,7 @@ TEST_F(PropertyDialogsTest, AClickOnThePictureLabelRemovesEveryPicture) {
         EXPECT_TRUE(Named<QLineEdit>(d, "ebImage")->text().isEmpty());
         Named<QPushButton>(d, "btOkay")->click();
     });
-    MP1PropClick(0);
+    MP1PropClick(nullptr, 0);
     for (const auto& o : Album.PageObjects)
         EXPECT_TRUE(o->ImagePath.empty());
 }
@@ -184,7 +178,7 @@ TEST_F(PropertyDialogsTest, AGroupedSelectionKeepsSizesAndMovesItsCorner) {
         Type(Named<QLineEdit>(d, "ebTop"), "50");
         Named<QPushButton>(d, "btOkay")->click();
     });
-    MP1PropClick(0);
+    MP1PropClick(nullptr, 0);
     EXPECT_DOUBLE_EQ(a.FrameLeft, 45);
     EXPECT_DOUBLE_EQ(a.FrameTop, 50);
     EXPECT_DOUBLE_EQ(b.FrameLeft, 75);
@@ -204,7 +198,7 @@ TEST_F(PropertyDialogsTest, AGroupMovesOnlyWhenAPositionWasTyped) {
             Named<QPushButton>(d, "btFColor")->click();
             Named<QPushButton>(d, "btOkay")->click();
         });
-        MP1PropClick(0);
+        MP1PropClick(nullptr, 0);
     }
     EXPECT_EQ(a.FillColor, RGB(0, 0, 202));
     EXPECT_DOUBLE_EQ(a.OuterLeft, left) << "no drift by the border";
@@ -226,7 +220,7 @@ TEST_F(PropertyDialogsTest, AnAlignmentChosenGoesToEveryShapeEvenWhenTheReferenc
         Named<QRadioButton>(d, "rbLJ")->click();
         Named<QPushButton>(d, "btOkay")->click();
     });
-    MP1PropClick(1);
+    MP1PropClick(nullptr, 1);
     EXPECT_EQ(diamond.TextBlocks[1].Align, AlignLeft);
     EXPECT_EQ(diamond.TextBlocks[1].Text, "<b>\t") << "the text was not touched";
 }
@@ -242,7 +236,7 @@ TEST_F(PropertyDialogsTest, AFontDialogThatChangedOnlyTheSizeChangesOnlySizes) {
         Named<QPushButton>(d, "btBrowse")->click();
         Named<QPushButton>(d, "btOkay")->click();
     });
-    MP1PropClick(0);
+    MP1PropClick(nullptr, 0);
     ASSERT_EQ(dialogs.fontPresets.size(), 1u);
     EXPECT_EQ(dialogs.fontPresets[0], (FontChoice{"Arial", 18, true, false, false, clBlack}));
     EXPECT_EQ(a.TextBlob.Size, 24);
@@ -305,7 +299,7 @@ TEST_F(PropertyDialogsTest, TextDialogStoresTrimmedLinesAndRefusesAnEmptyText) {
     Named<QPushButton>(dialog, "btOkay")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(scratch->TextBlob.Text, "<SG 1>\t<Penny Black>\t");
-    EXPECT_TRUE(Changed(cfBlobText));
+    EXPECT_TRUE(dialog.Changes().Has(cfBlobText));
 }
 
 TEST_F(PropertyDialogsTest, AlignmentAloneFlagsOnlyTheAlignment) {
@@ -318,7 +312,7 @@ TEST_F(PropertyDialogsTest, AlignmentAloneFlagsOnlyTheAlignment) {
     Named<QPushButton>(dialog, "btOkay")->click();
     std::vector<int> flagged;
     for (int i = 0; i < 100; ++i)
-        if (Changed(i)) flagged.push_back(i);
+        if (dialog.Changes().Has(i)) flagged.push_back(i);
     EXPECT_EQ(flagged, std::vector<int>{cfBlobAlign});
     EXPECT_EQ(scratch->TextBlob.Align, AlignRight);
 }
@@ -333,7 +327,7 @@ TEST_F(PropertyDialogsTest, TextObjectFontAndTextChangeFromTheCommand) {
         Named<QPushButton>(d, "btBrowse")->click();
         Named<QPushButton>(d, "btOkay")->click();
     });
-    MP1PropClick(0);
+    MP1PropClick(nullptr, 0);
     EXPECT_EQ(t.TextBlob.Text, "<SG 1>\t<Penny Black>\t");
     EXPECT_EQ(t.TextBlob.Name, "Liberation Sans");
     EXPECT_EQ(t.TextBlob.Size, 24);
@@ -352,7 +346,7 @@ TEST_F(PropertyDialogsTest, LineSizesAndDirectionEdge) {
     EXPECT_DOUBLE_EQ(scratch->OuterWidth, 5);
     // Enter in an unchanged edit still applies its value.
     emit Named<QLineEdit>(dialog, "ebTop")->returnPressed();
-    EXPECT_TRUE(Changed(cfOuterTop));
+    EXPECT_TRUE(dialog.Changes().Has(cfOuterTop));
 
     struct Case {
         int before;
@@ -366,7 +360,7 @@ TEST_F(PropertyDialogsTest, LineSizesAndDirectionEdge) {
         Named<QCheckBox>(dialog, "cbAlt")->click();
         EXPECT_EQ(scratch->SubKind, c.after) << c.before;
     }
-    EXPECT_TRUE(Changed(cfSubKind));
+    EXPECT_TRUE(dialog.Changes().Has(cfSubKind));
 }
 
 TEST_F(PropertyDialogsTest, AVerticalLineKeepsItsThickness) {
@@ -382,7 +376,7 @@ TEST_F(PropertyDialogsTest, AVerticalLineKeepsItsThickness) {
         Type(Named<QLineEdit>(d, "ebHeight"), "80");
         Named<QPushButton>(d, "btOkay")->click();
     });
-    MP1PropClick(0);
+    MP1PropClick(nullptr, 0);
     EXPECT_DOUBLE_EQ(Album.PageObjects[0]->OuterHeight, 80);
     EXPECT_EQ(port.messages, std::vector<std::string>{OffPageMessage});
 }

@@ -23,7 +23,7 @@ TEST_F(ArrangeTest, PageEdgesMoveTheSelectionAsOneBlock) {
     for (const BlockCase& c : cases) {
         Album.PageObjects.clear();
         Album.ObjectCount = Album.SelectedCount = 0;
-        ResetEditingState();
+        SetReferenceObject(nullptr);
         const bool down = c.tag == atPageTop || c.tag == atPageBottom;
         for (double p : c.before)
             down ? Add(100, p) : Add(p, 100);
@@ -128,7 +128,7 @@ TEST_F(ArrangeTest, TiledSpacingPlacesUnitsOneAfterAnotherUntilTheEdge) {
     for (const GapCase& c : cases) {
         Album.PageObjects.clear();
         Album.ObjectCount = Album.SelectedCount = 0;
-        ResetEditingState();
+        SetReferenceObject(nullptr);
         Add(20, 30, 10, 10); // the reference
         Add(186, 30, 4, 10);
         Add(125, 30, 60, 10);

@@ -32,7 +32,6 @@ protected:
         Settings.ND_Inside = Settings.ND_Outside = 0;
         for (str_text& block : Settings.ObjectText)
             block.Text.clear();
-        ResetEditingState();
         SetEditorWindow(&window);
         Album.ContentLeft = Album.ContentTop = 20;
         Album.ContentWidth = 170;
@@ -66,7 +65,7 @@ protected:
         ++Album.ObjectCount;
         TAlbumObject& added = *Album.PageObjects.back();
         added.SetSelected(selected);
-        if (selected && !Editing.ReferenceObject) Editing.ReferenceObject = &added;
+        if (selected && !ReferenceObject()) SetReferenceObject(&added);
         return added;
     }
 

@@ -2,8 +2,8 @@
 
 #include "ArrangeFixture.h"
 #include "editing/Alignment.h"
+#include "editing/MenuState.h"
 #include "editing/MouseEditor.h"
-#include "editing/ObjectClipboard.h"
 #include "editing/SelectionCommands.h"
 #include "editing/ToolState.h"
 #include "render/PageView.h"
@@ -15,7 +15,6 @@ class ClipboardCommandsTest : public ArrangeTest {
 protected:
     void SetUp() override {
         ArrangeTest::SetUp();
-        ObjectClipboard = TObjectClipboard{};
         ScreenMap.SetScreenDPI(96);
         ScreenMap.SetZoom(1);
         ScreenMap.VisibleWidth = ScreenMap.PageAreaWidth = 800;
@@ -34,8 +33,8 @@ TEST_F(ClipboardCommandsTest, PastedCopiesKeepTheirOffsetsFromTheCorner) {
     Add(30, 80);
     Add(50, 40);
     mmCopyClick(0);
-    EXPECT_DOUBLE_EQ(ObjectClipboard.ClipboardLeft, 30);
-    EXPECT_DOUBLE_EQ(ObjectClipboard.ClipboardTop, 40);
+    EXPECT_DOUBLE_EQ(window.session.Clipboard.ClipboardLeft, 30);
+    EXPECT_DOUBLE_EQ(window.session.Clipboard.ClipboardTop, 40);
     EXPECT_EQ(window.menuGroups.back(), "CCP");
     EXPECT_FALSE(CurrentHistory().CanUndo()); // a copy changes nothing
 
@@ -49,13 +48,32 @@ TEST_F(ClipboardCommandsTest, PastedCopiesKeepTheirOffsetsFromTheCorner) {
     EXPECT_DOUBLE_EQ(Album.PageObjects[3]->OuterTop, 100);
 }
 
+// Each window pastes only what was copied in it.
+TEST_F(ClipboardCommandsTest, AnotherWindowHasAClipboardOfItsOwn) {
+    Add(30, 80);
+    mmCopyClick(0);
+    ArrangeRecordingWindow other;
+    other.view = &view;
+    SetEditorWindow(&other);
+    EXPECT_FALSE(CurrentMenuInputs().ObjectClipboardHeld);
+    ToolState tools;
+    TMouseEditor editor(view, tools);
+    editor.mmPasteClick();
+    EXPECT_EQ(tools.Mode(), tmNone);
+
+    SetEditorWindow(&window);
+    EXPECT_TRUE(CurrentMenuInputs().ObjectClipboardHeld);
+    editor.mmPasteClick();
+    EXPECT_EQ(tools.Mode(), tmPaste);
+}
+
 TEST_F(ClipboardCommandsTest, CutThenUndoBringsTheSelectionBackOnce) {
     Add(30, 30, 10, 10, false);
     Add(60, 30);
     Add(90, 30);
     mmCopyClick(1);
     EXPECT_EQ(Album.PageObjects.size(), 1u);
-    EXPECT_EQ(ObjectClipboard.ClipboardObjects.size(), 2u);
+    EXPECT_EQ(window.session.Clipboard.ClipboardObjects.size(), 2u);
     EXPECT_TRUE(CurrentHistory().CanUndo());
 
     mmUndoClick();

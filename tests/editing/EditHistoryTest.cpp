@@ -47,15 +47,12 @@ class EditHistoryTest : public AlbumTest {
 protected:
     void SetUp() override {
         AlbumTest::SetUp();
-        ResetEditingState();
-        PageCopy.Clear();
         SetEditorWindow(&window);
         Settings.NudgeAmount = 1;
         MakeAlbum();
     }
     void TearDown() override {
         SetEditorWindow(nullptr);
-        PageCopy.Clear();
         AlbumTest::TearDown();
     }
 
@@ -100,11 +97,11 @@ protected:
     static void Select(std::initializer_list<int> indexes) {
         for (auto& object : Album.PageObjects)
             object->SetSelected(false);
-        Editing.ReferenceObject = nullptr;
+        SetReferenceObject(nullptr);
         for (int i : indexes) {
             TAlbumObject& object = *Album.PageObjects[static_cast<std::size_t>(i)];
             object.SetSelected(true);
-            if (!Editing.ReferenceObject) Editing.ReferenceObject = &object;
+            if (!ReferenceObject()) SetReferenceObject(&object);
         }
     }
 
@@ -181,12 +178,12 @@ TEST_F(EditHistoryTest, EveryCommandIsUndoneAndRedoneExactly) {
          [] { ResizeObjects(false); }},
         {"Properties", [] { Select({0}); },
          [] {
-             ClearChangedFields();
-             SetChanged(cfFillColor);
+             TChangedFields changed;
+             changed.Set(cfFillColor);
              TAlbumObject scratch(okRectangle);
              Album.PageObjects[0]->AssignTo(scratch);
              scratch.SetFillColor(0x00FF00);
-             ApplyProperties(scratch);
+             ApplyProperties(scratch, changed);
          }},
         {"Arrange in Rows",
          [] {
@@ -203,10 +200,10 @@ TEST_F(EditHistoryTest, EveryCommandIsUndoneAndRedoneExactly) {
         {"Paste Page",
          [] {
              SwitchToPage(2);
-             mmPageCopyClick();
+             mmPageCopyClick(CurrentSession().PageCopy);
              SwitchToPage(0);
          },
-         [] { mmPagePasteClick(); }},
+         [] { mmPagePasteClick(CurrentSession().PageCopy); }},
         {"Insert Page", [] { SwitchToPage(1); }, [] { mmInsBeforeClick(ipAfterCurrent); }},
         {"Delete Page", [] { SwitchToPage(1); }, [] { mmDeletePageClick(); }},
         {"Reorganize Pages", [] {},

@@ -11,7 +11,6 @@ class EditingTest : public DocumentTest {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
-        ResetEditingState();
         SetEditorWindow(&sessionWindow);
         Album.PageDesc.Width = 210;
         Album.PageDesc.Height = 297;
@@ -38,7 +37,7 @@ protected:
         ++Album.ObjectCount;
         TAlbumObject& added = *Album.PageObjects.back();
         added.SetSelected(selected);
-        if (selected && !Editing.ReferenceObject) Editing.ReferenceObject = &added;
+        if (selected && !ReferenceObject()) SetReferenceObject(&added);
         return added;
     }
     TAlbumObject& AddLine(bool vertical, double left, double top, double length,

@@ -38,7 +38,6 @@ class EditorTest : public DocumentTest {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
-        ResetEditingState();
         ScreenMapping& m = ScreenMap;
         m.SetScreenDPI(254);
         m.SetZoom(1);

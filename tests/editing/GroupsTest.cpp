@@ -1,7 +1,7 @@
 #include "editing/Groups.h"
 
 #include "DocumentFixture.h"
-#include "editing/EditingState.h"
+#include "SessionWindow.h"
 #include "editing/ObjectClipboard.h"
 
 namespace {
@@ -10,7 +10,11 @@ class GroupsTest : public DocumentTest {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
-        ResetEditingState();
+        SetEditorWindow(&window);
+    }
+    void TearDown() override {
+        SetEditorWindow(nullptr);
+        DocumentTest::TearDown();
     }
 
     TAlbumObject& Add(int kind, double left, double top, int group = -1, bool selected = false) {
@@ -26,6 +30,8 @@ protected:
         Album.PageObjects.back()->SetSelected(selected);
         return *Album.PageObjects.back();
     }
+
+    SessionWindow window;
 };
 
 TEST_F(GroupsTest, NewGroupTakesTheSmallestUnusedNumber) {
@@ -71,12 +77,13 @@ TEST_F(GroupsTest, ClassLocksFollowTheirLetters) {
           Case{okInvertedTriangle, 3}, Case{okCircle, 4}, Case{okLine, 5}, Case{okTextObject, 6}}) {
         SCOPED_TRACE(c.kind);
         auto object = TAlbumObject::Create(c.kind);
-        Editing.KindLocks = "NNNNNNN";
+        std::string& locks = window.session.Editing.KindLocks;
+        locks = "NNNNNNN";
         EXPECT_TRUE(NotLocked(*object));
-        Editing.KindLocks[static_cast<size_t>(c.letter)] = 'Y';
+        locks[static_cast<size_t>(c.letter)] = 'Y';
         EXPECT_FALSE(NotLocked(*object));
     }
-    Editing.KindLocks = "NNNNNNN";
+    window.session.Editing.KindLocks = "NNNNNNN";
     auto locked = TAlbumObject::Create(okRectangle);
     locked->SelectLock = true;
     EXPECT_FALSE(NotLocked(*locked));
@@ -86,14 +93,14 @@ TEST_F(GroupsTest, CopyKeepsTheSmallestLeftAndTopSeparately) {
     Add(okRectangle, 30, 80, -1, true);
     Add(okRectangle, 50, 40, 4, true);
     Add(okRectangle, 5, 5, -1, false);
-    ObjectClipboard = {};
-    ObjectClipboard.CopySelectedObjects();
-    ASSERT_EQ(ObjectClipboard.ClipboardObjects.size(), 2u);
-    EXPECT_TRUE(ObjectClipboard.ObjectClipboardHeld);
-    EXPECT_DOUBLE_EQ(ObjectClipboard.ClipboardLeft, Album.PageObjects[0]->OuterLeft);
-    EXPECT_DOUBLE_EQ(ObjectClipboard.ClipboardTop, Album.PageObjects[1]->OuterTop);
-    EXPECT_EQ(ObjectClipboard.ClipboardObjects[1]->GroupId, 4);
-    EXPECT_FALSE(ObjectClipboard.ClipboardObjects[0]->Selected);
+    TObjectClipboard clipboard;
+    clipboard.CopySelectedObjects();
+    ASSERT_EQ(clipboard.ClipboardObjects.size(), 2u);
+    EXPECT_TRUE(clipboard.ObjectClipboardHeld);
+    EXPECT_DOUBLE_EQ(clipboard.ClipboardLeft, Album.PageObjects[0]->OuterLeft);
+    EXPECT_DOUBLE_EQ(clipboard.ClipboardTop, Album.PageObjects[1]->OuterTop);
+    EXPECT_EQ(clipboard.ClipboardObjects[1]->GroupId, 4);
+    EXPECT_FALSE(clipboard.ClipboardObjects[0]->Selected);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
 #include "config/Settings.h"
-#include "editing/ObjectClipboard.h"
+#include "editing/EditingState.h"
 #include "editing/PageEdits.h"
 #include "editing/PageGeometry.h"
 #include "editing/Selection.h"
@@ -47,7 +47,7 @@ TEST_F(MouseEditorTest, ToolClickOnAnObjectSelectsItAndPlacesNothing) {
     Click(60, 55);
     EXPECT_EQ(Album.ObjectCount, 1);
     EXPECT_TRUE(mount.Selected);
-    EXPECT_EQ(Editing.ReferenceObject, &mount);
+    EXPECT_EQ(ReferenceObject(), &mount);
     EXPECT_EQ(tools.Mode(), tmNone);
     EXPECT_DOUBLE_EQ(mount.OuterLeft, 50); // no movement, no undo point
     EXPECT_FALSE(CurrentHistory().CanUndo());
@@ -403,7 +403,7 @@ TEST_F(MouseEditorTest, RubberBandSkipsLockedObjectsThatAClickStillSelects) {
     TAlbumObject& held = Add(okRectangle, 70, 60);
     TAlbumObject& outside = Add(okRectangle, 130, 90);
     held.SelectLock = true;
-    Editing.KindLocks = "NNNNNYN";
+    window.session.Editing.KindLocks = "NNNNNYN";
     Click(140, 95);
     Drag({{30, 30}, {100, 80}}, {true, false});
     EXPECT_TRUE(mount.Selected);
@@ -449,7 +449,7 @@ TEST_F(MouseEditorTest, APlainClickOnOneOfSeveralSelectedTakesItAlone) {
     Click(75, 55);
     EXPECT_EQ(Album.SelectedCount, 1);
     EXPECT_TRUE(b.Selected);
-    EXPECT_EQ(Editing.ReferenceObject, &b);
+    EXPECT_EQ(ReferenceObject(), &b);
 
     a.SetGroupId(1);
     b.SetGroupId(1);
@@ -535,7 +535,7 @@ TEST_F(MouseEditorTest, ClicksSelectWholeGroupsAndShiftClicksToggleThem) {
     b.SetGroupId(0);
     Click(50, 45);
     EXPECT_TRUE(b.Selected);
-    EXPECT_EQ(Editing.ReferenceObject, &a);
+    EXPECT_EQ(ReferenceObject(), &a);
     Click(110, 45, {false, true});
     EXPECT_EQ(Album.SelectedCount, 3);
     Click(80, 45, {true, false});
@@ -574,7 +574,7 @@ TEST_F(MouseEditorTest, PastePlacesTheClipboardCornerAtTheClick) {
     TAlbumObject& b = Add(okRectangle, 50, 40);
     a.SetSelected(true);
     b.SetSelected(true);
-    ObjectClipboard.CopySelectedObjects();
+    window.session.Clipboard.CopySelectedObjects();
     editor.mmPasteClick();
     EXPECT_EQ(tools.Mode(), tmPaste);
     Click(100, 60);
@@ -592,7 +592,6 @@ TEST_F(MouseEditorTest, PastePlacesTheClipboardCornerAtTheClick) {
     editor.mmPasteClick();
     Click(140, 60);
     EXPECT_EQ(Album.ObjectCount, 5);
-    ObjectClipboard = TObjectClipboard{};
 }
 
 // Pasted groups are groups of their own, never joined to the originals.
@@ -604,7 +603,7 @@ TEST_F(MouseEditorTest, PastedGroupsGetNumbersOfTheirOwn) {
     b.SetGroupId(1);
     Click(35, 45);
     ASSERT_EQ(Album.SelectedCount, 2);
-    ObjectClipboard.CopySelectedObjects();
+    window.session.Clipboard.CopySelectedObjects();
     editor.mmPasteClick();
     Click(30, 70);
     ASSERT_EQ(Album.ObjectCount, 5);
@@ -615,7 +614,6 @@ TEST_F(MouseEditorTest, PastedGroupsGetNumbersOfTheirOwn) {
     Click(35, 75);
     EXPECT_EQ(Album.SelectedCount, 2);
     EXPECT_FALSE(a.Selected || b.Selected);
-    ObjectClipboard = TObjectClipboard{};
 }
 
 // A paste on the pixel where the copied corner lay puts the copies exactly
@@ -623,7 +621,7 @@ TEST_F(MouseEditorTest, PastedGroupsGetNumbersOfTheirOwn) {
 TEST_F(MouseEditorTest, PasteOnTheCopiedCornerKeepsItsPlaceExactly) {
     TAlbumObject& a = Add(okRectangle, 30.03, 64.03);
     a.SetSelected(true);
-    ObjectClipboard.CopySelectedObjects();
+    window.session.Clipboard.CopySelectedObjects();
     Album.PageObjects.clear();
     Album.ObjectCount = Album.SelectedCount = 0;
     editor.mmPasteClick();
@@ -635,11 +633,9 @@ TEST_F(MouseEditorTest, PasteOnTheCopiedCornerKeepsItsPlaceExactly) {
     ASSERT_EQ(Album.ObjectCount, 1);
     EXPECT_DOUBLE_EQ(Album.PageObjects[0]->OuterLeft, 30.03);
     EXPECT_DOUBLE_EQ(Album.PageObjects[0]->OuterTop, 64.03);
-    ObjectClipboard = TObjectClipboard{};
 }
 
 TEST_F(MouseEditorTest, PasteWithAnEmptyClipboardKeepsTheTool) {
-    ObjectClipboard = TObjectClipboard{};
     editor.tbSquareClick(2);
     editor.mmPasteClick();
     EXPECT_EQ(tools.Mode(), 2);

@@ -30,13 +30,10 @@ class PageCommandsTest : public AlbumTest {
 protected:
     void SetUp() override {
         AlbumTest::SetUp();
-        ResetEditingState();
-        PageCopy.Clear();
         SetEditorWindow(&window);
     }
     void TearDown() override {
         SetEditorWindow(nullptr);
-        PageCopy.Clear();
         AlbumTest::TearDown();
     }
 
@@ -246,26 +243,27 @@ TEST_F(PageCommandsTest, ReorganiseAppliesTheOrderAndShowsTheFirstPage) {
 
 TEST_F(PageCommandsTest, PastingAPageTwiceGivesFreshCopiesEachTime) {
     MakeAlbum(3, 0);
-    mmPageCopyClick();
-    EXPECT_TRUE(PageCopy.PageCopyHeld);
+    TPageCopy& copy = window.session.PageCopy;
+    mmPageCopyClick(copy);
+    EXPECT_TRUE(copy.PageCopyHeld);
     SwitchToPage(1);
-    mmPagePasteClick();
+    mmPagePasteClick(copy);
     EXPECT_EQ(SnapshotCurrentPage(), written[0]);
     std::vector<const TAlbumObject*> first;
     for (const auto& o : Album.PageObjects)
         first.push_back(o.get());
-    mmPagePasteClick();
+    mmPagePasteClick(copy);
     EXPECT_EQ(SnapshotCurrentPage(), written[0]);
     for (size_t i = 0; i < Album.PageObjects.size(); ++i) {
         EXPECT_NE(Album.PageObjects[i].get(), first[i]);
-        EXPECT_NE(Album.PageObjects[i].get(), PageCopy.Objects[i].get());
+        EXPECT_NE(Album.PageObjects[i].get(), copy.Objects[i].get());
         EXPECT_EQ(Album.PageObjects[i]->ListIndex, static_cast<int>(i));
     }
-    EXPECT_EQ(Album.ObjectCount, static_cast<int>(PageCopy.Objects.size()));
+    EXPECT_EQ(Album.ObjectCount, static_cast<int>(copy.Objects.size()));
 
     // Titles only: the rest of page 3 stays.
     SwitchToPage(2);
-    mmPPasteClick();
+    mmPPasteClick(copy);
     SwitchToPage(0);
     const auto titles = Album.PageDesc.Titles;
     SwitchToPage(2);
@@ -338,7 +336,7 @@ TEST_F(PageCommandsTest, MenuStatesFollowThePageListAndThePageCopy) {
     MakeAlbum(3, 0);
     EXPECT_EQ(states(), (States{true, true, false, false, true, true, false, false, true}));
     mmLastClick();
-    mmPageCopyClick();
+    mmPageCopyClick(window.session.PageCopy);
     EXPECT_EQ(states(), (States{false, false, true, true, true, true, true, true, true}));
     port.inputs = {std::string("2")};
     port.answers = {YesNoCancel::Yes};

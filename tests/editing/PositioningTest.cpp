@@ -34,7 +34,7 @@ TEST_F(PositioningTest, TypedEdgesPlaceTheFrameOrTheWholeObject) {
         SCOPED_TRACE(testing::Message() << c.inside << c.leftEdge << c.topEdge << c.zeroBase);
         Album.PageObjects.clear();
         Album.SelectedCount = 0;
-        Editing.ReferenceObject = nullptr;
+        SetReferenceObject(nullptr);
         Settings.BaseZeroAlign = c.zeroBase;
         TAlbumObject& o = Bordered(60, 60, 40, 30);
         p.Inside = c.inside;

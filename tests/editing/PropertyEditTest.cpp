@@ -8,10 +8,7 @@ namespace {
 
 class PropertyEditTest : public EditingTest {
 protected:
-    void SetUp() override {
-        EditingTest::SetUp();
-        ClearChangedFields();
-    }
+    TChangedFields changed;
 };
 
 TEST_F(PropertyEditTest, SelectionClassesCountLineDirections) {
@@ -56,9 +53,9 @@ TEST_F(PropertyEditTest, OnlyTheFlaggedFieldIsCopied) {
     auto scratch = MakeScratch();
     scratch->SetBorderColor(RGB(1, 2, 3));
     scratch->SetFillColor(RGB(9, 9, 9)); // edited but not flagged
-    SetChanged(cfBorderColor);
+    changed.Set(cfBorderColor);
 
-    ApplyProperties(*scratch);
+    ApplyProperties(*scratch, changed);
     EXPECT_TRUE(CurrentHistory().CanUndo());
     const ColorRef fills[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
     const double widths[] = {30, 40, 25};
@@ -75,7 +72,7 @@ TEST_F(PropertyEditTest, NoFlagMeansNoChangeAndNoUndo) {
     Add(okRectangle, 20, 20, 30, 20);
     auto scratch = MakeScratch();
     scratch->SetFillColor(RGB(9, 9, 9));
-    ApplyProperties(*scratch);
+    ApplyProperties(*scratch, changed);
     EXPECT_FALSE(CurrentHistory().CanUndo());
     EXPECT_EQ(Album.PageObjects[0]->FillColor, Settings.DefaultFillColor[0]);
 }
@@ -90,14 +87,14 @@ TEST_F(PropertyEditTest, BlockFontPartsAlignAndTextApplySeparately) {
     scratch->TextBlocks[0].Size = 12;
     scratch->TextBlocks[0].Align = AlignRight;
     scratch->TextBlocks[0].Text = "<new>\t";
-    SetChanged(BlockFont(0));
-    SetChanged(BlockAlign(0));
-    ApplyProperties(*scratch);
+    changed.Set(BlockFont(0));
+    changed.Set(BlockAlign(0));
+    ApplyProperties(*scratch, changed);
     EXPECT_EQ(a.TextBlocks[0].Name, "Times New Roman");
     EXPECT_EQ(b.TextBlocks[0].Name, "Times New Roman");
     EXPECT_EQ(b.TextBlocks[0].Size, 9) << "only the name was chosen";
-    SetChanged(BlockSize(0));
-    ApplyProperties(*scratch);
+    changed.Set(BlockSize(0));
+    ApplyProperties(*scratch, changed);
     EXPECT_EQ(b.TextBlocks[0].Size, 12);
     EXPECT_EQ(b.TextBlocks[0].Align, AlignRight);
     EXPECT_EQ(a.TextBlocks[0].Text, "<A>\t");
@@ -112,8 +109,8 @@ TEST_F(PropertyEditTest, TextObjectsKeepTheirTextsWhenOnlyTheFontChanges) {
     auto scratch = MakeScratch();
     scratch->TextBlob.Size = 20;
     scratch->TextBlob.Align = AlignCentre;
-    SetChanged(cfBlobAlign);
-    ApplyProperties(*scratch);
+    changed.Set(cfBlobAlign);
+    ApplyProperties(*scratch, changed);
     EXPECT_EQ(a.TextBlob.Align, AlignCentre);
     EXPECT_EQ(b.TextBlob.Text, "<second one>\t");
     EXPECT_NE(b.TextBlob.Size, 20);
@@ -125,13 +122,13 @@ TEST_F(PropertyEditTest, AGroupMovesAsABlockToTheScratchCorner) {
     TAlbumObject& a = Add(okRectangle, 30, 40, 20, 20, true, 0);
     TAlbumObject& b = Add(okRectangle, 60, 70, 20, 20, true, 0);
     TAlbumObject& loose = Add(okRectangle, 120, 40, 20, 20, true);
-    Editing.ReferenceObject = &a;
+    SetReferenceObject(&a);
     auto scratch = MakeScratch();
     scratch->SetFrameLeft(50);
     scratch->SetFrameTop(45);
-    SetChanged(cfFrameLeft);
-    SetChanged(cfFrameTop);
-    ApplyProperties(*scratch);
+    changed.Set(cfFrameLeft);
+    changed.Set(cfFrameTop);
+    ApplyProperties(*scratch, changed);
     EXPECT_DOUBLE_EQ(a.OuterLeft, scratch->OuterLeft);
     EXPECT_DOUBLE_EQ(a.OuterTop, scratch->OuterTop);
     EXPECT_DOUBLE_EQ(b.FrameLeft - a.FrameLeft, 30);
@@ -144,16 +141,16 @@ TEST_F(PropertyEditTest, TrialsRefuseWhatWouldNotFit) {
     Add(okRectangle, 150, 20, 40, 30);
     auto scratch = MakeScratch();
     scratch->SetFrameWidth(60); // 150 + 60 > 200
-    SetChanged(cfFrameWidth);
-    EXPECT_EQ(TryShapeProperties(*scratch), TrialResult::OffPage);
+    changed.Set(cfFrameWidth);
+    EXPECT_EQ(TryShapeProperties(*scratch, changed), TrialResult::OffPage);
     EXPECT_DOUBLE_EQ(Album.PageObjects[1]->FrameWidth, 40) << "a trial leaves the objects alone";
 
-    ClearChangedFields();
+    changed = {};
     scratch = MakeScratch();
     scratch->TextBlocks[1] =
         Block("<A text far wider than a forty millimetre mount could ever hold>\t", 12);
-    SetChanged(BlockText(1));
-    EXPECT_EQ(TryShapeProperties(*scratch), TrialResult::TextTooWide);
+    changed.Set(BlockText(1));
+    EXPECT_EQ(TryShapeProperties(*scratch, changed), TrialResult::TextTooWide);
     EXPECT_STREQ(TrialMessage(TrialResult::TextTooWide), TextTooWideMessage);
 }
 
@@ -162,23 +159,23 @@ TEST_F(PropertyEditTest, AGroupIsTriedAsItsWholeBox) {
     Add(okRectangle, 120, 20, 40, 30, true, 3);
     auto scratch = MakeScratch();
     scratch->SetFrameLeft(100); // the group box (about 140 wide) would pass 200
-    SetChanged(cfFrameLeft);
-    EXPECT_EQ(TryShapeProperties(*scratch), TrialResult::OffPage);
+    changed.Set(cfFrameLeft);
+    EXPECT_EQ(TryShapeProperties(*scratch, changed), TrialResult::OffPage);
     scratch->SetFrameLeft(40);
-    EXPECT_EQ(TryShapeProperties(*scratch), TrialResult::Fits);
+    EXPECT_EQ(TryShapeProperties(*scratch, changed), TrialResult::Fits);
 }
 
 TEST_F(PropertyEditTest, LineTrialAndApplyUseTheOuterBox) {
     TAlbumObject& line = AddLine(false, 20, 50, 100);
     auto scratch = MakeScratch();
     scratch->SetOuterLeft(150);
-    SetChanged(cfOuterLeft);
-    EXPECT_EQ(TryLineProperties(*scratch), TrialResult::OffPage);
+    changed.Set(cfOuterLeft);
+    EXPECT_EQ(TryLineProperties(*scratch, changed), TrialResult::OffPage);
     scratch->SetOuterLeft(30);
     scratch->SetSubKind(1);
-    SetChanged(cfSubKind);
-    EXPECT_EQ(TryLineProperties(*scratch), TrialResult::Fits);
-    ApplyProperties(*scratch);
+    changed.Set(cfSubKind);
+    EXPECT_EQ(TryLineProperties(*scratch, changed), TrialResult::Fits);
+    ApplyProperties(*scratch, changed);
     EXPECT_DOUBLE_EQ(line.OuterLeft, 30);
     EXPECT_EQ(line.SubKind, 1);
     EXPECT_DOUBLE_EQ(line.OuterHeight, 5);

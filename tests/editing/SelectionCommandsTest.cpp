@@ -24,13 +24,13 @@ TEST_F(SelectionCommandsTest, SelectAllLeavesLockedKindsAndObjectsAlone) {
     TAlbumObject& line = Add(okLine, 30, 80, 40, 5);
     TAlbumObject& text = Add(okTextObject, 30, 90, 40, 5);
     At(1).SelectLock = true;
-    Editing.KindLocks = "NNNNNYN";
+    window.session.Editing.KindLocks = "NNNNNYN";
     mmSelectAllClick();
     EXPECT_EQ(Album.SelectedCount, 5);
     EXPECT_FALSE(line.Selected);
     EXPECT_FALSE(At(1).Selected);
     EXPECT_TRUE(text.Selected);
-    EXPECT_EQ(Editing.ReferenceObject, &At(0));
+    EXPECT_EQ(ReferenceObject(), &At(0));
     mmSelectNoneClick();
     EXPECT_EQ(Album.SelectedCount, 0);
 }
@@ -44,7 +44,7 @@ TEST_F(SelectionCommandsTest, InverseKeepsLockedObjectsAsTheyAre) {
     EXPECT_TRUE(At(1).Selected);
     EXPECT_TRUE(At(3).Selected);
     EXPECT_EQ(Album.SelectedCount, 4);
-    EXPECT_EQ(Editing.ReferenceObject, &At(1));
+    EXPECT_EQ(ReferenceObject(), &At(1));
 }
 
 TEST_F(SelectionCommandsTest, DrawingOrderMovesTheSelectedObjectToAnEnd) {
@@ -122,7 +122,7 @@ TEST_F(SelectionCommandsTest, LocksReplaceThePerObjectLocksAsAWhole) {
     At(4).SelectLock = At(4).MoveLock = true;
     Select({0, 1});
     ApplySelectionLocks({"YNNNNNN", true, true});
-    EXPECT_EQ(Editing.KindLocks, "YNNNNNN");
+    EXPECT_EQ(window.session.Editing.KindLocks, "YNNNNNN");
     EXPECT_TRUE(At(0).SelectLock && At(0).MoveLock);
     EXPECT_TRUE(At(1).SelectLock);
     EXPECT_FALSE(At(4).SelectLock || At(4).MoveLock);

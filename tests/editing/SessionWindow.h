@@ -9,7 +9,10 @@ struct SessionWindow : EditorWindow {
     TEditorSession* Session() override { return &session; }
 };
 
-// The history of the window installed now.
+// The session of the window installed now, and its history.
+inline TEditorSession& CurrentSession() {
+    return *CurrentEditorWindow().Session();
+}
 inline TEditHistory& CurrentHistory() {
-    return CurrentEditorWindow().Session()->History;
+    return CurrentSession().History;
 }

@@ -97,39 +97,35 @@ class TallyraImportTest : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        Tallyra = {};
         Settings.DefaultWidth[0] = 25;
         Settings.DefaultHeight[0] = 30;
-    }
-    void TearDown() override {
-        Tallyra = {};
-        EditorTest::TearDown();
     }
     std::string Picture(const std::string& name) {
         WriteFileBytes(work.file(name), PlainBmp(12, 8, Qt::red));
         return work.file(name);
     }
     ScriptedClipboard clipboard;
+    str_Tallyra received; // the stamp last read from the clipboard
 };
 
 TEST_F(TallyraImportTest, TheClipboardIsReadEveryTimeAndNothingUsableIsSaid) {
-    ASSERT_FALSE(ReadTallyraClipboard()); // no text on the clipboard
+    ASSERT_FALSE(ReadTallyraClipboard(received)); // no text on the clipboard
     clipboard.text = "a~b~c";
-    ASSERT_FALSE(ReadTallyraClipboard());
+    ASSERT_FALSE(ReadTallyraClipboard(received));
     EXPECT_EQ(port.messages, std::vector<std::string>(2, NoTallyraMessage));
-    EXPECT_EQ(Tallyra, str_Tallyra{});
+    EXPECT_EQ(received, str_Tallyra{});
 
     clipboard.text = "/p/a.bmp~12a~5c red~0~";
-    ASSERT_TRUE(ReadTallyraClipboard());
-    EXPECT_DOUBLE_EQ(Tallyra.Width, 25);
-    EXPECT_DOUBLE_EQ(Tallyra.Height, 0); // nothing read yet
+    ASSERT_TRUE(ReadTallyraClipboard(received));
+    EXPECT_DOUBLE_EQ(received.Width, 25);
+    EXPECT_DOUBLE_EQ(received.Height, 0); // nothing read yet
     EXPECT_EQ(clipboard.reads, 3);
     EXPECT_EQ(port.messages.size(), 2u);
 
     clipboard.text = "/p/a.bmp~12a~5c red~1e308~30";
-    ASSERT_FALSE(ReadTallyraClipboard());
+    ASSERT_FALSE(ReadTallyraClipboard(received));
     EXPECT_EQ(port.messages.back(), InvalidStampSizeMessage);
-    EXPECT_DOUBLE_EQ(Tallyra.Width, 25);
+    EXPECT_DOUBLE_EQ(received.Width, 25);
 }
 
 TEST_F(TallyraImportTest, LocationsAreLettersOfABIONAndOnlyNoneMayRepeat) {
@@ -158,20 +154,20 @@ TEST_F(TallyraImportTest, PicturesThatWillNotBeAttachedLoseTheirPath) {
 }
 
 TEST_F(TallyraImportTest, ChoicesBecomeTheNextImportsDefaults) {
-    Tallyra.Width = 24;
-    Tallyra.Height = 0; // a line without height at the first import
+    received.Width = 24;
+    received.Height = 0; // a line without height at the first import
     TallyraChoices choices;
     choices.Places = {'A', 'O', 'N'};
     choices.UseImage = false;
     choices.WidthText = "26.5";
     choices.HeightText = "0";
-    AcceptTallyraChoices(choices, Tallyra, Settings);
-    EXPECT_EQ(Tallyra.CatalogPlace, 'A');
-    EXPECT_EQ(Tallyra.DenominationPlace, 'O');
-    EXPECT_EQ(Tallyra.AltCatalogPlace, 'N');
-    EXPECT_FALSE(Tallyra.UseImage);
-    EXPECT_DOUBLE_EQ(Tallyra.Width, 26.5);
-    EXPECT_DOUBLE_EQ(Tallyra.Height, 30); // the rectangle's default height
+    AcceptTallyraChoices(choices, received, Settings);
+    EXPECT_EQ(received.CatalogPlace, 'A');
+    EXPECT_EQ(received.DenominationPlace, 'O');
+    EXPECT_EQ(received.AltCatalogPlace, 'N');
+    EXPECT_FALSE(received.UseImage);
+    EXPECT_DOUBLE_EQ(received.Width, 26.5);
+    EXPECT_DOUBLE_EQ(received.Height, 30); // the rectangle's default height
     EXPECT_EQ(Settings.CatTag, 0);
     EXPECT_EQ(Settings.DenTag, 3);
     EXPECT_EQ(Settings.AltTag, 4);
@@ -180,9 +176,9 @@ TEST_F(TallyraImportTest, ChoicesBecomeTheNextImportsDefaults) {
     // Sizes that are no numbers keep what the clipboard gave.
     for (const char* typed : {"", "abc", "2.5.1", "-3", "0"}) {
         choices.WidthText = choices.HeightText = typed;
-        AcceptTallyraChoices(choices, Tallyra, Settings);
-        EXPECT_DOUBLE_EQ(Tallyra.Width, 26.5) << typed;
-        EXPECT_DOUBLE_EQ(Tallyra.Height, 30) << typed;
+        AcceptTallyraChoices(choices, received, Settings);
+        EXPECT_DOUBLE_EQ(received.Width, 26.5) << typed;
+        EXPECT_DOUBLE_EQ(received.Height, 30) << typed;
     }
 }
 
@@ -191,18 +187,18 @@ TEST_F(TallyraImportTest, AClickPlacesTheFinishedMountAsOneUndoStep) {
     Settings.ObjectText[2].Text = "<inside default>\t";
     TAlbumObject& other = Add(okRectangle, 100, 80);
     other.SetSelected(true);
-    Tallyra.ImagePath = Picture("stamp.bmp");
-    Tallyra.CatalogNo = "12a";
-    Tallyra.Denomination = "5c & red";
-    Tallyra.AltCatalogNo = "";
-    Tallyra.Width = 24;
-    Tallyra.Height = 30;
-    Tallyra.CatalogPlace = 'A';
-    Tallyra.DenominationPlace = 'O';
-    Tallyra.AltCatalogPlace = 'I'; // an empty text keeps the block's own
-    Tallyra.UseImage = true;
+    received.ImagePath = Picture("stamp.bmp");
+    received.CatalogNo = "12a";
+    received.Denomination = "5c & red";
+    received.AltCatalogNo = "";
+    received.Width = 24;
+    received.Height = 30;
+    received.CatalogPlace = 'A';
+    received.DenominationPlace = 'O';
+    received.AltCatalogPlace = 'I'; // an empty text keeps the block's own
+    received.UseImage = true;
 
-    editor.ArmImport();
+    editor.ArmImport(received);
     EXPECT_EQ(tools.Mode(), tmImport);
     EXPECT_EQ(window.Cursor, 11);
     Click(40.04, 30.06);
@@ -219,15 +215,15 @@ TEST_F(TallyraImportTest, AClickPlacesTheFinishedMountAsOneUndoStep) {
     EXPECT_EQ(mount.TextBlocks[1].Text, "<below default>\t");
     EXPECT_EQ(mount.TextBlocks[2].Text, "<inside default>\t");
     EXPECT_EQ(mount.TextBlocks[3].Text, "<5c & red>\t");
-    EXPECT_EQ(mount.ImagePath, Tallyra.ImagePath);
+    EXPECT_EQ(mount.ImagePath, received.ImagePath);
     EXPECT_FALSE(mount.ImageData.empty());
     EXPECT_TRUE(mount.Selected);
     EXPECT_FALSE(other.Selected);
-    EXPECT_EQ(Editing.ReferenceObject, &mount);
+    EXPECT_EQ(ReferenceObject(), &mount);
     EXPECT_DOUBLE_EQ(window.Box.Left, mount.OuterLeft);
     EXPECT_DOUBLE_EQ(window.Box.Right, mount.OuterLeft + mount.OuterWidth);
     EXPECT_TRUE(window.Modified);
-    EXPECT_EQ(Tallyra.CatalogNo, "12a"); // kept for the next import
+    EXPECT_EQ(received.CatalogNo, "12a"); // kept for the next import
 
     mmUndoClick();
     EXPECT_EQ(Album.ObjectCount, 1);
@@ -235,10 +231,10 @@ TEST_F(TallyraImportTest, AClickPlacesTheFinishedMountAsOneUndoStep) {
 }
 
 TEST_F(TallyraImportTest, AMountThatWouldStickOutIsDroppedAndTheToolEnds) {
-    Tallyra.Width = 24;
-    Tallyra.Height = 30;
-    Tallyra.CatalogPlace = Tallyra.DenominationPlace = Tallyra.AltCatalogPlace = 'N';
-    editor.ArmImport();
+    received.Width = 24;
+    received.Height = 30;
+    received.CatalogPlace = received.DenominationPlace = received.AltCatalogPlace = 'N';
+    editor.ArmImport(received);
     Click(160, 50); // the content area ends at 170
     EXPECT_EQ(Album.ObjectCount, 0);
     EXPECT_EQ(tools.Mode(), tmNone);
@@ -247,7 +243,7 @@ TEST_F(TallyraImportTest, AMountThatWouldStickOutIsDroppedAndTheToolEnds) {
 
     // Armed again, a click on an object selects it and places nothing.
     TAlbumObject& mount = Add(okRectangle, 50, 50);
-    editor.ArmImport();
+    editor.ArmImport(received);
     Click(55, 55);
     EXPECT_EQ(Album.ObjectCount, 1);
     EXPECT_TRUE(mount.Selected);
@@ -255,11 +251,11 @@ TEST_F(TallyraImportTest, AMountThatWouldStickOutIsDroppedAndTheToolEnds) {
 }
 
 TEST_F(TallyraImportTest, TabsInsideATextStayOnItsOneLine) {
-    Tallyra.Width = Tallyra.Height = 20;
-    Tallyra.CatalogNo = "12\ta";
-    Tallyra.CatalogPlace = 'B';
-    Tallyra.DenominationPlace = Tallyra.AltCatalogPlace = 'N';
-    const auto mount = MakeTallyraMount(Tallyra, 30, 30);
+    received.Width = received.Height = 20;
+    received.CatalogNo = "12\ta";
+    received.CatalogPlace = 'B';
+    received.DenominationPlace = received.AltCatalogPlace = 'N';
+    const auto mount = MakeTallyraMount(received, 30, 30);
     EXPECT_EQ(mount->TextBlocks[1].Text, "<12 a>\t");
 }
 
