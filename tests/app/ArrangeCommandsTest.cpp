@@ -65,7 +65,7 @@ TEST_F(ArrangeCommandsTest, ANewAlbumKeepsBothCopiesAndForgetsTheReference) {
     m.mmCopy->trigger();
     m.mmPageCopy->trigger();
     m.mmNew->trigger();
-    ASSERT_EQ(Album.ObjectCount, 0);
+    ASSERT_EQ(Album.AlbumName, "Untitled");
     const TEditorSession& session = *window->Session();
     EXPECT_EQ(session.Clipboard.ClipboardObjects.size(), 2u);
     EXPECT_TRUE(session.PageCopy.PageCopyHeld);
