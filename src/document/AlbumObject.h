@@ -167,7 +167,7 @@ private:
 // Height and widest line's width of one text block in mm, measured at 300
 // dots per inch on screen and at the printer's resolution while
 // DeviceRendering.
-struct BlockSize {
+struct MeasuredBlock {
     double height = 0, width = 0;
 };
-BlockSize MeasureBlock(platform::Canvas& canvas, const str_text& text);
+MeasuredBlock MeasureBlock(platform::Canvas& canvas, const str_text& text);

@@ -51,7 +51,7 @@ double PixelsToMM(double pixels) {
 
 } // namespace
 
-BlockSize MeasureBlock(platform::Canvas& canvas, const str_text& text) {
+MeasuredBlock MeasureBlock(platform::Canvas& canvas, const str_text& text) {
     if (text.Text.empty()) return {};
     // The font is built from the record alone at the reference resolution,
     // so the measurement never depends on the zoom or on what the canvas
@@ -129,7 +129,7 @@ void TAlbumObject::LayoutTextHeights(platform::Canvas* printerCanvas) {
     const bool printing = DeviceRendering && printerCanvas;
     platform::Canvas& canvas = printing ? *printerCanvas : MeasuringCanvas();
     auto measure = [this, &canvas, printing](const str_text& text, double room) {
-        const BlockSize size = MeasureBlock(canvas, text);
+        const MeasuredBlock size = MeasureBlock(canvas, text);
         if (!printing && size.height != 0 && Round2(size.width) > room) textTooWide = true;
         return size.height;
     };
