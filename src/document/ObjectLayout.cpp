@@ -1,6 +1,5 @@
 #include "config/Settings.h"
 #include "core/BorderWidth.h"
-#include "core/DeviceMapping.h"
 #include "core/LineList.h"
 #include "core/Rounding.h"
 #include "document/AlbumObject.h"
@@ -46,8 +45,9 @@ Insets BandInsets(int kind, double u, double width, double height) {
     return {Round2(in.side), Round2(in.top), Round2(in.bottom)};
 }
 
-double PixelsToMM(double pixels) {
-    return Round2(pixels * 25.4 / (DeviceRendering ? PrinterMap.PrinterDPIX : 300));
+// Pixels measured on `canvas`: the printer's own while DeviceRendering.
+double PixelsToMM(const platform::Canvas& canvas, double pixels) {
+    return Round2(pixels * 25.4 / (DeviceRendering ? canvas.PixelsPerInchX() : 300));
 }
 
 } // namespace
@@ -77,7 +77,7 @@ double MeasureBlock(platform::Canvas& canvas, const str_text& text, bool width) 
         if (!line.empty()) widest = std::max<double>(widest, MeasureTextWidth(canvas, line));
     }
     const double pixels = width ? widest : lines * MeasureTextHeight(canvas, "WWWWW");
-    return PixelsToMM(pixels);
+    return PixelsToMM(canvas, pixels);
 }
 
 void TAlbumObject::Layout() {

@@ -20,7 +20,7 @@ void Draw(TAlbumObject& object, const RenderContext& context) {
 }
 
 void Draw(TAlbumObject& object, platform::Canvas& canvas) {
-    Draw(object, {RenderTarget::Screen, canvas});
+    Draw(object, {RenderTarget::Screen, canvas, ScreenMap});
 }
 
 void Erase(TAlbumObject& object, platform::Canvas& canvas, const platform::Rect& pixelRect) {

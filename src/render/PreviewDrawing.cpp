@@ -21,7 +21,7 @@ int Nearest(double v) {
 void DrawPreview(TAlbumObject& object, platform::Canvas& canvas, int dx, int dy) {
     OriginAt origin(canvas, dx, dy);
     object.UpdatePixelRect();
-    Draw(object, {RenderTarget::Preview, canvas});
+    Draw(object, {RenderTarget::Preview, canvas, ScreenMap});
 }
 
 PreviewFit FitPage(double pageW, double pageH, int cellW, int cellH, double dpi) {

@@ -69,7 +69,7 @@ protected:
         RescaleBorders();
         auto buffer = Buffer();
         MakeBorders(*buffer);
-        MakeTitles(*buffer);
+        MakeTitles(*buffer, ScreenMap);
         for (auto& o : Album.PageObjects) {
             o->UpdatePixelRect();
             Draw(*o, *buffer);
