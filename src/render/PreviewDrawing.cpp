@@ -61,7 +61,7 @@ void DrawPreviewPage(platform::Canvas& canvas, const platform::Rect& cell) {
     m.ViewOriginX = m.ViewOriginY = 0;
     m.VisibleWidth = RoundUp(w * m.PixelsPerMM) + 1;
     m.VisibleHeight = RoundUp(h * m.PixelsPerMM) + 1;
-    RescaleBorders();
+    RescaleBorders(ScreenMap);
     LookAtPicturesAfresh();
     for (auto& object : Album.PageObjects)
         DrawPreview(*object, canvas, sheet.Left, sheet.Top);
