@@ -76,7 +76,7 @@ void ShowAt(double zoom) {
     m.PageOffsetY = (AreaHeight - m.VisibleHeight) / 2;
     m.ViewOriginX = fullW > AreaWidth ? Album.ContentLeft : 0;
     m.ViewOriginY = fullH > AreaHeight ? Album.ContentTop : 0;
-    RescaleBorders();
+    RescaleBorders(ScreenMap);
     for (auto& o : Album.PageObjects)
         o->UpdatePixelRect();
     view = std::make_unique<TPageView>();

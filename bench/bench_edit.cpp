@@ -76,7 +76,7 @@ WindowPoint Middle(const TAlbumObject& o) {
 
 // The mount nearest the middle of the view, wholly in view.
 TAlbumObject& PickMount() {
-    const platform::Rect window = VisibleWindow();
+    const platform::Rect window = VisibleWindow(ScreenMap);
     const platform::Point centre{(window.Left + window.Right) / 2,
                                  (window.Top + window.Bottom) / 2};
     TAlbumObject* picked = nullptr;

@@ -47,7 +47,7 @@ void BM_Paint(benchmark::State& state) {
 void BM_RedrawOne(benchmark::State& state) {
     ShowAt(state.range(0));
     view->FormPaint(*target, {0, 0, AreaWidth, AreaHeight});
-    const platform::Rect window = VisibleWindow();
+    const platform::Rect window = VisibleWindow(ScreenMap);
     const platform::Point middle{(window.Left + window.Right) / 2,
                                  (window.Top + window.Bottom) / 2};
     TAlbumObject* changed = nullptr;
@@ -112,7 +112,7 @@ void BM_QPainterReference(benchmark::State& state) {
                              static_cast<int>(o->ImageData.size()), "BMP")
                 .convertToFormat(QImage::Format_RGB32));
     }
-    const platform::Rect window = VisibleWindow();
+    const platform::Rect window = VisibleWindow(ScreenMap);
     const double ppm = ScreenMap.PixelsPerMM;
     for (auto _ : state) {
         // The page area: backdrop round the page, the page white.

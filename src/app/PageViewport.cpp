@@ -80,7 +80,7 @@ void TPageViewport::FormResize() {
     DrawThumb();
     PlaceWidgets();
     w.ToolBar->SetZoomLabel(Text(ZoomLabel(m.Zoom)));
-    RescaleBorders();
+    RescaleBorders(ScreenMap);
     if (FirstLayoutPending) {
         FirstLayoutPending = false;
         if (FirstLayout) FirstLayout();

@@ -6,7 +6,6 @@
 #include <cmath>
 
 ScreenMapping ScreenMap;
-PrinterMapping PrinterMap;
 
 void ScreenMapping::SetZoom(double zoom) {
     Zoom = zoom;
@@ -47,5 +46,4 @@ void PrinterMapping::SetResolution(int dpiX, int dpiY) {
 
 void ResetDeviceMapping() {
     ScreenMap = ScreenMapping{};
-    PrinterMap = PrinterMapping{};
 }

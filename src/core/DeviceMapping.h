@@ -1,7 +1,7 @@
 #pragma once
 
-// How page millimetres become device pixels. One set for the editor view
-// (the previews switch it for their own drawing) and one for the printer.
+// How page millimetres become device pixels: on a screen (the editor's view
+// owns one, every preview its own) and on a printer (each print job its own).
 
 struct ScreenMapping {
     // The page is drawn in the screen's device pixels: ScreenDPI is the
@@ -68,7 +68,6 @@ struct PrinterMapping {
 };
 
 extern ScreenMapping ScreenMap;
-extern PrinterMapping PrinterMap;
 
 // Back to the start-up values (tests call it between cases).
 void ResetDeviceMapping();

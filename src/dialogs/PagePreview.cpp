@@ -37,7 +37,7 @@ PreviewSession::~PreviewSession() {
         Album.CurrentPage = kept->page;
         LoadPage();
     }
-    RescaleBorders();
+    RescaleBorders(ScreenMap);
     for (auto& object : Album.PageObjects)
         object->UpdatePixelRect();
     delete kept;

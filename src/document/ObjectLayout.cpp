@@ -1,6 +1,5 @@
 #include "config/Settings.h"
 #include "core/BorderWidth.h"
-#include "core/DeviceMapping.h"
 #include "core/Rounding.h"
 #include "document/AlbumObject.h"
 #include "document/BlockLines.h"
@@ -45,8 +44,9 @@ Insets BandInsets(int kind, double u, double width, double height) {
     return {Round2(in.side), Round2(in.top), Round2(in.bottom)};
 }
 
-double PixelsToMM(double pixels) {
-    return Round2(pixels * 25.4 / (DeviceRendering ? PrinterMap.PrinterDPIX : 300));
+// Pixels measured on `canvas`: the printer's own while DeviceRendering.
+double PixelsToMM(const platform::Canvas& canvas, double pixels) {
+    return Round2(pixels * 25.4 / (DeviceRendering ? canvas.PixelsPerInchX() : 300));
 }
 
 } // namespace
@@ -69,8 +69,8 @@ MeasuredBlock MeasureBlock(platform::Canvas& canvas, const str_text& text) {
     canvas.SetFont(font);
 
     const BlockLines block = MeasureBlockLines(canvas, text.Text);
-    return {PixelsToMM(double(block.lines) * MeasureTextHeight(canvas, "WWWWW")),
-            PixelsToMM(block.widest)};
+    return {PixelsToMM(canvas, double(block.lines) * MeasureTextHeight(canvas, "WWWWW")),
+            PixelsToMM(canvas, block.widest)};
 }
 
 void TAlbumObject::Layout() {

@@ -1,6 +1,5 @@
 #include "document/TextObjectMeasure.h"
 
-#include "core/DeviceMapping.h"
 #include "core/Rounding.h"
 #include "document/AlbumObject.h"
 #include "document/BlockLines.h"
@@ -24,7 +23,7 @@ double MeasureTextObject(const TAlbumObject& object, platform::Canvas& canvas, b
     const bool sideways = blob.Orient == 90 || blob.Orient == 270;
     const double extent = across == sideways ? widestPixels : stack;
 
-    const double dots = DeviceRendering ? PrinterMap.PrinterDPIX : 300;
+    const double dots = DeviceRendering ? canvas.PixelsPerInchX() : 300;
     widest = Round2(widestPixels * 25.4 / dots);
     return Round2(extent * 25.4 / dots);
 }

@@ -234,7 +234,7 @@ void TMouseEditor::DragBand(WindowPoint p) {
     platform::Rect candidate{std::min(x, BandStart.x), std::min(y, BandStart.y),
                              std::max(x, BandStart.x), std::max(y, BandStart.y)};
     if (candidate == BandRect) return;
-    candidate = candidate.Intersected(VisibleWindow());
+    candidate = candidate.Intersected(VisibleWindow(ScreenMap));
     if (RectInPage(candidate)) BandRect = candidate;
     if (!BandShown || BandShownRect != BandRect) {
         CursorOff();

@@ -14,7 +14,7 @@ bool EqualRealRect(const RealRect& a, const RealRect& b) {
 }
 
 bool RectInPage(const platform::Rect& r) {
-    const platform::Rect page = VisibleWindow();
+    const platform::Rect page = VisibleWindow(ScreenMap);
     return r.Left >= page.Left && r.Top >= page.Top && r.Right <= page.Right &&
            r.Bottom <= page.Bottom;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DeviceMapping.h"
+
 #include <memory>
 #include <string>
 
@@ -58,11 +60,11 @@ public:
 std::unique_ptr<Printer> CreatePdfPrinter(const std::string& path, double paperWidthMM,
                                           double paperHeightMM, int dpi);
 
-// Prepares the printer for a job and reads its mapping into PrinterMap:
+// Prepares the printer for a job and returns its mapping:
 // "P" makes it portrait and "L" landscape (any other text leaves it), the
 // job is titled "Mountrix Document" (a job that knows its album's name
 // titles it so afterwards), then resolution, physical size and offsets
 // are taken, after the orientation since it changes them.
-void SetupPrinter(Printer& printer, const std::string& orientation);
+PrinterMapping SetupPrinter(Printer& printer, const std::string& orientation);
 
 } // namespace platform

@@ -2,7 +2,6 @@
 
 #include "config/Settings.h"
 #include "core/BorderWidth.h"
-#include "core/DeviceMapping.h"
 #include "core/Rounding.h"
 #include "document/AlbumState.h"
 
@@ -20,11 +19,12 @@ std::string DotRow(std::string_view edge, int multiplier) {
     return dots;
 }
 
-void Rescale(StyleTable& styles, int count, int multiplier, bool dotsAtHighZoom) {
+void Rescale(StyleTable& styles, int count, int multiplier, bool dotsAtHighZoom,
+             const ScreenMapping& view) {
     for (int i = 0; i < count && i < MaxStyles; ++i) {
         str_border_style& style = styles[static_cast<size_t>(i)];
-        style.BorderPattern = BorderPatternFor(style.Edge, multiplier, ScreenMap.ScreenDPI,
-                                               ScreenMap.Zoom, dotsAtHighZoom);
+        style.BorderPattern =
+            BorderPatternFor(style.Edge, multiplier, view.ScreenDPI, view.Zoom, dotsAtHighZoom);
     }
 }
 
@@ -42,8 +42,9 @@ std::string BorderPatternFor(std::string_view edge, int multiplier, double dpi, 
     return pattern;
 }
 
-void RescaleBorders() {
-    Rescale(Settings.PageBorderStyles, Settings.PageBorderCount, Album.PageDesc.Weight + 2, true);
-    Rescale(Settings.ObjectBorderStyles, Settings.ObjectBorderCount, 1, false);
-    Rescale(Settings.LineStyles, Settings.LineStyleCount, 1, true);
+void RescaleBorders(const ScreenMapping& view) {
+    Rescale(Settings.PageBorderStyles, Settings.PageBorderCount, Album.PageDesc.Weight + 2, true,
+            view);
+    Rescale(Settings.ObjectBorderStyles, Settings.ObjectBorderCount, 1, false, view);
+    Rescale(Settings.LineStyles, Settings.LineStyleCount, 1, true, view);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DeviceMapping.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,6 @@ std::string BorderPatternFor(std::string_view edge, int multiplier, double dpi, 
                              bool dotsAtHighZoom);
 
 // Rebuilds the patterns of every page border, object border and line style
-// for the current zoom and the current page's weight (page border bands
-// grow with the weight).
-void RescaleBorders();
+// for the view's resolution and zoom and the current page's weight (page
+// border bands grow with the weight).
+void RescaleBorders(const ScreenMapping& view);

@@ -16,7 +16,7 @@ void DrawLine(TAlbumObject& object, const RenderContext& context, const VisibleP
     // The pattern is counted from the box's true edge, so a line scrolled
     // partly out of view keeps its place; only what lies in the visible
     // part of the box is drawn.
-    const platform::Rect window = VisibleWindow();
+    const platform::Rect window = VisibleWindow(context.Screen());
     const platform::Rect box = object.PixelRect.Translated(-window.Left, -window.Top);
     const platform::Rect& dst = part.dst;
     canvas.SetPenColor(context.Previewing() ? Settings.LineColor : object.BorderRec.Color);

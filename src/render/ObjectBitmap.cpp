@@ -1,12 +1,11 @@
 #include "render/ObjectBitmap.h"
 
-#include "core/DeviceMapping.h"
 #include "document/AlbumObject.h"
 #include "render/ViewMapping.h"
 
-std::optional<VisiblePart> VisiblePartOf(const TAlbumObject& object) {
+std::optional<VisiblePart> VisiblePartOf(const TAlbumObject& object, const ScreenMapping& view) {
     const platform::Rect& whole = object.PixelRect;
-    const platform::Rect window = VisibleWindow();
+    const platform::Rect window = VisibleWindow(view);
     if (!whole.Intersects(window)) return std::nullopt;
     const platform::Rect seen = whole.Intersected(window);
     VisiblePart part;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DeviceMapping.h"
 #include "platform/Canvas.h"
 
 #include <memory>
@@ -16,8 +17,8 @@ struct VisiblePart {
     int H = 0;
 };
 
-// Nothing when the object's PixelRect misses the visible window.
-std::optional<VisiblePart> VisiblePartOf(const TAlbumObject& object);
+// Nothing when the object's PixelRect misses the view's visible window.
+std::optional<VisiblePart> VisiblePartOf(const TAlbumObject& object, const ScreenMapping& view);
 
 // The temporary bitmap an object is drawn in. Its coordinates are the
 // object's own (0, 0 at the top-left of PixelRect, W x H), but it holds

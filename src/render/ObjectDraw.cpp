@@ -9,7 +9,7 @@ void Draw(TAlbumObject& object, const RenderContext& context) {
     object.Dirty = false;
     const KindRendering* kind = RenderingOf(object.Kind);
     if (kind && kind->Place) kind->Place(object, context);
-    const std::optional<VisiblePart> part = VisiblePartOf(object);
+    const std::optional<VisiblePart> part = VisiblePartOf(object, context.Screen());
     object.Visible = part.has_value();
     if (!part) return;
     if (kind) kind->Draw(object, context, *part);
@@ -20,12 +20,12 @@ void Draw(TAlbumObject& object, const RenderContext& context) {
 }
 
 void Draw(TAlbumObject& object, platform::Canvas& canvas) {
-    Draw(object, {RenderTarget::Screen, canvas});
+    Draw(object, {RenderTarget::Screen, canvas, ScreenMap});
 }
 
 void Erase(TAlbumObject& object, platform::Canvas& canvas, const platform::Rect& pixelRect) {
     object.UpdatePixelRect();
-    const platform::Rect window = VisibleWindow();
+    const platform::Rect window = VisibleWindow(ScreenMap);
     if (!pixelRect.Intersects(window)) return;
     canvas.SetBrushStyle(platform::BrushStyle::Solid);
     canvas.SetBrushColor(clWhite);

@@ -16,10 +16,11 @@ void Draw(TAlbumObject& object, const RenderContext& context);
 void Draw(TAlbumObject& object, platform::Canvas& canvas);
 
 // The three steps of a shape after its fill, into the object bitmap (in
-// object pixels).
-void DrawPicture(TAlbumObject& object, platform::Canvas& canvas);
-void DrawTextBlocks(const TAlbumObject& object, platform::Canvas& canvas);
-void DrawBorder(const TAlbumObject& object, platform::Canvas& canvas);
+// object pixels), at the view's zoom.
+void DrawPicture(TAlbumObject& object, platform::Canvas& canvas, const ScreenMapping& view);
+void DrawTextBlocks(const TAlbumObject& object, platform::Canvas& canvas,
+                    const ScreenMapping& view);
+void DrawBorder(const TAlbumObject& object, platform::Canvas& canvas, const ScreenMapping& view);
 
 // Whitens the part of `pixelRect` (page pixels) that lies in the visible
 // window; the caller then redraws whatever lay under it.

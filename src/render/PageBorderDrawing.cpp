@@ -47,7 +47,7 @@ void DrawPageCorner(TAlbumObject& object, const RenderContext& context, const Vi
     platform::Canvas& c = bitmap.Canvas();
     const str_border_style& style = PageBorderStyle();
     const bool plain = style.Corner == "R";
-    if (plain || ScreenMap.Zoom < 3.0 || context.Previewing()) {
+    if (plain || context.Screen().Zoom < 3.0 || context.Previewing()) {
         Fill(c, bitmap.Part(), plain ? EdgeBackground : OrnamentBackground);
         c.SetPenColor(Album.PageDesc.Border.Color);
         const std::string& pattern = style.BorderPattern;

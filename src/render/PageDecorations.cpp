@@ -103,7 +103,8 @@ void MakeBorders(platform::Canvas& pageBuffer) {
     Album.RenumberObjects();
 }
 
-void MakeTitles(platform::Canvas& pageBuffer) {
+void MakeTitles(platform::Canvas& pageBuffer, const ScreenMapping& view) {
+    const RenderContext measuring(RenderTarget::Screen, pageBuffer, view);
     ObjectList& objects = Album.PageObjects;
     const str_pagedesc& d = Album.PageDesc;
     const double pw = Album.PageWidthMM, ph = Album.PageHeightMM;
@@ -120,8 +121,8 @@ void MakeTitles(platform::Canvas& pageBuffer) {
             continue;
         }
         TAlbumObject& title = found != objects.end() ? **found : Append(okPageTitle, slot);
-        const double width = MeasureTitleWidth(pageBuffer, titles);
-        const double height = MeasureTitleHeight(pageBuffer, titles);
+        const double width = MeasureTitleWidth(measuring, titles);
+        const double height = MeasureTitleHeight(measuring, titles);
         // Centre slots are centred on the page here; drawing centres them
         // between the margins.
         const int column = slot % 3;

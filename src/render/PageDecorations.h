@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DeviceMapping.h"
 #include "platform/Canvas.h"
 
 // The page border and the titles of the current page descriptor, kept as
@@ -11,6 +12,7 @@
 // lay under them Dirty and removes them.
 void MakeBorders(platform::Canvas& pageBuffer);
 
-// Creates, measures (on `pageBuffer`), places or removes one title object
-// per title slot with text, then renumbers every object's ListIndex.
-void MakeTitles(platform::Canvas& pageBuffer);
+// Creates, measures (on `pageBuffer`, mapped by `view`), places or removes
+// one title object per title slot with text, then renumbers every object's
+// ListIndex.
+void MakeTitles(platform::Canvas& pageBuffer, const ScreenMapping& view);

@@ -53,5 +53,5 @@ void TPageView::MakeBorders() {
 }
 
 void TPageView::MakeTitles() {
-    ::MakeTitles(*buffer);
+    ::MakeTitles(*buffer, ScreenMap);
 }

@@ -27,7 +27,7 @@ void TPageView::BeginDrawing() {
 }
 
 void TPageView::AddDrawing(const platform::Rect& pixelRect) {
-    if (!pixelRect.Intersects(VisibleWindow())) return;
+    if (!pixelRect.Intersects(VisibleWindow(ScreenMap))) return;
     dirtyRect = dirtyRect.IsEmpty() ? pixelRect : dirtyRect.United(pixelRect);
 }
 

@@ -13,6 +13,7 @@ bool ExportPdf(const std::string& path, int fromPage, int toPage, int dpi, std::
     const int remembered = Album.CurrentPage;
     std::vector<platform::PdfPageBox> sheets;
     std::unique_ptr<platform::Printer> printer;
+    PrinterMapping mapping;
     bool written = true;
     for (int page = fromPage; page <= toPage && written; ++page) {
         Album.CurrentPage = page - 1;
@@ -23,9 +24,9 @@ bool ExportPdf(const std::string& path, int fromPage, int toPage, int dpi, std::
         if (!printer)
             printer =
                 platform::CreatePdfPrinter(path, Album.PageDesc.Width, Album.PageDesc.Height, dpi);
-        written = StartSheet(*printer, sheets.empty());
+        written = StartSheet(*printer, sheets.empty(), mapping);
         if (!written) break;
-        PrintCurrentPage(*printer);
+        PrintCurrentPage(*printer, mapping);
         sheets.push_back(LoadedPageSheet());
     }
     if (printer) written ? printer->EndDoc() : printer->Abort();

@@ -21,7 +21,7 @@ int Nearest(double v) {
 void DrawPreview(TAlbumObject& object, platform::Canvas& canvas, int dx, int dy) {
     OriginAt origin(canvas, dx, dy);
     object.UpdatePixelRect();
-    Draw(object, {RenderTarget::Preview, canvas});
+    Draw(object, {RenderTarget::Preview, canvas, ScreenMap});
 }
 
 PreviewFit FitPage(double pageW, double pageH, int cellW, int cellH, double dpi) {
@@ -61,7 +61,7 @@ void DrawPreviewPage(platform::Canvas& canvas, const platform::Rect& cell) {
     m.ViewOriginX = m.ViewOriginY = 0;
     m.VisibleWidth = RoundUp(w * m.PixelsPerMM) + 1;
     m.VisibleHeight = RoundUp(h * m.PixelsPerMM) + 1;
-    RescaleBorders();
+    RescaleBorders(ScreenMap);
     LookAtPicturesAfresh();
     for (auto& object : Album.PageObjects)
         DrawPreview(*object, canvas, sheet.Left, sheet.Top);

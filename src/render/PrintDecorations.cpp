@@ -1,5 +1,4 @@
 #include "config/Settings.h"
-#include "core/DeviceMapping.h"
 #include "document/AlbumObject.h"
 #include "document/AlbumState.h"
 #include "document/PageTokens.h"
@@ -54,7 +53,7 @@ void PrintTextObject(TAlbumObject& o, const RenderContext& context) {
 void PrintLine(TAlbumObject& o, const RenderContext& context) {
     platform::Canvas& canvas = context.Canvas;
     const bool vertical = o.SubKind == lsVertical || o.SubKind == lsVerticalOpposite;
-    const int dots = vertical ? PrinterMap.DotsX() : PrinterMap.DotsY();
+    const int dots = vertical ? context.Printer().DotsX() : context.Printer().DotsY();
     const platform::Rect& r = o.PrintRect;
     canvas.SetPenColor(Settings.LineColor);
     canvas.SetPenWidth(1);
@@ -87,7 +86,8 @@ void PrintLine(TAlbumObject& o, const RenderContext& context) {
 void PrintPageEdge(TAlbumObject& o, const RenderContext& context) {
     platform::Canvas& canvas = context.Canvas;
     const bool across = o.SubKind == 1 || o.SubKind == 3;
-    const int dots = BorderMultiplier() * (across ? PrinterMap.DotsY() : PrinterMap.DotsX());
+    const int dots =
+        BorderMultiplier() * (across ? context.Printer().DotsY() : context.Printer().DotsX());
     const platform::Rect& r = o.PrintRect;
     canvas.SetPenColor(Album.PageDesc.Border.Color);
     canvas.SetPenWidth(1);
@@ -107,15 +107,15 @@ void PrintPageCorner(TAlbumObject& o, const RenderContext& context) {
     if (style.Corner == "R") {
         canvas.SetPenColor(Album.PageDesc.Border.Color);
         canvas.SetPenWidth(1);
-        ForEachInkedPixel(EdgeRuns(style.Edge, m * PrinterMap.DotsX()),
+        ForEachInkedPixel(EdgeRuns(style.Edge, m * context.Printer().DotsX()),
                           [&](int k) { CornerLines(canvas, o.SubKind, k, r.Width(), r.Height()); });
         return;
     }
     canvas.SetBrushStyle(platform::BrushStyle::Solid);
     canvas.SetBrushColor(clBlack);
     for (platform::Rect block :
-         CornerBlocks(style.Corner, m * PrinterMap.DotsX(), m * PrinterMap.DotsY(), o.SubKind,
-                      r.Width(), r.Height())) {
+         CornerBlocks(style.Corner, m * context.Printer().DotsX(), m * context.Printer().DotsY(),
+                      o.SubKind, r.Width(), r.Height())) {
         --block.Right;
         --block.Bottom;
         canvas.FillRect(block);
@@ -126,7 +126,7 @@ void PrintPageCorner(TAlbumObject& o, const RenderContext& context) {
 void PrintTitle(TAlbumObject& o, const RenderContext& context) {
     platform::Canvas& canvas = context.Canvas;
     const str_title& slot = TitleSlotOf(o);
-    const int span = PrinterX(o.OuterWidth);
+    const int span = PrinterX(context.Printer(), o.OuterWidth);
     canvas.SetBrushStyle(platform::BrushStyle::Clear);
     auto printLine = [&](const str_text& style, int y) {
         const std::string line = SubstituteTokens(style.Text);
@@ -140,6 +140,6 @@ void PrintTitle(TAlbumObject& o, const RenderContext& context) {
         return MeasureTextHeight(canvas, line);
     };
     int a = printLine(slot.Title, 0);
-    if (a != 0) a += PrinterY(slot.SAdjust);
+    if (a != 0) a += PrinterY(context.Printer(), slot.SAdjust);
     printLine(slot.SubTitle, a);
 }

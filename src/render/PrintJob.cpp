@@ -49,8 +49,8 @@ public:
                     printer.EndDoc();
                     printed = 0;
                 }
-                if (!StartSheet(printer, printed == 0)) return false;
-                PrintCurrentPage(printer);
+                if (!StartSheet(printer, printed == 0, mapping)) return false;
+                PrintCurrentPage(printer, mapping);
                 sheets.push_back(sheet);
                 ++printed;
             }
@@ -64,6 +64,7 @@ private:
     platform::Printer& printer;
     PrintProgress& progress;
     const PrintJobValues& job;
+    PrinterMapping mapping; // of the sheet being printed
 };
 
 // Ends a document that has sheets; one without any never began.
@@ -76,7 +77,7 @@ void EndDocument(platform::Printer& printer, int printed) {
 
 } // namespace
 
-void PrintCurrentPage(platform::Printer& printer) {
+void PrintCurrentPage(platform::Printer& printer, const PrinterMapping& mapping) {
     platform::Canvas& canvas = printer.GetCanvas();
     LookAtPicturesAfresh();
     // Each object is laid out again at the printer's resolution, without
@@ -84,7 +85,7 @@ void PrintCurrentPage(platform::Printer& printer) {
     // and can never be saved with the printer's geometry.
     for (const auto& object : Album.PageObjects) {
         TAlbumObject printed = *object;
-        Print(printed, canvas);
+        Print(printed, canvas, mapping);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DeviceMapping.h"
+
 #include <string>
 
 namespace platform {
@@ -39,5 +41,6 @@ public:
 // a cancel.
 void PrintPages(platform::Printer& printer, PrintProgress& progress, const PrintJobValues& job);
 
-// Draws every object of the loaded page on the printer's current page.
-void PrintCurrentPage(platform::Printer& printer);
+// Draws every object of the loaded page on the printer's current page,
+// mapped as the sheet was set up.
+void PrintCurrentPage(platform::Printer& printer, const PrinterMapping& mapping);

@@ -17,15 +17,15 @@ struct Interior {
     int u = 0, t = 0, r = 0, b = 0;
 };
 
-Interior InteriorOf(const TAlbumObject& o, const platform::Rect& box) {
+Interior InteriorOf(const TAlbumObject& o, const platform::Rect& box, const PrinterMapping& m) {
     if (IsDecoration(o.Kind)) return {box.Left, box.Top, box.Right - 1, box.Bottom - 1};
-    int dw = PrinterX(o.OuterWidth - o.SideInset);
-    int dh = PrinterY(o.OuterHeight - o.BottomInset - o.BelowHeight);
+    int dw = PrinterX(m, o.OuterWidth - o.SideInset);
+    int dh = PrinterY(m, o.OuterHeight - o.BottomInset - o.BelowHeight);
     if (o.Kind == okDiamond || o.Kind == okTriangle || o.Kind == okInvertedTriangle) {
         if (dw % 2 == 0) ++dw;
         if (dh % 2 == 0) ++dh;
     }
-    return {box.Left + PrinterX(o.SideInset), box.Top + PrinterY(o.TopInset + o.AboveHeight),
+    return {box.Left + PrinterX(m, o.SideInset), box.Top + PrinterY(m, o.TopInset + o.AboveHeight),
             box.Left + dw - 1, box.Top + dh - 1};
 }
 
@@ -33,9 +33,9 @@ Interior InteriorOf(const TAlbumObject& o, const platform::Rect& box) {
 
 void PrintShape(TAlbumObject& o, const RenderContext& context) {
     platform::Canvas& canvas = context.Canvas;
-    const Interior in = InteriorOf(o, o.PrintRect);
+    const Interior in = InteriorOf(o, o.PrintRect, context.Printer());
     const bool filled = o.ImagePath.empty() && o.FillColor != clWhite;
-    PrintPicture(o, canvas);
+    PrintPicture(o, context);
     if (o.Kind == okCircle) {
         if (o.BorderRec.Style == 0) {
             canvas.SetBrushStyle(platform::BrushStyle::Clear);
@@ -59,27 +59,27 @@ void PrintShape(TAlbumObject& o, const RenderContext& context) {
             canvas.Polygon(figure);
         }
     }
-    PrintTextBlocks(o, canvas);
-    PrintBorder(o, canvas);
+    PrintTextBlocks(o, context);
+    PrintBorder(o, context);
 }
 
-int PrinterX(double mm) {
-    return static_cast<int>(RoundHalfEven(mm * PrinterMap.PrinterPixelsPerMMX));
+int PrinterX(const PrinterMapping& m, double mm) {
+    return static_cast<int>(RoundHalfEven(mm * m.PrinterPixelsPerMMX));
 }
 
-int PrinterY(double mm) {
-    return static_cast<int>(RoundHalfEven(mm * PrinterMap.PrinterPixelsPerMMY));
+int PrinterY(const PrinterMapping& m, double mm) {
+    return static_cast<int>(RoundHalfEven(mm * m.PrinterPixelsPerMMY));
 }
 
-int HairlineWidth() {
-    return PrinterMap.PrinterDPIX / 300 * (Settings.Hairline + 1);
+int HairlineWidth(const PrinterMapping& m) {
+    return m.PrinterDPIX / 300 * (Settings.Hairline + 1);
 }
 
-platform::Rect PrintRectOf(const TAlbumObject& o) {
-    const platform::Rect r{PrinterX(o.OuterLeft), PrinterY(o.OuterTop),
-                           PrinterX(o.OuterLeft + o.OuterWidth),
-                           PrinterY(o.OuterTop + o.OuterHeight)};
-    return r.Translated(-PrinterMap.PhysicalOffsetX, -PrinterMap.PhysicalOffsetY);
+platform::Rect PrintRectOf(const TAlbumObject& o, const PrinterMapping& m) {
+    const platform::Rect r{PrinterX(m, o.OuterLeft), PrinterY(m, o.OuterTop),
+                           PrinterX(m, o.OuterLeft + o.OuterWidth),
+                           PrinterY(m, o.OuterTop + o.OuterHeight)};
+    return r.Translated(-m.PhysicalOffsetX, -m.PhysicalOffsetY);
 }
 
 std::vector<BandRun> EdgeRuns(std::string_view edge, int pixelsPerDot) {
@@ -105,14 +105,14 @@ OriginAt::~OriginAt() {
     canvas.SetViewportOrigin(kept.x, kept.y);
 }
 
-void Print(TAlbumObject& object, platform::Canvas& canvas) {
+void Print(TAlbumObject& object, platform::Canvas& canvas, const PrinterMapping& mapping) {
     if (Album.FatalError) return;
-    const RenderContext context{RenderTarget::Printer, canvas};
+    const RenderContext context(canvas, mapping);
     DeviceRenderingScope printing;
     object.LayoutForPrinter(canvas);
     canvas.SetPenStyle(platform::PenStyle::InsideFrame);
     canvas.SetPenMode(platform::PenMode::Copy);
-    canvas.SetPenWidth(HairlineWidth());
+    canvas.SetPenWidth(HairlineWidth(mapping));
     canvas.SetPenColor(object.BorderRec.Color);
     canvas.SetBrushStyle(platform::BrushStyle::Solid);
     canvas.SetBrushColor(object.FillColor);
@@ -121,7 +121,7 @@ void Print(TAlbumObject& object, platform::Canvas& canvas) {
         kind->Place(object, context);
         object.LayoutForPrinter(canvas);
     }
-    object.PrintRect = PrintRectOf(object);
+    object.PrintRect = PrintRectOf(object, mapping);
     if (kind) kind->Print(object, context);
     canvas.SetPenStyle(platform::PenStyle::InsideFrame);
     canvas.SetPenWidth(1);

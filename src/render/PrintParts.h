@@ -41,8 +41,8 @@ private:
 };
 
 // Printer pixels of a length in mm, to nearest (ties to even).
-int PrinterX(double mm);
-int PrinterY(double mm);
+int PrinterX(const PrinterMapping& mapping, double mm);
+int PrinterY(const PrinterMapping& mapping, double mm);
 
 // The printing of each kind, chosen through the kind table (KindTable.h)
 // with PrintRect current.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DeviceMapping.h"
 #include "platform/PdfFinish.h"
 
 #include <string>
@@ -15,9 +16,9 @@ class Printer;
 std::string AlbumDocumentTitle();
 
 // Puts the loaded page's paper and orientation on the printer, reads the
-// mapping for them and begins the document (`first`) or a new sheet.
-// False when the printer fails.
-bool StartSheet(platform::Printer& printer, bool first);
+// mapping for them into `mapping` and begins the document (`first`) or a
+// new sheet. False when the printer fails.
+bool StartSheet(platform::Printer& printer, bool first, PrinterMapping& mapping);
 
 // The loaded page's sheet as it lies, for finishing a PDF.
 platform::PdfPageBox LoadedPageSheet();

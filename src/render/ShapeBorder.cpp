@@ -146,7 +146,7 @@ void DrawShapeBand(platform::Canvas& canvas, int kind, const std::vector<BandRun
     }
 }
 
-void DrawBorder(const TAlbumObject& object, platform::Canvas& canvas) {
+void DrawBorder(const TAlbumObject& object, platform::Canvas& canvas, const ScreenMapping& view) {
     if (object.BorderRec.Style == 0 || object.SideInset == 0) return;
     std::string pattern =
         StyleAt(Settings.ObjectBorderStyles, object.BorderRec.Style).BorderPattern;
@@ -154,7 +154,7 @@ void DrawBorder(const TAlbumObject& object, platform::Canvas& canvas) {
     // A band that vanished at this zoom still shows as one outline.
     if (pattern.find('1') == std::string::npos) pattern.assign(1, '1');
 
-    const double ppm = ScreenMap.PixelsPerMM;
+    const double ppm = view.PixelsPerMM;
     BandRegion band;
     band.y0 = RoundUp(object.AboveHeight * ppm);
     band.h = RoundUp((object.OuterHeight - object.AboveHeight - object.BelowHeight) * ppm);

@@ -13,12 +13,12 @@
 
 namespace {
 
-int Up(double mm) {
-    return RoundUp(mm * ScreenMap.PixelsPerMM);
+int Up(double mm, const ScreenMapping& view) {
+    return RoundUp(mm * view.PixelsPerMM);
 }
 
-int Near(double mm) {
-    return static_cast<int>(RoundHalfEven(mm * ScreenMap.PixelsPerMM));
+int Near(double mm, const ScreenMapping& view) {
+    return static_cast<int>(RoundHalfEven(mm * view.PixelsPerMM));
 }
 
 // One text block, its lines centred, right- or left-aligned in the span
@@ -50,18 +50,19 @@ void DrawShape(TAlbumObject& object, const RenderContext& context, const Visible
     // With a band the border is DrawBorder's; without, a one-pixel outline.
     c.SetPenColor(object.BorderRec.Style != 0 ? object.FillColor : object.BorderRec.Color);
 
-    const int a = Up(object.SideInset);
-    const int t = Up(object.TopInset + object.AboveHeight);
-    const int r = Up(object.OuterWidth - object.SideInset) - 1;
-    const int b = Up(object.OuterHeight - object.BottomInset - object.BelowHeight) - 1;
+    const ScreenMapping& view = context.Screen();
+    const int a = Up(object.SideInset, view);
+    const int t = Up(object.TopInset + object.AboveHeight, view);
+    const int r = Up(object.OuterWidth - object.SideInset, view) - 1;
+    const int b = Up(object.OuterHeight - object.BottomInset - object.BelowHeight, view) - 1;
     if (object.Kind == okCircle)
         c.Ellipse(a, t, r + 1, b + 1);
     else
         c.Polygon(ShapeFigure(object.Kind, a, t, r, b));
 
-    DrawPicture(object, c);
-    DrawTextBlocks(object, c);
-    DrawBorder(object, c);
+    DrawPicture(object, c, view);
+    DrawTextBlocks(object, c, view);
+    DrawBorder(object, c, view);
 }
 
 namespace {
@@ -70,18 +71,18 @@ constexpr size_t MaxPrestretchedPixels = 4 * 1024 * 1024;
 
 } // namespace
 
-void DrawPicture(TAlbumObject& object, platform::Canvas& canvas) {
+void DrawPicture(TAlbumObject& object, platform::Canvas& canvas, const ScreenMapping& view) {
     if (object.ImagePath.empty() || object.PictureWidth == 0) return;
     if (object.ImagePath != object.CachedImage) object.LoadImage(object.ImagePath);
     if (object.PictureWidth > object.OuterWidth || object.PictureHeight > object.OuterHeight)
         return;
-    const int tw = Up(object.PictureWidth), th = Up(object.PictureHeight);
+    const int tw = Up(object.PictureWidth, view), th = Up(object.PictureHeight, view);
     object.ImageRect = {0, 0, tw, th};
     if (tw < 8 || th < 8) return;
     const std::shared_ptr<const platform::Bitmap> picture = ShapePicture(object, tw, th);
     if (!picture) return;
 
-    const int L = Near(object.PictureLeft), T = Near(object.PictureTop);
+    const int L = Near(object.PictureLeft, view), T = Near(object.PictureTop, view);
     const platform::Rect dest{L, T, L + tw, T + th};
     if (object.Kind == okCircle)
         canvas.SetClipEllipse(dest);
@@ -98,8 +99,9 @@ void DrawPicture(TAlbumObject& object, platform::Canvas& canvas) {
     canvas.ClearClip();
 }
 
-void DrawTextBlocks(const TAlbumObject& object, platform::Canvas& canvas) {
-    DrawTextBlocksAt(object, canvas, ScreenMap.PixelsPerMM, ScreenMap.PixelsPerMM);
+void DrawTextBlocks(const TAlbumObject& object, platform::Canvas& canvas,
+                    const ScreenMapping& view) {
+    DrawTextBlocksAt(object, canvas, view.PixelsPerMM, view.PixelsPerMM);
 }
 
 void DrawTextBlocksAt(const TAlbumObject& object, platform::Canvas& canvas, double ppmX,

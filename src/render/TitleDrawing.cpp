@@ -1,4 +1,3 @@
-#include "core/DeviceMapping.h"
 #include "core/Rounding.h"
 #include "document/AlbumObject.h"
 #include "document/AlbumState.h"
@@ -23,7 +22,8 @@ const str_title& TitleSlotOf(const TAlbumObject& title) {
     return Album.PageDesc.Titles[static_cast<size_t>(SlotOf(title))];
 }
 
-double MeasureTitleWidth(platform::Canvas& canvas, const str_title& slot) {
+double MeasureTitleWidth(const RenderContext& context, const str_title& slot) {
+    platform::Canvas& canvas = context.Canvas;
     int widest = 0;
     for (const str_text* line : {&slot.Title, &slot.SubTitle}) {
         if (line->Text.empty()) continue;
@@ -31,11 +31,12 @@ double MeasureTitleWidth(platform::Canvas& canvas, const str_title& slot) {
         widest = std::max(widest, MeasureTextWidth(canvas, SubstituteTokens(line->Text)));
     }
     const double mmPerPixel =
-        DeviceRendering ? PrinterMap.PrinterMMPerPixelX : ScreenMap.MMPerPixel;
+        context.Printing() ? context.Printer().PrinterMMPerPixelX : context.Screen().MMPerPixel;
     return Round2(widest * mmPerPixel);
 }
 
-double MeasureTitleHeight(platform::Canvas& canvas, const str_title& slot) {
+double MeasureTitleHeight(const RenderContext& context, const str_title& slot) {
+    platform::Canvas& canvas = context.Canvas;
     long long pixels = 0;
     for (const str_text* line : {&slot.Title, &slot.SubTitle}) {
         if (line->Text.empty()) continue;
@@ -43,20 +44,22 @@ double MeasureTitleHeight(platform::Canvas& canvas, const str_title& slot) {
         pixels += MeasureTextHeight(canvas, line->Text);
     }
     // The spacing counts even when one of the lines is empty.
-    if (DeviceRendering) {
-        pixels += RoundHalfEven(slot.SAdjust * PrinterMap.PrinterPixelsPerMMY);
-        return Round2(pixels * PrinterMap.PrinterMMPerPixelY);
+    if (context.Printing()) {
+        const PrinterMapping& printer = context.Printer();
+        pixels += RoundHalfEven(slot.SAdjust * printer.PrinterPixelsPerMMY);
+        return Round2(pixels * printer.PrinterMMPerPixelY);
     }
-    pixels += RoundHalfEven(slot.SAdjust * ScreenMap.PixelsPerMM);
-    return Round2(pixels * ScreenMap.MMPerPixel);
+    const ScreenMapping& screen = context.Screen();
+    pixels += RoundHalfEven(slot.SAdjust * screen.PixelsPerMM);
+    return Round2(pixels * screen.MMPerPixel);
 }
 
 void PlaceTitle(TAlbumObject& title, const RenderContext& context) {
     platform::Canvas& canvas = context.Canvas;
     const str_title& slot = TitleSlotOf(title);
     const str_pagedesc& page = Album.PageDesc;
-    const double width = MeasureTitleWidth(canvas, slot);
-    const double height = MeasureTitleHeight(canvas, slot);
+    const double width = MeasureTitleWidth(context, slot);
+    const double height = MeasureTitleHeight(context, slot);
     title.SetOuterWidth(width);
     title.SetOuterHeight(height);
 
@@ -100,7 +103,7 @@ void DrawTitle(TAlbumObject& object, const RenderContext& context, const Visible
         return MeasureTextHeight(c, line);
     };
     int e = drawLine(slot.Title, 0);
-    if (e != 0) e += RoundUp(slot.SAdjust * ScreenMap.PixelsPerMM);
+    if (e != 0) e += RoundUp(slot.SAdjust * context.Screen().PixelsPerMM);
     drawLine(slot.SubTitle, e);
     bitmap.PutBack(canvas, platform::BlitMode::And);
 }

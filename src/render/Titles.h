@@ -10,10 +10,10 @@ class TAlbumObject;
 // (titles are single lines) on the canvas they are drawn to.
 
 // The wider of the two lines after token substitution, in mm (0 when a
-// line's font would be smaller than a pixel).
-double MeasureTitleWidth(platform::Canvas& canvas, const str_title& slot);
+// line's font would be smaller than a pixel), measured on the context's canvas.
+double MeasureTitleWidth(const RenderContext& context, const str_title& slot);
 // Both line heights plus the spacing adjustment, in mm (0 as above).
-double MeasureTitleHeight(platform::Canvas& canvas, const str_title& slot);
+double MeasureTitleHeight(const RenderContext& context, const str_title& slot);
 
 // Measures a title object on the context's canvas and places it in its slot
 // between the margins (centre slots on the whole page in a preview), header

@@ -67,7 +67,7 @@ RealPoint PageMMAt(WindowPoint window) {
 }
 
 bool OnVisiblePage(WindowPoint window) {
-    return VisibleWindow().Contains(PagePixelAt(window));
+    return VisibleWindow(ScreenMap).Contains(PagePixelAt(window));
 }
 
 double AlignPixel(double window, bool vertical) {
@@ -101,7 +101,7 @@ platform::Rect RectFromRealRect(const RealRect& mm) {
             NearestWindowPixel(p.Right, false), NearestWindowPixel(p.Bottom, true)};
 }
 
-platform::Rect VisibleWindow() {
-    const int left = ScreenMap.OriginPixelX(), top = ScreenMap.OriginPixelY();
-    return {left, top, left + ScreenMap.VisibleWidth, top + ScreenMap.VisibleHeight};
+platform::Rect VisibleWindow(const ScreenMapping& view) {
+    const int left = view.OriginPixelX(), top = view.OriginPixelY();
+    return {left, top, left + view.VisibleWidth, top + view.VisibleHeight};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DeviceMapping.h"
 #include "platform/Geometry.h"
 
 // Conversions between page millimetres, page pixels and the editor window.
@@ -52,4 +53,4 @@ platform::Rect RectFromRealRect(const RealRect& mm);
 
 // The visible part of the page in page pixels: from the view origin, the
 // size of PageBuffer.
-platform::Rect VisibleWindow();
+platform::Rect VisibleWindow(const ScreenMapping& view);

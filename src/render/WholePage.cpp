@@ -17,7 +17,7 @@ void ViewWholePage(double zoom, double dpi, int margin) {
     m.PageAreaHeight = m.VisibleHeight + 2 * margin;
     m.PageOffsetX = m.PageOffsetY = margin;
     m.ToolPanelWidth = m.ToolBarHeight = m.RulerWidth = m.RulerHeight = 0;
-    RescaleBorders();
+    RescaleBorders(ScreenMap);
 }
 
 std::unique_ptr<platform::Canvas> PaintPageArea(TPageView& view) {

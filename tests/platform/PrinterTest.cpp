@@ -15,30 +15,25 @@ namespace {
 
 using platform::Orientation;
 
-struct MappingReset {
-    ~MappingReset() { ResetDeviceMapping(); }
-};
-
 TEST(SetupPrinter, ReadsThePdfPrinterIntoThePrinterMapping) {
-    MappingReset reset;
     TempDir dir;
     auto printer = platform::CreatePdfPrinter(dir.file("album.pdf"), 210, 297, 600);
-    platform::SetupPrinter(*printer, "P");
+    PrinterMapping mapping = platform::SetupPrinter(*printer, "P");
     EXPECT_EQ(printer->Title(), "Mountrix Document");
     EXPECT_EQ(printer->GetOrientation(), Orientation::Portrait);
-    EXPECT_EQ(PrinterMap.PrinterDPIX, 600);
-    EXPECT_EQ(PrinterMap.PrinterDPIY, 600);
-    EXPECT_DOUBLE_EQ(PrinterMap.PrinterPixelsPerMMX, 600 / 25.4);
+    EXPECT_EQ(mapping.PrinterDPIX, 600);
+    EXPECT_EQ(mapping.PrinterDPIY, 600);
+    EXPECT_DOUBLE_EQ(mapping.PrinterPixelsPerMMX, 600 / 25.4);
     // A PDF sheet is whole points: 210 x 297 mm is 595 x 842 pt.
-    EXPECT_EQ(PrinterMap.PhysicalWidth, 4958);
-    EXPECT_EQ(PrinterMap.PhysicalHeight, 7017);
-    EXPECT_EQ(PrinterMap.PhysicalOffsetX, 0);
-    EXPECT_EQ(PrinterMap.PhysicalOffsetY, 0);
+    EXPECT_EQ(mapping.PhysicalWidth, 4958);
+    EXPECT_EQ(mapping.PhysicalHeight, 7017);
+    EXPECT_EQ(mapping.PhysicalOffsetX, 0);
+    EXPECT_EQ(mapping.PhysicalOffsetY, 0);
 
-    platform::SetupPrinter(*printer, "L");
+    mapping = platform::SetupPrinter(*printer, "L");
     EXPECT_EQ(printer->GetOrientation(), Orientation::Landscape);
-    EXPECT_EQ(PrinterMap.PhysicalWidth, 7017);
-    EXPECT_EQ(PrinterMap.PhysicalHeight, 4958);
+    EXPECT_EQ(mapping.PhysicalWidth, 7017);
+    EXPECT_EQ(mapping.PhysicalHeight, 4958);
 
     platform::SetupPrinter(*printer, "l"); // only "P" and "L" change it
     EXPECT_EQ(printer->GetOrientation(), Orientation::Landscape);

@@ -47,14 +47,14 @@ TEST_F(RescaleBordersTest, EachFamilyWithItsOwnRules) {
     Settings.LineStyles[2].Edge = "S05"; // beyond the used slots: left alone
     Album.PageDesc.Weight = 2;
     View(96, 3.0, 10, 10);
-    RescaleBorders();
+    RescaleBorders(ScreenMap);
     EXPECT_EQ(Settings.PageBorderStyles[1].BorderPattern, "1111");
     EXPECT_EQ(Settings.ObjectBorderStyles[1].BorderPattern, "1");
     EXPECT_EQ(Settings.LineStyles[1].BorderPattern, "1");
     EXPECT_EQ(Settings.LineStyles[2].BorderPattern, "");
 
     View(96, 1.0, 10, 10);
-    RescaleBorders();
+    RescaleBorders(ScreenMap);
     EXPECT_EQ(Settings.PageBorderStyles[1].BorderPattern, "11"); // 4 dots, 1.28 pixels
 }
 

@@ -35,7 +35,7 @@ TEST_F(KindTable, ACodeNoKindHasIsNeitherShapeNorDrawn) {
         EXPECT_TRUE(InkBox(*buffer, {0, 0, 400, 300}).IsEmpty()) << code;
         EXPECT_FALSE(HitTest(o, {15, 15}, o.PixelRect)) << code;
         auto sheet = platform::Canvas::CreateBitmap(100, 100, 300);
-        Print(o, *sheet);
+        Print(o, *sheet, PrinterMapping{});
         EXPECT_TRUE(InkBox(*sheet, {0, 0, 100, 100}).IsEmpty()) << code;
     }
 }

@@ -190,14 +190,15 @@ TEST_F(PageDecoration, OneTitleObjectPerSlotWithTextPlacedInItsSlot) {
     Album.PageDesc.Titles[0].Title = Line("Header");
     Album.PageDesc.Titles[1].SubTitle = Line("Centre");
     Album.PageDesc.Titles[5].Title = Line("Footer");
-    MakeTitles(*buffer);
+    MakeTitles(*buffer, ScreenMap);
     ASSERT_EQ(Album.PageObjects.size(), 3u);
     const TAlbumObject& header = *TitleOfSlot(0);
     const TAlbumObject& centre = *TitleOfSlot(1);
     const TAlbumObject& footer = *TitleOfSlot(5);
     EXPECT_DOUBLE_EQ(header.OuterLeft, 20);
     EXPECT_DOUBLE_EQ(header.OuterTop, 2);
-    EXPECT_DOUBLE_EQ(header.OuterWidth, MeasureTitleWidth(*buffer, Album.PageDesc.Titles[0]));
+    EXPECT_DOUBLE_EQ(header.OuterWidth,
+                     MeasureTitleWidth(Context(*buffer), Album.PageDesc.Titles[0]));
     EXPECT_GT(header.OuterWidth, 0);
     EXPECT_DOUBLE_EQ(centre.OuterLeft, Round2((100 - centre.OuterWidth) / 2)); // on the page
     EXPECT_DOUBLE_EQ(footer.OuterLeft, Round2(90 - footer.OuterWidth));
@@ -213,7 +214,7 @@ TEST_F(PageDecoration, OneTitleObjectPerSlotWithTextPlacedInItsSlot) {
     // Emptied slots lose their object; a new title comes at the end.
     Album.PageDesc.Titles[0].Title.Text.clear();
     Album.PageDesc.Titles[3].Title = Line("New");
-    MakeTitles(*buffer);
+    MakeTitles(*buffer, ScreenMap);
     EXPECT_EQ(TitleOfSlot(0), nullptr);
     ASSERT_EQ(Album.PageObjects.size(), 3u);
     EXPECT_EQ(Album.PageObjects.back()->SubKind, 3);
@@ -227,7 +228,7 @@ TEST_F(PageDecoration, APlaceholderTitleLineKeepsItsRoomButShowsNothing) {
     str_title& slot = Album.PageDesc.Titles[0];
     slot.Title = Line("~", 10, AlignRight);
     slot.SubTitle = Line("Wide Subtitle", 10, AlignLeft);
-    MakeTitles(*buffer);
+    MakeTitles(*buffer, ScreenMap);
     TAlbumObject& title = *TitleOfSlot(0);
     Draw(title, *buffer);
     const platform::Rect& r = title.PixelRect;
@@ -237,9 +238,9 @@ TEST_F(PageDecoration, APlaceholderTitleLineKeepsItsRoomButShowsNothing) {
     const platform::Rect ink = InkBox(*buffer, {r.Left, r.Top + cell, r.Right, r.Bottom});
     EXPECT_LE(ink.Left, r.Left + 3); // the left-aligned subtitle starts at the box's left edge
 
-    EXPECT_DOUBLE_EQ(MeasureTitleHeight(*buffer, slot), Round2(2 * cell / 10.0));
+    EXPECT_DOUBLE_EQ(MeasureTitleHeight(Context(*buffer), slot), Round2(2 * cell / 10.0));
     slot.SAdjust = 1;
-    EXPECT_DOUBLE_EQ(MeasureTitleHeight(*buffer, slot), Round2(2 * cell / 10.0 + 1));
+    EXPECT_DOUBLE_EQ(MeasureTitleHeight(Context(*buffer), slot), Round2(2 * cell / 10.0 + 1));
 }
 
 TEST_F(PageDecoration, TitlesAreAndedOntoWhatLiesBeneath) {
@@ -247,7 +248,7 @@ TEST_F(PageDecoration, TitlesAreAndedOntoWhatLiesBeneath) {
     Album.PageDesc.Header = 15;
     Album.PageDesc.Titles[0].Title = Line("WWW", 12);
     AddShape(okRectangle, 5, 1, 40, 15, 0, clRed, clRed);
-    MakeTitles(*buffer);
+    MakeTitles(*buffer, ScreenMap);
     for (auto& o : Album.PageObjects)
         Draw(*o, *buffer);
     const platform::Rect& r = TitleOfSlot(0)->PixelRect;

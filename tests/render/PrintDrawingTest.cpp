@@ -15,13 +15,8 @@ protected:
         RenderTest::SetUp();
         Printer(600);
     }
-    void TearDown() override {
-        RenderTest::TearDown();
-        ResetDeviceMapping();
-    }
-
     void Printer(int dpi) {
-        PrinterMap.SetResolution(dpi, dpi);
+        printer.SetResolution(dpi, dpi);
         sheet = platform::Canvas::CreateBitmap(dpi * 2, dpi * 2, dpi); // two inches square
     }
     // The object's PrintRect row through its middle, from its left edge.
@@ -30,6 +25,7 @@ protected:
         return Row(*sheet, (r.Top + r.Bottom) / 2, r.Left, r.Left + length);
     }
 
+    PrinterMapping printer;
     std::unique_ptr<platform::Canvas> sheet;
 };
 
@@ -41,7 +37,7 @@ TEST_F(PrintDrawing, HairlineOutlineGrowsWithTheResolutionAndTheSetting) {
         Printer(c.dpi);
         Settings.Hairline = c.hairline;
         TAlbumObject& o = AddShape(okRectangle, 5, 5, 20, 20);
-        Print(o, *sheet);
+        Print(o, *sheet, printer);
         // One run of ink across the frame's left edge pixel.
         const int y = (o.PrintRect.Top + o.PrintRect.Bottom) / 2;
         const std::string around = Row(*sheet, y, o.PrintRect.Left - 4, o.PrintRect.Left + 5);
@@ -70,7 +66,7 @@ TEST_F(PrintDrawing, OutlinesAndFillsKeepInsideTheFrame) {
                 Printer(size.dpi);
                 Album.PageObjects.clear();
                 TAlbumObject& o = AddShape(kind, 5, 5, 40, 30, 0, fill);
-                Print(o, *sheet);
+                Print(o, *sheet, printer);
                 const bool slanted = kind != okRectangle && kind != okCircle;
                 const platform::Rect ink = InkBox(*sheet, {0, 0, sheet->Width(), sheet->Height()});
                 const platform::Rect frame{o.PrintRect.Left, o.PrintRect.Top,
@@ -83,14 +79,14 @@ TEST_F(PrintDrawing, OutlinesAndFillsKeepInsideTheFrame) {
     Printer(600);
     Album.PageObjects.clear();
     TAlbumObject& mount = AddShape(okRectangle, 5, 5, 40, 30);
-    Print(mount, *sheet);
+    Print(mount, *sheet, printer);
     EXPECT_EQ(MiddleRow(mount, 6), "####..");
 }
 
 TEST_F(PrintDrawing, BandsAreTheStyleGroupsInDotsOfThePrinter) {
     ObjectStyle(1, "S02B01S01", "1");
     TAlbumObject& mount = AddShape(okRectangle, 5, 5, 20, 20, 1);
-    Print(mount, *sheet);
+    Print(mount, *sheet, printer);
     EXPECT_EQ(MiddleRow(mount, 9), "####..##.");
 
     // A page border band counts every dot (Weight + 2) times.
@@ -102,7 +98,7 @@ TEST_F(PrintDrawing, BandsAreTheStyleGroupsInDotsOfThePrinter) {
     Album.PageDesc.Weight = 1;
     TAlbumObject& left = AddBox(okPageBorderEdge, 30, 5, 5, 20);
     left.SubKind = 4;
-    Print(left, *sheet);
+    Print(left, *sheet, printer);
     EXPECT_EQ(MiddleRow(left, 25),
               std::string(12, '#') + std::string(6, '.') + std::string(6, '#') + ".");
 }
@@ -112,7 +108,7 @@ TEST_F(PrintDrawing, SlantedShapesGetAnApexPixel) {
     // 17.02 x 8.47 mm is 201 x 100 pixels at 300 dpi: the even height
     // becomes 101 so that the side corners lie on a pixel row.
     TAlbumObject& diamond = AddShape(okDiamond, 10, 10, 17.02, 8.47, 0, clRed);
-    Print(diamond, *sheet);
+    Print(diamond, *sheet, printer);
     const platform::Rect ink = InkBox(*sheet, {0, 0, sheet->Width(), sheet->Height()});
     EXPECT_EQ(ink.Width(), 201);
     EXPECT_EQ(ink.Height(), 101);
@@ -122,7 +118,7 @@ TEST_F(PrintDrawing, SlantedShapesGetAnApexPixel) {
 TEST_F(PrintDrawing, FillPrintsInsideTheFigureOnly) {
     Printer(300);
     TAlbumObject& circle = AddShape(okCircle, 10, 10, 20, 20, 0, clBlue);
-    Print(circle, *sheet);
+    Print(circle, *sheet, printer);
     const platform::Rect& r = circle.PrintRect;
     EXPECT_EQ(sheet->Pixel(r.Left + 1, r.Top + 1), clWhite); // the box's corner
     EXPECT_EQ(sheet->Pixel((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2), clBlue);
@@ -136,17 +132,17 @@ TEST_F(PrintDrawing, LinesPrintInTheDefaultLineColour) {
     line.BorderRec.Color = clRed;
     line.BorderRec.Style = 1;
     line.SubKind = lsHorizontal;
-    Print(line, *sheet);
+    Print(line, *sheet, printer);
     const platform::Rect& r = line.PrintRect;
     // Dots of 1/300 inch are two pixels at 600 dpi.
     EXPECT_EQ(Column(*sheet, (r.Left + r.Right) / 2, r.Top, r.Top + 7), "bb..bb.");
 }
 
 TEST_F(PrintDrawing, FarEdgesAreRoundedFromPositionPlusSize) {
-    PrinterMap.PhysicalOffsetX = 50;
-    PrinterMap.PhysicalOffsetY = 40;
+    printer.PhysicalOffsetX = 50;
+    printer.PhysicalOffsetY = 40;
     TAlbumObject& o = AddBox(okRectangle, 10.02, 10.02, 10.02, 10.02);
-    const platform::Rect r = PrintRectOf(o);
+    const platform::Rect r = PrintRectOf(o, printer);
     // 10.02 mm is 236.69 pixels at 600 dpi, 20.04 mm 473.39.
     EXPECT_EQ(r.Left, 237 - 50);
     EXPECT_EQ(r.Right, 473 - 50);

@@ -7,6 +7,7 @@
 #include "document/AlbumState.h"
 #include "platform/Canvas.h"
 #include "render/PageView.h"
+#include "render/RenderContext.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,12 @@ public:
         ScreenMap.PageOffsetX = ScreenMap.PageOffsetY = 0;
         ScreenMap.ViewOriginX = originX;
         ScreenMap.ViewOriginY = originY;
+    }
+
+    // Drawing on `canvas` for the screen (or a preview), as the view maps it.
+    RenderContext Context(platform::Canvas& canvas,
+                          RenderTarget target = RenderTarget::Screen) const {
+        return {target, canvas, ScreenMap};
     }
 
     // A page buffer of the visible size at the view's resolution.

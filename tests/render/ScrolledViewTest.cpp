@@ -66,10 +66,10 @@ protected:
     // The page drawn from the view origin (x, y) mm, `w` x `h` pixels.
     QImage Drawn(double x, double y, int w, int h) {
         View(96, 2.5, w, h, x, y);
-        RescaleBorders();
+        RescaleBorders(ScreenMap);
         auto buffer = Buffer();
         MakeBorders(*buffer);
-        MakeTitles(*buffer);
+        MakeTitles(*buffer, ScreenMap);
         for (auto& o : Album.PageObjects) {
             o->UpdatePixelRect();
             Draw(*o, *buffer);

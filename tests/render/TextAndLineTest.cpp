@@ -166,7 +166,7 @@ TEST_F(LineDrawing, APreviewDrawsTheDefaultLineStyleAndColour) {
     for (const auto& [target, across] :
          {std::pair{RenderTarget::Screen, "rr.."}, {RenderTarget::Preview, "b.b."}}) {
         auto buffer = Buffer();
-        Draw(line, {target, *buffer});
+        Draw(line, Context(*buffer, target));
         EXPECT_EQ(Column(*buffer, 20, 10, 14), across);
     }
 }
