@@ -7,6 +7,7 @@
 #include "editing/EditorSession.h"
 #include "editing/EditorWindow.h"
 #include "editing/PageEdits.h"
+#include "editing/PageGeometry.h"
 #include "editing/PageSnapshot.h"
 #include "editing/Selection.h"
 #include "editing/StepReplay.h"
@@ -173,14 +174,6 @@ void TEditScope::EraseWhereItWas(TAlbumObject& object, const platform::Rect& rec
     Erase(object, view.PageBuffer(), rect);
     view.AddDrawing(rect);
 }
-
-namespace {
-
-RealRect OuterBox(const TAlbumObject& o) {
-    return {o.OuterLeft, o.OuterTop, o.OuterLeft + o.OuterWidth, o.OuterTop + o.OuterHeight};
-}
-
-} // namespace
 
 std::vector<RealRect> TEditScope::RedrawChanges() {
     std::vector<RealRect> changed;
