@@ -24,7 +24,8 @@ class TPageView;
 //     only what changed; a scope that changed nothing records nothing;
 //   - marks the album modified (or not, back at the saved step), and
 //     brings the menu items, buttons and the thumbnail up to date.
-// A scope opened while another is open is part of the outer one.
+// A scope opened while another is open is part of the outer one: what it
+// is told (a run key, a new page, a failure) is told to the outer one.
 class TEditScope {
 public:
     enum class Reach {
@@ -52,12 +53,12 @@ public:
 
     // Steps with the same run key one after another become one step (the
     // nudges of one selection).
-    void JoinRun(std::string key) { run = std::move(key); }
+    void JoinRun(std::string key) { Outermost().run = std::move(key); }
     // The page is shown anew at the end (it was rebuilt as a whole).
-    void ShowNewPage() { newPage = true; }
+    void ShowNewPage() { Outermost().newPage = true; }
     // The command failed part way: the album goes back to how it was when
     // the scope opened, and nothing is recorded.
-    void Abandon() { abandoned = true; }
+    void Abandon() { Outermost().abandoned = true; }
 
 private:
     friend class TEditorSession;

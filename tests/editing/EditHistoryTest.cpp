@@ -352,6 +352,21 @@ TEST_F(EditHistoryTest, AScopeThatChangesNothingRecordsNothing) {
     EXPECT_FALSE(Album.AlbumModified);
 }
 
+// A command that fails inside another command's scope fails the whole of
+// it: everything the outer scope changed is taken back too.
+TEST_F(EditHistoryTest, AnAbandonedInnerScopeTakesBackTheWholeCommand) {
+    const AlbumShot before = Shot();
+    {
+        TEditScope outer("Move");
+        outer.MoveBy(*Album.PageObjects[0], 5, 0);
+        TEditScope inner("Move");
+        inner.MoveBy(*Album.PageObjects[1], 0, 5);
+        inner.Abandon();
+    }
+    EXPECT_EQ(Shot(), before);
+    EXPECT_FALSE(History().CanUndo());
+}
+
 // A step of one moved object keeps that object only; the history drops its
 // oldest steps to stay under its bounds.
 TEST(EditHistoryBoundsTest, OldestStepsGoFirstToKeepUnderTheBounds) {
