@@ -78,6 +78,11 @@ std::vector<std::size_t> BalancedRowCounts(const std::vector<double>& widths, do
     return FirstFit(widths, gap, room, low);
 }
 
+std::vector<std::size_t> FirstFitRowCounts(const std::vector<double>& widths, double gap,
+                                           double room) {
+    return FirstFit(widths, gap, room, widths.size());
+}
+
 double RowHeight(const std::vector<MountBox>& row) {
     double above = 0, below = 0;
     for (const MountBox& box : row) {

@@ -24,6 +24,9 @@ MountBox BoxOf(const TAlbumObject& mount);
 // alone is wider than the room.
 std::vector<std::size_t> BalancedRowCounts(const std::vector<double>& widths, double gap,
                                            double room);
+// The counts of rows filled in order, each with as many mounts as fit.
+std::vector<std::size_t> FirstFitRowCounts(const std::vector<double>& widths, double gap,
+                                           double room);
 
 // Where the mounts of one row go, starting at `top`: the outer left and top
 // of each, and the row's height. Positions are in hundredths of a mm.

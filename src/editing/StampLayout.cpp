@@ -58,11 +58,43 @@ std::unique_ptr<TAlbumObject> MakeHeading(const std::string& text) {
     return heading;
 }
 
+// Where the next block goes: the page (counted from 0) and the top of the
+// room left on it.
+struct PageCursor {
+    std::size_t Page = 0;
+    double Y = 0;
+    // On an earlier page, or no lower on the same one.
+    bool NotPast(const PageCursor& other) const {
+        return Page < other.Page || (Page == other.Page && Y <= other.Y + Slack);
+    }
+};
+
+// How each row of the list is split into rows across the page.
+enum class RowSplit {
+    Balanced,
+    // Balanced unless that leaves the page fuller than filling each row as
+    // far as it goes: balanced rows of mixed heights can be taller.
+    BalancedNoFurtherThanFirstFit,
+};
+
+// The heights of the rows `counts` makes of these mounts.
+std::vector<double> RowHeights(const std::vector<MountBox>& boxes,
+                               const std::vector<std::size_t>& counts) {
+    std::vector<double> heights;
+    auto first = boxes.begin();
+    for (const std::size_t count : counts) {
+        const auto end = first + static_cast<std::ptrdiff_t>(count);
+        heights.push_back(RowHeight({first, end}));
+        first = end;
+    }
+    return heights;
+}
+
 class ListLayout {
 public:
     ListLayout(const ContentBox& area, const MountChoices& choices, double gapAcross,
-               double gapDown)
-        : area(area), choices(choices), gapAcross(gapAcross), gapDown(gapDown) {
+               double gapDown, RowSplit split)
+        : area(area), choices(choices), gapAcross(gapAcross), gapDown(gapDown), split(split) {
         laid.Pages.emplace_back();
     }
 
@@ -83,7 +115,8 @@ public:
             case StampListItem::Kind::PageBreak:
                 FlushRow();
                 FlushHeading();
-                if (!laid.Pages.back().empty()) NewPage();
+                if (!PageEmpty()) NewPage();
+                if (!Empty(firstFitAt)) firstFitAt = {firstFitAt.Page + 1, area.Top};
                 break;
             }
         }
@@ -96,6 +129,8 @@ public:
     }
 
     LaidOutList laid;
+    // The pages the list would take with every row filled as far as it goes.
+    std::size_t FirstFitPages() const { return firstFitAt.Page + 1; }
 
 private:
     void NewPage() {
@@ -106,6 +141,25 @@ private:
 
     double Bottom() const { return area.Top + area.Height; }
     bool PageEmpty() const { return laid.Pages.back().empty(); }
+    PageCursor Here() const { return {laid.Pages.size() - 1, y}; }
+    // Nothing has been placed on a page whose room starts at its top.
+    bool Empty(const PageCursor& at) const { return at.Y <= area.Top + Slack; }
+
+    // Where a block of this height leaves the cursor, carried to a new page
+    // when it does not fit below what the page holds.
+    PageCursor Advance(PageCursor at, double height) const {
+        if (at.Y + height > Bottom() + Slack && !Empty(at)) at = {at.Page + 1, area.Top};
+        at.Y = Round2(at.Y + height + gapDown);
+        return at;
+    }
+    PageCursor After(PageCursor at, const std::vector<double>& rowHeights,
+                     double headingHeight) const {
+        for (const double height : rowHeights) {
+            at = Advance(at, headingHeight + height);
+            headingHeight = 0;
+        }
+        return at;
+    }
 
     void Put(std::unique_ptr<TAlbumObject> object) {
         ObjectList& page = laid.Pages.back();
@@ -151,6 +205,7 @@ private:
     // A heading with no row after it stands alone.
     void FlushHeading() {
         if (!heading) return;
+        firstFitAt = Advance(firstFitAt, heading->OuterHeight);
         if (laid.Problems.empty() && MakeRoom(heading->OuterHeight, headingLine, "the heading"))
             PlaceHeading();
         heading.reset();
@@ -176,15 +231,26 @@ private:
         const int firstLine = row.front()->Line;
         row.clear();
         if (!fits || !laid.Problems.empty()) return;
+        std::vector<MountBox> boxes;
+        for (const auto& mount : mounts)
+            boxes.push_back(BoxOf(*mount));
+        const std::vector<std::size_t> filled = FirstFitRowCounts(widths, gapAcross, area.Width);
+        const std::vector<double> filledHeights = RowHeights(boxes, filled);
+        std::vector<std::size_t> counts = BalancedRowCounts(widths, gapAcross, area.Width);
+        if (split == RowSplit::BalancedNoFurtherThanFirstFit &&
+            !After(Here(), RowHeights(boxes, counts), HeadingHeight())
+                 .NotPast(After(Here(), filledHeights, HeadingHeight())))
+            counts = filled;
+        firstFitAt = After(firstFitAt, filledHeights, HeadingHeight());
         std::size_t first = 0;
-        for (const std::size_t count : BalancedRowCounts(widths, gapAcross, area.Width)) {
-            std::vector<MountBox> boxes;
-            for (std::size_t i = first; i < first + count; ++i)
-                boxes.push_back(BoxOf(*mounts[i]));
-            const double height = RowHeight(boxes);
+        for (const std::size_t count : counts) {
+            const auto rowStart = boxes.begin() + static_cast<std::ptrdiff_t>(first);
+            const std::vector<MountBox> row(rowStart,
+                                            rowStart + static_cast<std::ptrdiff_t>(count));
+            const double height = RowHeight(row);
             if (!MakeRoom(HeadingHeight() + height, firstLine, "the row")) return;
             if (heading) PlaceHeading();
-            const RowPlace place = PlaceRow(boxes, gapAcross, area.Left, area.Width, y);
+            const RowPlace place = PlaceRow(row, gapAcross, area.Left, area.Width, y);
             const int group = nextGroup++;
             for (std::size_t k = 0; k < count; ++k) {
                 TAlbumObject& mount = *mounts[first + k];
@@ -203,7 +269,9 @@ private:
     const ContentBox area;
     const MountChoices choices;
     const double gapAcross, gapDown;
+    const RowSplit split;
     double y = area.Top;
+    PageCursor firstFitAt{0, area.Top}; // where filling every row would have got to
     int nextGroup = 0;
     std::vector<const StampListItem*> row;
     std::unique_ptr<TAlbumObject> heading;
@@ -227,11 +295,20 @@ MountChoices ChoicesFromSettings() {
 
 LaidOutList LayOutStampList(const StampList& list, const ContentBox& area,
                             const MountChoices& choices, double gapAcross, double gapDown) {
-    ListLayout layout(area, choices, gapAcross, gapDown);
-    // With lines that do not read, the others are still measured, so that
-    // every fault is told at once.
-    layout.laid.Problems = list.Problems;
-    layout.Run(list);
+    const auto layOut = [&](RowSplit split) {
+        ListLayout layout(area, choices, gapAcross, gapDown, split);
+        // With lines that do not read, the others are still measured, so
+        // that every fault is told at once.
+        layout.laid.Problems = list.Problems;
+        layout.Run(list);
+        return layout;
+    };
+    ListLayout layout = layOut(RowSplit::Balanced);
+    // Balancing never costs a page: where it would, each row of the list
+    // whose balanced split would leave the page fuller is filled as far as
+    // it goes instead.
+    if (layout.laid.Problems.empty() && layout.laid.Pages.size() > layout.FirstFitPages())
+        layout.laid = std::move(layOut(RowSplit::BalancedNoFurtherThanFirstFit).laid);
     std::stable_sort(
         layout.laid.Problems.begin(), layout.laid.Problems.end(),
         [](const StampListProblem& a, const StampListProblem& b) { return a.Line < b.Line; });
