@@ -38,10 +38,7 @@
 namespace {
 
 QLineEdit* NumberEdit(QWidget* parent, const QString& name, int maxLength) {
-    auto* edit = new QLineEdit(parent);
-    MakeNumberField(edit, name, maxLength, false);
-    edit->setFixedWidth(80);
-    return edit;
+    return NewNumberField(parent, name, maxLength, false, 80);
 }
 
 } // namespace
