@@ -30,7 +30,6 @@ private:
     int block = 0;
     bool loading = false;
 
-    // Named after their members; rbBlock as rbAbove, rbBelow, rbInside and
-    // rbOver.
+    // The text-block controls, named where they are built.
     TTextBlockPage controls;
 };
