@@ -43,9 +43,7 @@ TLineProp::TLineProp(QWidget* parent) : QDialog(parent) {
     auto* place = new QGroupBox("Position and Size", this);
     auto* form = new QGridLayout(place);
     auto edit = [place](QLineEdit*& e, const QString& name) {
-        e = new QLineEdit(place);
-        MakeNumberField(e, name, 6, false);
-        e->setFixedWidth(80);
+        e = NewNumberField(place, name, 6, false, 80);
     };
     edit(ebLeft, "Left");
     edit(ebTop, "Top");

@@ -48,6 +48,14 @@ void MakeNumberField(QLineEdit* edit, const QString& name, int maxLength, bool a
     edit->setProperty(NameProperty, name);
 }
 
+QLineEdit* NewNumberField(QWidget* parent, const QString& name, int maxLength, bool allowNegative,
+                          int width) {
+    auto* edit = new QLineEdit(parent);
+    MakeNumberField(edit, name, maxLength, allowNegative);
+    edit->setFixedWidth(width);
+    return edit;
+}
+
 std::optional<double> FieldNumber(const QLineEdit* edit) {
     return ParseTypedMM(edit->text().toStdString(), AllowsNegative(edit));
 }

@@ -25,10 +25,7 @@ namespace {
 enum EditTag { tagH = 1000, tagV = 1001, tagOX = 1002, tagOY = 1003 };
 
 QLineEdit* ValueEdit(QWidget* parent, const QString& name, bool allowNegative) {
-    auto* edit = new QLineEdit(parent);
-    MakeNumberField(edit, name, 6, allowNegative);
-    edit->setFixedWidth(80);
-    return edit;
+    return NewNumberField(parent, name, 6, allowNegative, 80);
 }
 
 } // namespace

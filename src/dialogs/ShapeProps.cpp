@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "core/UserPort.h"
 #include "dialogs/DialogSupport.h"
+#include "dialogs/FontColorControls.h"
 #include "dialogs/FontPreviewInput.h"
 #include "dialogs/NumberField.h"
 #include "dialogs/ScratchNumberEdits.h"
@@ -37,10 +38,7 @@
 namespace {
 
 QLineEdit* NumberEdit(QWidget* parent, const QString& name, int maxLength) {
-    auto* edit = new QLineEdit(parent);
-    MakeNumberField(edit, name, maxLength, false);
-    edit->setFixedWidth(80);
-    return edit;
+    return NewNumberField(parent, name, maxLength, false, 80);
 }
 
 } // namespace
@@ -55,16 +53,25 @@ TShapeProps::TShapeProps(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Pages);
     layout->addWidget(buttons.Box);
     connect(buttons.Ok, &QPushButton::clicked, this, &TShapeProps::btOkayClick);
-    NameControls({{Pages, "Pages"},         {coShape, "coShape"},    {coBorder, "coBorder"},
-                  {btCBorder, "btCBorder"}, {btFColor, "btFColor"},  {ebName, "ebName"},
-                  {ebLeft, "ebLeft"},       {ebTop, "ebTop"},        {ebWidth, "ebWidth"},
-                  {ebHeight, "ebHeight"},   {ebNDI, "ebNDI"},        {ebNDO, "ebNDO"},
-                  {ebAGap, "ebAGap"},       {ebBGap, "ebBGap"},      {ebNGap, "ebNGap"},
-                  {ebIGap, "ebIGap"},       {lblImage, "lblImage"},  {ebImage, "ebImage"},
-                  {btBrowse, "btBrowse"},   {rbBlock[0], "rbAbove"}, {rbBlock[1], "rbBelow"},
-                  {rbBlock[2], "rbInside"}, {rbBlock[3], "rbOver"},  {Memo1, "Memo1"},
-                  {btFont, "btFont"},       {btColor, "btColor"},    {rbLJ, "rbLJ"},
-                  {rbCJ, "rbCJ"},           {rbRJ, "rbRJ"}});
+    NameControls({{Pages, "Pages"},
+                  {coShape, "coShape"},
+                  {coBorder, "coBorder"},
+                  {btCBorder, "btCBorder"},
+                  {btFColor, "btFColor"},
+                  {ebName, "ebName"},
+                  {ebLeft, "ebLeft"},
+                  {ebTop, "ebTop"},
+                  {ebWidth, "ebWidth"},
+                  {ebHeight, "ebHeight"},
+                  {ebNDI, "ebNDI"},
+                  {ebNDO, "ebNDO"},
+                  {ebAGap, "ebAGap"},
+                  {ebBGap, "ebBGap"},
+                  {ebNGap, "ebNGap"},
+                  {ebIGap, "ebIGap"},
+                  {lblImage, "lblImage"},
+                  {ebImage, "ebImage"},
+                  {btBrowse, "btBrowse"}});
     // Ctrl+Tab turns the page wherever the focus is.
     for (const QKeySequence& key :
          {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)})
@@ -157,7 +164,7 @@ QWidget* TShapeProps::BuildGeneralPage() {
 }
 
 QWidget* TShapeProps::BuildTextPage() {
-    const TTextBlockPage c = BuildTextBlockPage("Te&xt:", 240, this);
+    const TTextBlockPage c = BuildTextBlockPage(new QWidget, "Te&xt:", 240, this);
     rbBlock = c.rbBlock;
     Memo1 = c.Memo1;
     lblFont = c.lblFont;
@@ -336,10 +343,7 @@ void TShapeProps::ShowBlock() {
     showingBlock = true;
     Memo1->setPlainText(EditorTextOf(block.Text));
     showingBlock = false;
-    lblFont->setText(DescribeFont(block.Name, block.Size, block.Style));
-    QPalette palette = lblFont->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(block.Color));
-    lblFont->setPalette(palette);
+    ShowFont(lblFont, block.Name, block.Size, block.Style, block.Color);
     rbLJ->setChecked(block.Align == AlignLeft);
     rbCJ->setChecked(block.Align == AlignCentre);
     rbRJ->setChecked(block.Align == AlignRight);

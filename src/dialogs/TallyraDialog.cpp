@@ -57,10 +57,7 @@ QLabel* StampText(QWidget* parent) {
 }
 
 QLineEdit* SizeEdit(QWidget* parent, const QString& name) {
-    auto* edit = new QLineEdit(parent);
-    MakeNumberField(edit, name, 5, false);
-    edit->setFixedWidth(60);
-    return edit;
+    return NewNumberField(parent, name, 5, false, 60);
 }
 
 // However long a text on the clipboard, the window keeps its size: a text

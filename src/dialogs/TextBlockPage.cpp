@@ -1,8 +1,8 @@
 #include "dialogs/TextBlockPage.h"
 
 #include "dialogs/DialogSupport.h"
+#include "dialogs/FontColorControls.h"
 
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,10 +11,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TTextBlockPage BuildTextBlockPage(const QString& memoCaption, int fontLabelWidth,
+TTextBlockPage BuildTextBlockPage(QWidget* page, const QString& memoCaption, int fontLabelWidth,
                                   QObject* memoKeys) {
     TTextBlockPage c;
-    auto* page = new QWidget;
     c.Page = page;
     auto* blocks = new QGroupBox("Text Block", page);
     auto* blockRow = new QHBoxLayout(blocks);
@@ -29,9 +28,7 @@ TTextBlockPage BuildTextBlockPage(const QString& memoCaption, int fontLabelWidth
     c.Memo1->setTabChangesFocus(true);
     c.Memo1->setToolTip("Ctrl+E: edit in a larger window");
     c.Memo1->installEventFilter(memoKeys);
-    c.lblFont = new QLabel(page);
-    c.lblFont->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    c.lblFont->setMinimumWidth(fontLabelWidth);
+    c.lblFont = NewFontLabel(page, fontLabelWidth);
     c.btFont = new QPushButton("&Font...", page);
     c.btColor = new QPushButton("&Color...", page);
     auto* align = new QGroupBox("Alignment", page);
@@ -55,5 +52,16 @@ TTextBlockPage BuildTextBlockPage(const QString& memoCaption, int fontLabelWidth
     layout->addWidget(align);
     SetTabOrder({c.rbBlock[0], c.rbBlock[1], c.rbBlock[2], c.rbBlock[3], c.Memo1, c.btFont,
                  c.btColor, c.rbLJ, c.rbCJ, c.rbRJ});
+    NameControls({{c.rbBlock[0], "rbAbove"},
+                  {c.rbBlock[1], "rbBelow"},
+                  {c.rbBlock[2], "rbInside"},
+                  {c.rbBlock[3], "rbOver"},
+                  {c.Memo1, "Memo1"},
+                  {c.lblFont, "lblFont"},
+                  {c.btFont, "btFont"},
+                  {c.btColor, "btColor"},
+                  {c.rbLJ, "rbLJ"},
+                  {c.rbCJ, "rbCJ"},
+                  {c.rbRJ, "rbRJ"}});
     return c;
 }

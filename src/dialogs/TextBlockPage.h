@@ -25,7 +25,8 @@ struct TTextBlockPage {
     QRadioButton* rbRJ = nullptr;
 };
 
-// A new page with the controls in tab order. `memoCaption` labels the memo
-// (with its mnemonic); `memoKeys` sees the memo's keys, for Ctrl+E.
-TTextBlockPage BuildTextBlockPage(const QString& memoCaption, int fontLabelWidth,
+// Lays the controls out on `page` in tab order, each named after its member
+// (rbBlock as noted). `memoCaption` labels the memo (with its mnemonic);
+// `memoKeys` sees the memo's keys, for Ctrl+E.
+TTextBlockPage BuildTextBlockPage(QWidget* page, const QString& memoCaption, int fontLabelWidth,
                                   QObject* memoKeys);

@@ -4,6 +4,9 @@
 #include "dialogs/DialogSupport.h"
 #include "dialogs/FontPreviewInput.h"
 #include "dialogs/PageSetup.h"
+#include "dialogs/PageSetupGeneralPage.h"
+#include "dialogs/PageSetupMarginsPage.h"
+#include "dialogs/PageSetupTitlesPage.h"
 #include "dialogs/Prefs.h"
 #include "editing/PageSetupEdit.h"
 #include "editing/PreferencesEdit.h"
@@ -300,6 +303,37 @@ TEST_F(PageSetupDialogTest, PaperFromTheListTypedOrFromThePrinter) {
     EXPECT_DOUBLE_EQ(withPrinter.EditPageDesc.Height, 279.4);
     EXPECT_EQ(withPrinter.EditPageDesc.Orientation, "L");
     EXPECT_TRUE(Named<QRadioButton>(withPrinter, "rbLandscape")->isChecked());
+}
+
+// Each tab page works on the descriptor it is handed, not on the album's
+// page: the dialog gives all three its one copy.
+TEST_F(PageSetupDialogTest, EachPageShowsAndEditsTheDescriptorItIsGiven) {
+    str_pagedesc desc = Album.PageDesc;
+    desc.Width = 150;
+    desc.TopMargin = 12;
+    desc.Titles[4].Title.Text = "Europe";
+    const str_pagedesc albumPage = Album.PageDesc;
+
+    TPageSetupGeneralPage general(desc);
+    general.Load();
+    EXPECT_EQ(Named<QLineEdit>(general, "ebPaperWidth")->text(), "150");
+    Type(Named<QLineEdit>(general, "ebPaperWidth"), "160");
+    EXPECT_DOUBLE_EQ(desc.Width, 160);
+
+    TPageSetupMarginsPage margins(desc);
+    margins.Load();
+    EXPECT_EQ(Named<QLineEdit>(margins, "ebTop")->text(), "12");
+    Type(Named<QLineEdit>(margins, "ebTop"), "14");
+    EXPECT_DOUBLE_EQ(desc.TopMargin, 14);
+
+    TPageSetupTitlesPage titles(desc);
+    titles.Load();
+    Named<QRadioButton>(titles, "rbT5")->setChecked(true);
+    EXPECT_EQ(Named<QLineEdit>(titles, "ebPrimary")->text(), "Europe");
+    Type(Named<QLineEdit>(titles, "ebPrimary"), "Asia");
+    EXPECT_EQ(desc.Titles[4].Title.Text, "Asia");
+
+    EXPECT_EQ(Album.PageDesc, albumPage);
 }
 
 class PrefsDialogTest : public EditingTest {
