@@ -21,8 +21,11 @@ constexpr int Margin = 8;
 
 TFIN::TFIN(QWidget* parent)
     : QDialog(parent), Memo1(new QPlainTextEdit(this)), Edit1(new QLineEdit(this)),
-      sbFS(new QSpinBox(this)), btOK(new QPushButton("OK", this)),
-      btCancel(new QPushButton("Cancel", this)) {
+      sbFS(new QSpinBox(this)) {
+    const OkCancelRow okCancel = MakeOkCancelRow(this);
+    buttons = okCancel.Box;
+    btOK = okCancel.Ok;
+    btCancel = okCancel.Cancel;
     setWindowTitle("Font Preview Input");
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setModal(true);
@@ -35,15 +38,10 @@ TFIN::TFIN(QWidget* parent)
     btCancel->setAutoDefault(false);
     connect(sbFS, &QSpinBox::valueChanged, this, &TFIN::SizeChanged);
     connect(btOK, &QPushButton::clicked, this, &TFIN::btOKClick);
-    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
     Memo1->setGeometry(Margin, Margin, AreaWidth, MemoHeight);
     Memo1->setTabChangesFocus(true);
     SetTabOrder({Memo1, Edit1, sbFS, btOK, btCancel});
-    NameControls({{Memo1, "Memo1"},
-                  {Edit1, "Edit1"},
-                  {sbFS, "sbFS"},
-                  {btOK, "btOK"},
-                  {btCancel, "btCancel"}});
+    NameControls({{Memo1, "Memo1"}, {Edit1, "Edit1"}, {sbFS, "sbFS"}});
 }
 
 void TFIN::Prepare(bool multi, const std::string& fontName, const std::string& style,
@@ -78,10 +76,10 @@ void TFIN::Prepare(bool multi, const std::string& fontName, const std::string& s
     }
     Edit1->setGeometry(Margin, Margin, AreaWidth, Edit1->sizeHint().height());
     const int below = shown->geometry().bottom() + 1 + (multi ? 8 : 32);
-    const int buttonHeight = btOK->sizeHint().height();
+    const QSize row = buttons->sizeHint();
+    const int buttonHeight = row.height();
     sbFS->setGeometry(Margin, below, 90, buttonHeight);
-    btCancel->setGeometry(Margin + AreaWidth - 88, below, 88, buttonHeight);
-    btOK->setGeometry(btCancel->x() - 8 - 88, below, 88, buttonHeight);
+    buttons->setGeometry(Margin + AreaWidth - row.width(), below, row.width(), buttonHeight);
     setFixedSize(AreaWidth + 16, below + buttonHeight + Margin);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -37,7 +37,8 @@ private:
     // The controls are named after their members.
     QPlainTextEdit* Memo1;
     QLineEdit* Edit1;
-    QSpinBox* sbFS; // with its read-only field ebFS
+    QSpinBox* sbFS;   // with its read-only field ebFS
+    QWidget* buttons; // the OK and Cancel row
     QPushButton* btOK;
     QPushButton* btCancel;
     bool multiLine = true;

@@ -105,7 +105,7 @@ TEST(FontPreviewInputTest, EachModeKeepsItsOwnPreviewSize) {
     Named<QSpinBox>(window, "sbFS")->setValue(18);
     EXPECT_EQ(Named<QPlainTextEdit>(window, "Memo1")->font().pointSize(), 18);
     EXPECT_EQ(window.width(), Named<QPlainTextEdit>(window, "Memo1")->width() + 16);
-    Named<QPushButton>(window, "btOK")->click();
+    Named<QPushButton>(window, "btOkay")->click();
     EXPECT_EQ(Settings.PreviewFM, 18);
     EXPECT_EQ(Settings.PreviewFE, 12);
 

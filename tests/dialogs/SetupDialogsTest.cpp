@@ -223,7 +223,7 @@ TEST_F(PageSetupDialogTest, CtrlEEditsATitleInTheEnlargedEntry) {
         EXPECT_TRUE(Named<QLineEdit>(entry, "Edit1")->isVisible());
         EXPECT_EQ(Named<QLineEdit>(entry, "Edit1")->text(), "Great");
         Named<QLineEdit>(entry, "Edit1")->setText("Great Britain");
-        Named<QPushButton>(entry, "btOK")->click();
+        Named<QPushButton>(entry, "btOkay")->click();
     });
     Key(Named<QLineEdit>(dialog, "ebPrimary"), Qt::Key_E, "\x05", Qt::ControlModifier);
     EXPECT_EQ(Named<QLineEdit>(dialog, "ebPrimary")->text(), "Great Britain");
