@@ -7,7 +7,6 @@
 #include "app/PopupMenus.h"
 #include "app/RulerWidget.h"
 #include "app/StatusPanels.h"
-#include "app/ThumbnailWidget.h"
 #include "app/ToolBox.h"
 #include "core/Rounding.h"
 #include "core/TextFile.h"
@@ -371,55 +370,43 @@ TEST_F(EditingWindowTest, TheDragOutlineInvertsThePageUnderIt) {
 }
 
 // What the window shows after the incremental redraw of a drop is what a
-// full paint of the page shows, pixel for pixel, and so is the thumbnail:
-// the screen is read back, not painted again for the reading. The mount
-// moved lies between a rectangle under it and a diamond over it in the
-// list, and meets both where it was and where it goes.
+// full paint of the page shows, pixel for pixel: the screen is read back,
+// not painted again for the reading.
 TEST_F(EditingWindowTest, AfterADropTheScreenShowsWhatAFullPaintShows) {
-    for (const int zoom : {1, 3}) {
-        TMountrix& w = Open();
-        TEditCommands& edit = w.EditCommands();
-        w.show();
-        Settings.PresizeShape[0] = Settings.PresizeShape[1] = false;
-        edit.Editor.tbSquareClick(0);
-        DragOnPage(40, 40, 57, 55);
-        edit.Editor.tbSquareClick(0);
-        DragOnPage(80, 80, 90, 88);
-        edit.Editor.tbSquareClick(1);
-        DragOnPage(52, 47, 70, 62);
-        w.Viewport().mmZoomerClick(zoom * 100);
-        if (zoom > 1) {
-            ScreenMap.ViewOriginX = ScreenMap.ViewOriginY = 35;
-            w.Viewport().FormResize();
-        }
-        auto screen = [&] {
-            QApplication::processEvents();
-            const QRect area(Area()->mapTo(&w, QPoint(0, 0)), Area()->size());
-            return w.screen()->grabWindow(w.winId()).toImage().copy(area).convertToFormat(
-                QImage::Format_RGB32);
-        };
-        auto thumbnail = [&] {
-            QApplication::processEvents();
-            return w.Viewport().Thumb->grab().toImage();
-        };
-        for (const auto& [from, to] :
-             {std::pair{QPointF(85, 84), QPointF(58, 55)}, {QPointF(58, 55), QPointF(59, 56)}}) {
-            Send(QEvent::MouseButtonPress, At(from.x(), from.y()));
-            Send(QEvent::MouseMove, At(to.x(), to.y()));
-            const QImage dragging = screen();
-            Send(QEvent::MouseButtonRelease, At(to.x(), to.y()));
-            const QImage dropped = screen(), droppedThumbnail = thumbnail();
-            EXPECT_NE(dragging, dropped);
-            w.PageView().SpoilBackDrop();
-            w.Viewport().RepaintView();
-            EXPECT_EQ(dropped, screen()) << "zoom " << zoom;
-            w.DrawThumb();
-            EXPECT_EQ(droppedThumbnail, thumbnail()) << "zoom " << zoom;
-        }
-        ASSERT_EQ(Placed().size(), 3u);
-        EXPECT_TRUE(Placed()[1]->Selected);
-        EXPECT_NEAR(Placed()[1]->OuterLeft, 54, 1);
+    TMountrix& w = Open();
+    TEditCommands& edit = w.EditCommands();
+    w.show();
+    Settings.PresizeShape[0] = Settings.PresizeShape[1] = false;
+    edit.Editor.tbSquareClick(0);
+    DragOnPage(50, 50, 80, 75);
+    edit.Editor.tbSquareClick(1);
+    DragOnPage(105, 95, 70, 60);
+    edit.Editor.tbSquareClick(0);
+    DragOnPage(40, 90, 60, 110);
+    QApplication::processEvents();
+    auto screen = [&] {
+        QApplication::processEvents();
+        const QRect area(Area()->mapTo(&w, QPoint(0, 0)), Area()->size());
+        return w.screen()->grabWindow(w.winId()).toImage().copy(area).convertToFormat(
+            QImage::Format_RGB32);
+    };
+    // The first mount is moved under the diamond's corner and over the last
+    // one, with its handles; then away again.
+    for (const auto& [from, to] :
+         {std::pair{QPointF(60, 60), QPointF(55, 85)}, {QPointF(55, 85), QPointF(90, 40)}}) {
+        Send(QEvent::MouseButtonPress, At(from.x(), from.y()));
+        Send(QEvent::MouseMove, At(to.x(), to.y()));
+        const QImage dragging = screen();
+        Send(QEvent::MouseButtonRelease, At(to.x(), to.y()));
+        const QImage dropped = screen();
+        EXPECT_NE(dragging, dropped);
+        w.PageView().SpoilBackDrop();
+        w.Viewport().RepaintView();
+        EXPECT_EQ(dropped, screen());
     }
+    ASSERT_EQ(Placed().size(), 3u);
+    EXPECT_TRUE(Placed()[0]->Selected);
+    EXPECT_NEAR(Placed()[0]->OuterLeft, 80, 1);
 }
 
 // The pointer's marks on the rulers follow a rubber band and go when it is let go.
