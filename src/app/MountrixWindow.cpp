@@ -397,7 +397,6 @@ void TMountrix::DeselectAll() {
     for (auto& object : Album.PageObjects) {
         if (!object->Selected) continue;
         object->SetSelected(false);
-        object->EraseHandles(pageView.PageBuffer());
         pageView.SetRedrawFlag(object->ListIndex);
     }
     pageView.RedrawList(true);

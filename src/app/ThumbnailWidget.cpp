@@ -11,7 +11,20 @@
 #include <QPainter>
 #include <QRegion>
 #include <cmath>
-#include <iterator>
+
+namespace {
+
+// The pixels of the picture a box of page millimetres reaches into, at
+// `scale` pixels per millimetre. A figure is drawn on the pixels its box
+// rounds up to, which lie among them.
+QRect PixelsTouched(const RealRect& box, double scale) {
+    return QRect(QPoint(static_cast<int>(std::floor(box.Left * scale)),
+                        static_cast<int>(std::floor(box.Top * scale))),
+                 QPoint(static_cast<int>(std::ceil(box.Right * scale)) - 1,
+                        static_cast<int>(std::ceil(box.Bottom * scale)) - 1));
+}
+
+} // namespace
 
 TThumbnail::TThumbnail(QWidget* parent) : QWidget(parent) {
     // The picture covers the widget: nothing under it is painted.
@@ -42,23 +55,14 @@ void TThumbnail::DrawThumbParts(int pageWidth, int pageHeight, double pixelsPerM
         DrawThumb(pageWidth, pageHeight, pixelsPerMM);
         return;
     }
-    // A pixel more on each side: figures are drawn on rounded pixels.
     const double scale = pixelsPerMM * ratio;
     QRegion dirty;
     for (const RealRect& part : parts)
-        dirty += QRect(QPoint(static_cast<int>(std::floor(part.Left * scale)) - 1,
-                              static_cast<int>(std::floor(part.Top * scale)) - 1),
-                       QPoint(static_cast<int>(std::ceil(part.Right * scale)) + 1,
-                              static_cast<int>(std::ceil(part.Bottom * scale)) + 1))
-                     .intersected(QRect(QPoint(0, 0), size));
+        dirty += PixelsTouched(part, scale).intersected(QRect(QPoint(0, 0), size));
     for (const QRect& area : dirty) {
-        const platform::Point corners[] = {{area.left(), area.top()},
-                                           {area.right() + 1, area.top()},
-                                           {area.right() + 1, area.bottom() + 1},
-                                           {area.left(), area.bottom() + 1}};
-        picture->SetClipPolygon({std::begin(corners), std::end(corners)});
+        picture->SetFrame({area.left(), area.top(), area.right() + 1, area.bottom() + 1});
         PaintPicture(area, pageWidth, pageHeight, pixelsPerMM);
-        picture->ClearClip();
+        picture->ClearFrame();
         update(WindowRect(area, ratio));
     }
 }
@@ -73,16 +77,12 @@ void TThumbnail::PaintPicture(const QRect& area, int pageWidth, int pageHeight,
     picture->SetBrushColor(clWhite);
     const QSize page = DeviceSize(pageWidth, pageHeight, ratio);
     picture->FillRect({0, 0, page.width(), page.height()});
-    // The figures are drawn on the pixels their boxes round up to, and no
-    // further than one pixel beyond.
     const double scale = pixelsPerMM * ratio;
     for (auto& object : Album.PageObjects) {
-        const QRect box(
-            QPoint(static_cast<int>(object->OuterLeft * scale) - 1,
-                   static_cast<int>(object->OuterTop * scale) - 1),
-            QPoint(static_cast<int>((object->OuterLeft + object->OuterWidth) * scale) + 2,
-                   static_cast<int>((object->OuterTop + object->OuterHeight) * scale) + 2));
-        if (box.intersects(area)) DrawThumbnail(*object, *picture, scale);
+        const RealRect box{object->OuterLeft, object->OuterTop,
+                           object->OuterLeft + object->OuterWidth,
+                           object->OuterTop + object->OuterHeight};
+        if (PixelsTouched(box, scale).intersects(area)) DrawThumbnail(*object, *picture, scale);
     }
 }
 

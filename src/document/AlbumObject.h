@@ -145,7 +145,6 @@ public:
     // The eight sizing handles of a selected object, in buffer pixels.
     void DrawHandles(platform::Canvas& canvas, ColorRef penColor, ColorRef brushColor) const;
     void PaintHandles(platform::Canvas& canvas);
-    void EraseHandles(platform::Canvas& canvas);
 
     bool IsShape() const { return ::IsShape(Kind); }
     // Whether the last layout found a text block wider than its room (the

@@ -12,13 +12,16 @@ void TAlbumObject::DrawHandles(platform::Canvas& canvas, ColorRef penColor,
     const double ppm = ScreenMap.PixelsPerMM;
     if (RoundUp(OuterHeight * ppm) < size || RoundUp(OuterWidth * ppm) < size) return;
     const int dx = ScreenMap.OriginPixelX(), dy = ScreenMap.OriginPixelY();
-    canvas.SetPenColor(penColor);
-    canvas.SetBrushColor(brushColor);
+    // A square of the pen's colour with the brush's inside it, one pixel
+    // in, whatever pen and brush the canvas was left with.
+    canvas.SetBrushStyle(platform::BrushStyle::Solid);
     auto handle = [&](int x, int y) {
         x -= dx;
         y -= dy;
-        const int last = size - 1;
-        canvas.Polygon({{x, y}, {x + last, y}, {x + last, y + last}, {x, y + last}});
+        canvas.SetBrushColor(penColor);
+        canvas.FillRect({x, y, x + size, y + size});
+        canvas.SetBrushColor(brushColor);
+        canvas.FillRect({x + 1, y + 1, x + size - 1, y + size - 1});
     };
 
     // A handle is drawn only where it does not fall on or before the first
@@ -46,10 +49,4 @@ void TAlbumObject::PaintHandles(platform::Canvas& canvas) {
     UpdatePixelRect();
     DrawHandles(canvas, Settings.AnchorColor,
                 GroupId < 0 ? Settings.AnchorFill : Settings.AnchorSel);
-}
-
-void TAlbumObject::EraseHandles(platform::Canvas& canvas) {
-    if (IsDecoration(Kind)) return;
-    UpdatePixelRect();
-    DrawHandles(canvas, clWhite, clWhite);
 }

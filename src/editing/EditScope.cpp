@@ -6,12 +6,10 @@
 #include "editing/EditingState.h"
 #include "editing/EditorSession.h"
 #include "editing/EditorWindow.h"
-#include "editing/PageEdits.h"
 #include "editing/PageGeometry.h"
 #include "editing/PageSnapshot.h"
 #include "editing/Selection.h"
 #include "editing/StepReplay.h"
-#include "render/ObjectDrawing.h"
 #include "render/PageView.h"
 
 #include <algorithm>
@@ -169,12 +167,6 @@ TEditStep TEditScope::StepSinceOpening() {
     return step;
 }
 
-void TEditScope::EraseWhereItWas(TAlbumObject& object, const platform::Rect& rect, int index) {
-    AssignIntersect(view, rect, index);
-    Erase(object, view.PageBuffer(), rect);
-    view.AddDrawing(rect);
-}
-
 std::vector<RealRect> TEditScope::RedrawChanges() {
     std::vector<RealRect> changed;
     const ObjectList& objects = Album.PageObjects;
@@ -199,7 +191,7 @@ std::vector<RealRect> TEditScope::RedrawChanges() {
     for (std::size_t i = 0; i < live.size(); ++i) {
         if (now[i] == objects.size()) {
             // Gone: only a scope that kept every object sees one go.
-            EraseWhereItWas(*kept[i], rects[i], -1);
+            view.RedrawArea(rects[i]);
             changed.push_back(OuterBox(*kept[i]));
             continue;
         }
@@ -209,12 +201,13 @@ std::vector<RealRect> TEditScope::RedrawChanges() {
         // An object the scope holds no copy of was not changed.
         const bool altered = kept[i] && !SameObject(object, *kept[i]);
         if (now[i] != i || altered || !(object.PixelRect == rects[i])) {
-            EraseWhereItWas(object, rects[i], index);
+            // Its box in pixels may not have followed every change yet.
+            object.UpdatePixelRect();
+            view.RedrawArea(rects[i]);
             view.SetRedrawFlag(index);
             if (kept[i]) changed.push_back(OuterBox(*kept[i]));
             changed.push_back(OuterBox(object));
         } else if (object.Selected != selected[i]) {
-            if (!object.Selected) object.EraseHandles(view.PageBuffer());
             view.SetRedrawFlag(index);
         }
     }

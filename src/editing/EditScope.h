@@ -72,7 +72,6 @@ private:
     // Redraws what changed on the page; returns the boxes (page
     // millimetres) where objects were and are now drawn differently.
     std::vector<RealRect> RedrawChanges();
-    void EraseWhereItWas(TAlbumObject& object, const platform::Rect& rect, int index);
     void ShowSelectionBox();
     TEditStep StepSinceOpening();
     // The scope that does the work: this one, or the outer one it is part of.

@@ -5,8 +5,6 @@
 #include "document/TextObjectMeasure.h"
 #include "editing/ContentArea.h"
 #include "platform/TextPrimitives.h"
-#include "render/ObjectDrawing.h"
-#include "render/PageView.h"
 
 #include <algorithm>
 
@@ -25,13 +23,6 @@ void MoveInsideContent(TAlbumObject& o) {
         o.SetOuterLeft(std::clamp(o.OuterLeft, Album.ContentLeft, lastLeft));
     if (lastTop >= Album.ContentTop)
         o.SetOuterTop(std::clamp(o.OuterTop, Album.ContentTop, lastTop));
-}
-
-void AssignIntersect(TPageView& view, const platform::Rect& rect, int index) {
-    for (auto& object : Album.PageObjects) {
-        if (object->ListIndex == index || view.RedrawFlag(object->ListIndex)) continue;
-        if (object->PixelRect.Intersects(rect)) object->SetDirty(true);
-    }
 }
 
 void FitTextObjectBox(TAlbumObject& object) {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "platform/Geometry.h"
-
 class TAlbumObject;
-class TPageView;
 
 // Every object must stay inside the content area (edges included).
 bool ObjectFits(double left, double top, double width, double height);
@@ -12,11 +9,6 @@ bool OuterBoxFits(const TAlbumObject& object);
 // content area, along each axis where it is small enough to fit at all (a
 // line's thickness or a border band drawn out to the content edge).
 void MoveInsideContent(TAlbumObject& object);
-
-// Marks Dirty every other object not yet flagged for redrawing whose pixel
-// rectangle meets `rect`, so that what lay under a changed object is drawn
-// again.
-void AssignIntersect(TPageView& view, const platform::Rect& rect, int index);
 
 // Gives a text object the box of its text in its own font: 1.1 times the
 // measured width and height.

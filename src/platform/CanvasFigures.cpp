@@ -73,6 +73,27 @@ std::optional<QRect> AxisRectangle(const std::vector<Point>& p) {
     return QRect(left, top, right - left + 1, bottom - top + 1);
 }
 
+// A box (logical pixels) of one opaque colour. On bitmaps of 32-bit pixels
+// with no clip but a frame the rows are filled straight: for the many small
+// boxes of a page the painter's setup costs more than the pixels.
+void FillBox(Canvas::Impl& d, const QRect& box, ColorRef color) {
+    const QImage::Format format = d.image.format();
+    const bool plain = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                       format == QImage::Format_ARGB32_Premultiplied;
+    QRect area = box.translated(d.origin.x, d.origin.y).intersected(d.image.rect());
+    if (!d.Raster() || !plain || !d.DirectPixels(area)) {
+        d.painter.fillRect(box, ToQColor(color));
+        return;
+    }
+    const QRgb ink = ToQColor(color).rgb();
+    uchar* const bits = d.image.bits();
+    const qsizetype stride = d.image.bytesPerLine();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        std::fill(row + area.left(), row + area.right() + 1, ink);
+    }
+}
+
 void FillInterior(Canvas::Impl& d, const QPainterPath& path) {
     if (Filling(d)) d.painter.fillPath(path, ToQColor(d.brushColor));
 }
@@ -184,7 +205,7 @@ void Canvas::Polygon(const std::vector<Point>& points) {
     if (box && d->Raster()) {
         // The outline covers every edge pixel of the box, so filling the
         // whole box gives the pixels of the path fill, much faster.
-        if (Filling(*d)) d->painter.fillRect(*box, ToQColor(d->brushColor));
+        if (Filling(*d)) FillBox(*d, *box, d->brushColor);
     } else {
         QPainterPath interior;
         interior.setFillRule(Qt::OddEvenFill);
@@ -261,17 +282,16 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
 
 void Canvas::FillRect(const Rect& r) {
     if (d->brushStyle == BrushStyle::Clear || r.IsEmpty()) return;
-    d->painter.fillRect(ToQRect(r), ToQColor(d->brushColor));
+    FillBox(*d, ToQRect(r), d->brushColor);
 }
 
 void Canvas::FrameRect(const Rect& r) {
     if (d->brushStyle == BrushStyle::Clear || r.IsEmpty()) return;
-    const QColor color = ToQColor(d->brushColor);
-    QPainter& p = d->painter;
-    p.fillRect(QRect(r.Left, r.Top, r.Width(), 1), color);
-    p.fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), color);
-    p.fillRect(QRect(r.Left, r.Top, 1, r.Height()), color);
-    p.fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), color);
+    const ColorRef color = d->brushColor;
+    FillBox(*d, QRect(r.Left, r.Top, r.Width(), 1), color);
+    FillBox(*d, QRect(r.Left, r.Bottom - 1, r.Width(), 1), color);
+    FillBox(*d, QRect(r.Left, r.Top, 1, r.Height()), color);
+    FillBox(*d, QRect(r.Right - 1, r.Top, 1, r.Height()), color);
 }
 
 } // namespace platform

@@ -4,10 +4,17 @@
 #include "render/ViewMapping.h"
 
 std::optional<VisiblePart> VisiblePartOf(const TAlbumObject& object, const ScreenMapping& view) {
+    return VisiblePartOf(object, view, VisibleWindow(view));
+}
+
+std::optional<VisiblePart> VisiblePartOf(const TAlbumObject& object, const ScreenMapping& view,
+                                         const platform::Rect& area) {
     const platform::Rect& whole = object.PixelRect;
     const platform::Rect window = VisibleWindow(view);
     if (!whole.Intersects(window)) return std::nullopt;
-    const platform::Rect seen = whole.Intersected(window);
+    const platform::Rect inView = whole.Intersected(window);
+    if (!inView.Intersects(area)) return std::nullopt;
+    const platform::Rect seen = inView.Intersected(area);
     VisiblePart part;
     part.dst = seen.Translated(-window.Left, -window.Top);
     part.ox = seen.Left - whole.Left;

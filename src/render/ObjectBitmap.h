@@ -19,6 +19,10 @@ struct VisiblePart {
 
 // Nothing when the object's PixelRect misses the view's visible window.
 std::optional<VisiblePart> VisiblePartOf(const TAlbumObject& object, const ScreenMapping& view);
+// The part that lies inside `area` (page pixels) as well; nothing when
+// there is none.
+std::optional<VisiblePart> VisiblePartOf(const TAlbumObject& object, const ScreenMapping& view,
+                                         const platform::Rect& area);
 
 // The temporary bitmap an object is drawn in. Its coordinates are the
 // object's own (0, 0 at the top-left of PixelRect, W x H), but it holds

@@ -5,12 +5,16 @@
 #include "render/ViewMapping.h"
 
 void Draw(TAlbumObject& object, const RenderContext& context) {
+    DrawInside(object, context, VisibleWindow(context.Screen()));
+}
+
+void DrawInside(TAlbumObject& object, const RenderContext& context, const platform::Rect& area) {
     if (Album.FatalError) return;
     object.Dirty = false;
     const KindRendering* kind = RenderingOf(object.Kind);
     if (kind && kind->Place) kind->Place(object, context);
-    const std::optional<VisiblePart> part = VisiblePartOf(object, context.Screen());
-    object.Visible = part.has_value();
+    object.Visible = object.PixelRect.Intersects(VisibleWindow(context.Screen()));
+    const std::optional<VisiblePart> part = VisiblePartOf(object, context.Screen(), area);
     if (!part) return;
     if (kind) kind->Draw(object, context, *part);
     platform::Canvas& canvas = context.Canvas;
@@ -21,6 +25,10 @@ void Draw(TAlbumObject& object, const RenderContext& context) {
 
 void Draw(TAlbumObject& object, platform::Canvas& canvas) {
     Draw(object, {RenderTarget::Screen, canvas, ScreenMap});
+}
+
+void DrawInside(TAlbumObject& object, platform::Canvas& canvas, const platform::Rect& area) {
+    DrawInside(object, {RenderTarget::Screen, canvas, ScreenMap}, area);
 }
 
 void Erase(TAlbumObject& object, platform::Canvas& canvas, const platform::Rect& pixelRect) {

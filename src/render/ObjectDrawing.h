@@ -12,8 +12,12 @@ class TAlbumObject;
 // context's target (screen or preview). Clears Dirty; sets Visible.
 // Nothing is drawn while the album has met a fatal error.
 void Draw(TAlbumObject& object, const RenderContext& context);
+// Only the part of the object inside `area` (page pixels): the pixels
+// there come out as Draw makes them, and nothing outside is touched.
+void DrawInside(TAlbumObject& object, const RenderContext& context, const platform::Rect& area);
 // The same on the screen: into the editor's page buffer.
 void Draw(TAlbumObject& object, platform::Canvas& canvas);
+void DrawInside(TAlbumObject& object, platform::Canvas& canvas, const platform::Rect& area);
 
 // The three steps of a shape after its fill, into the object bitmap (in
 // object pixels), at the view's zoom.

@@ -63,12 +63,17 @@ public:
     // Marks the object at list index `index` for the next RedrawList.
     void SetRedrawFlag(int index);
     bool RedrawFlag(int index) const;
+    // Marks an area for the next RedrawList, where something was taken
+    // away or moved off.
+    void RedrawArea(const platform::Rect& pixelRect);
     void BeginDrawing();
     void AddDrawing(const platform::Rect& pixelRect);
     void EndDrawing();
-    // Draws every marked or Dirty object and, overlap by overlap, all that
-    // lies over or under it, then the handles of the selected objects, and
-    // shows the result. With `start` the dirty rectangle starts empty.
+    // Paints the marked areas and the boxes of the marked or Dirty objects
+    // afresh, as a full paint paints them: each is whitened, and every
+    // object that reaches into it drawn again there in list order, then the
+    // handles of the selected ones; nothing outside them is touched. Then
+    // the result is shown. With `start` the dirty rectangle starts empty.
     void RedrawList(bool start);
     const platform::Rect& DirtyRect() const { return dirtyRect; }
 
@@ -83,5 +88,6 @@ private:
     std::unique_ptr<platform::Canvas> buffer;
     std::unique_ptr<BackDropKey> backDrop; // empty: spoilt
     std::vector<std::uint8_t> redrawFlags; // one per object of the page
+    std::vector<platform::Rect> redrawAreas;
     platform::Rect dirtyRect;
 };

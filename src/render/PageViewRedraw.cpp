@@ -4,10 +4,34 @@
 #include "render/PageView.h"
 #include "render/ViewMapping.h"
 
-#include <deque>
+#include <utility>
+
+namespace {
+
+// The areas with every two that overlap joined into the rectangle round
+// both, until none overlaps: no pixel is drawn twice.
+std::vector<platform::Rect> Disjoint(std::vector<platform::Rect> areas) {
+    std::vector<platform::Rect> apart;
+    for (platform::Rect area : areas) {
+        for (auto other = apart.begin(); other != apart.end();) {
+            if (other->Intersects(area)) {
+                area = area.United(*other);
+                apart.erase(other);
+                other = apart.begin();
+            } else {
+                ++other;
+            }
+        }
+        apart.push_back(area);
+    }
+    return apart;
+}
+
+} // namespace
 
 void TPageView::ClearRDL() {
     redrawFlags.assign(Album.PageObjects.size(), 0);
+    redrawAreas.clear();
 }
 
 void TPageView::SetRedrawFlag(int index) {
@@ -20,6 +44,10 @@ void TPageView::SetRedrawFlag(int index) {
 bool TPageView::RedrawFlag(int index) const {
     return index >= 0 && static_cast<size_t>(index) < redrawFlags.size() &&
            redrawFlags[static_cast<size_t>(index)] != 0;
+}
+
+void TPageView::RedrawArea(const platform::Rect& pixelRect) {
+    if (!pixelRect.IsEmpty()) redrawAreas.push_back(pixelRect);
 }
 
 void TPageView::BeginDrawing() {
@@ -44,33 +72,33 @@ void TPageView::EndDrawing() {
 void TPageView::RedrawList(bool start) {
     ObjectList& objects = Album.PageObjects;
     redrawFlags.resize(objects.size(), 0);
-    auto marked = [&](size_t i) { return redrawFlags[i] != 0 || objects[i]->Dirty; };
-
-    // Whatever overlaps a marked object is drawn again too, and so on along
-    // every chain of overlaps, so the stacking order stays right.
-    std::deque<size_t> pending;
-    for (size_t i = 0; i < objects.size(); ++i)
-        if (marked(i)) pending.push_back(i);
-    while (!pending.empty()) {
-        const platform::Rect& area = objects[pending.front()]->PixelRect;
-        pending.pop_front();
-        for (size_t j = 0; j < objects.size(); ++j) {
-            if (marked(j) || !objects[j]->PixelRect.Intersects(area)) continue;
-            redrawFlags[j] = 1;
-            pending.push_back(j);
-        }
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (redrawFlags[i] == 0 && !objects[i]->Dirty) continue;
+        objects[i]->Dirty = false;
+        RedrawArea(objects[i]->PixelRect);
     }
 
     if (start) BeginDrawing();
-    for (size_t i = 0; i < objects.size(); ++i) {
-        if (!marked(i)) continue;
-        Draw(*objects[i], *buffer);
-        AddDrawing(objects[i]->PixelRect);
+    const platform::Rect window = VisibleWindow(ScreenMap);
+    for (const platform::Rect& marked : Disjoint(std::move(redrawAreas))) {
+        const platform::Rect area = marked.Intersected(window);
+        if (area.IsEmpty()) continue;
+        // Inside the area the picture is made anew, so whatever lies over
+        // or under what changed keeps its place in the stacking order; an
+        // object that reaches out of it is left alone out there.
+        const platform::Rect inBuffer = area.Translated(-window.Left, -window.Top);
+        buffer->SetBrushStyle(platform::BrushStyle::Solid);
+        buffer->SetBrushColor(clWhite);
+        buffer->FillRect(inBuffer);
+        for (auto& object : objects)
+            if (object->PixelRect.Intersects(area)) DrawInside(*object, *buffer, area);
+        buffer->SetFrame(inBuffer);
+        for (auto& object : objects)
+            if (object->Selected && object->PixelRect.Intersects(area))
+                object->PaintHandles(*buffer);
+        buffer->ClearFrame();
+        AddDrawing(area);
     }
-    for (auto& object : objects) {
-        if (!object->Selected) continue;
-        object->PaintHandles(*buffer);
-        AddDrawing(object->PixelRect);
-    }
+    redrawAreas.clear();
     EndDrawing();
 }

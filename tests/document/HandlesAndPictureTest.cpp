@@ -21,7 +21,7 @@ int HandleCount(const platform::Canvas& c, ColorRef ink) {
     return n;
 }
 
-TEST_F(HandlesTest, EightHandlesAroundTheOuterBoxInBufferPixels) {
+TEST_F(HandlesTest, EightHandlesAroundTheOuterBoxInBufferPixelsWithTheirOwnPenAndBrush) {
     Settings.AnchorColor = RGB(0, 0, 255);
     Settings.AnchorFill = RGB(0, 255, 0);
     auto o = TAlbumObject::Create(okLine);
@@ -31,6 +31,9 @@ TEST_F(HandlesTest, EightHandlesAroundTheOuterBoxInBufferPixels) {
     o->SetOuterHeight(10);
     ScreenMap.ViewOriginX = 5; // the buffer starts 5 mm into the page
     auto canvas = platform::Canvas::CreateBitmap(200, 100);
+    // What the last object drawn may leave on the canvas changes nothing.
+    canvas->SetPenWidth(3);
+    canvas->SetBrushStyle(platform::BrushStyle::Clear);
     o->PaintHandles(*canvas);
     const int left = o->PixelRect.Left - RoundUp(5 * ScreenMap.PixelsPerMM), top = o->PixelRect.Top;
     EXPECT_EQ(canvas->Pixel(left, top), Settings.AnchorColor);         // outline
@@ -38,9 +41,6 @@ TEST_F(HandlesTest, EightHandlesAroundTheOuterBoxInBufferPixels) {
     EXPECT_EQ(canvas->Pixel(left + 4, top + 4), Settings.AnchorColor); // both end pixels covered
     EXPECT_EQ(canvas->Pixel(left + 5, top + 5), clWhite);
     EXPECT_EQ(HandleCount(*canvas, Settings.AnchorColor), 8);
-
-    o->EraseHandles(*canvas);
-    EXPECT_EQ(HandleCount(*canvas, Settings.AnchorColor), 0);
 }
 
 TEST_F(HandlesTest, HandlesKeepTheirSizeOnScreenAtEveryDevicePixelRatio) {

@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "platform/QtCanvas.h"
 #include "render/ObjectDrawing.h"
 
 // The page view: painting the page area, keeping PageBuffer, and redrawing
@@ -112,26 +113,42 @@ protected:
     TPageView view{&sink};
 };
 
-TEST_F(RedrawTest, AChangedObjectRedrawsEveryChainOfOverlapsInListOrder) {
+// A redraw paints its areas as a full paint paints them, what lies over
+// and under the changed object included, and touches nothing else: a
+// circle under the moved square, a diamond over it, and a selected
+// rectangle whose handles reach into the square's old place.
+TEST_F(RedrawTest, MarkedAreasComeOutAsAFullPaintAndNothingElseIsTouched) {
     view.ResizeBuffer(400, 300);
-    TAlbumObject& c = AddShape(okRectangle, 1, 1, 6, 6, 0, clRed, clRed);
-    TAlbumObject& b = AddShape(okRectangle, 5, 5, 6, 6, 0, clBlue, clBlue);
-    TAlbumObject& a = AddShape(okRectangle, 9, 9, 6, 6, 0, clBlack, clBlack);
-    TAlbumObject& d = AddShape(okRectangle, 20, 1, 5, 5, 0, clBlack, clBlack);
+    AddShape(okRectangle, 1, 1, 6, 6, 0, clRed, clRed); // meets neither place
+    AddShape(okCircle, 5, 5, 6, 6, 0, clBlue, clBlue);
+    TAlbumObject& moved = AddShape(okRectangle, 9, 9, 6, 6, 0, clBlack, clRed);
+    AddShape(okDiamond, 14, 8, 6, 6, 0, clRed, clBlue);
+    AddShape(okRectangle, 13.5, 14, 6, 6, 0, clBlue, clBlack).SetSelected(true);
+    moved.SetSelected(true);
+    auto target = platform::Canvas::CreateBitmap(400, 300);
+    view.FormPaint(*target, {0, 0, 400, 300});
+    platform::Canvas& buffer = view.PageBuffer();
+    buffer.SetBrushColor(clBlue);
+    buffer.FillRect({0, 0, 1, 1}); // out of every area: stays
+
+    const platform::Rect was = moved.PixelRect;
+    moved.SetOuterLeft(moved.OuterLeft + 2);
+    moved.SetOuterTop(moved.OuterTop - 1);
     view.ClearRDL();
-    a.Dirty = true;
+    view.RedrawArea(was);
+    view.SetRedrawFlag(moved.ListIndex);
     view.RedrawList(true);
-    const platform::Canvas& buffer = view.PageBuffer();
-    EXPECT_EQ(buffer.Pixel(30, 30), clRed);     // C, under B only
-    EXPECT_EQ(buffer.Pixel(80, 80), clBlue);    // B
-    EXPECT_EQ(buffer.Pixel(100, 100), clBlack); // A over B: drawn after it
-    EXPECT_EQ(buffer.Pixel(220, 20), clWhite);  // D overlaps nothing
-    EXPECT_TRUE(view.RedrawFlag(c.ListIndex));
-    EXPECT_TRUE(view.RedrawFlag(b.ListIndex));
-    EXPECT_FALSE(view.RedrawFlag(d.ListIndex));
-    EXPECT_FALSE(a.Dirty);
-    // The union of what was drawn, one pixel larger to the right and bottom.
-    EXPECT_EQ(sink.shown, (std::vector<platform::Rect>{{10, 10, 151, 151}}));
+    EXPECT_EQ(buffer.Pixel(0, 0), clBlue);
+    const platform::Rect both = was.United(moved.PixelRect);
+    EXPECT_EQ(sink.shown, (std::vector<platform::Rect>{
+                              {both.Left, both.Top, both.Right + 1, both.Bottom + 1}}));
+
+    buffer.SetBrushColor(clWhite);
+    buffer.FillRect({0, 0, 1, 1});
+    TPageView whole;
+    whole.ResizeBuffer(400, 300);
+    whole.FormPaint(*target, {0, 0, 400, 300});
+    EXPECT_TRUE(platform::CanvasImage(buffer) == platform::CanvasImage(whole.PageBuffer()));
 }
 
 TEST_F(RedrawTest, SelectedObjectsGetTheirHandlesAndFlagsFollowTheObjectCount) {
