@@ -84,7 +84,7 @@ void TEditScope::Open() {
     selected.reserve(count);
     for (const auto& object : Album.PageObjects) {
         live.push_back(object.get());
-        rects.push_back(object->PixelRect);
+        rects.push_back(PixelRectOf(*object, view.Mapping()));
         selected.push_back(object->Selected);
     }
     relocated.assign(count, false);
@@ -171,7 +171,7 @@ TEditStep TEditScope::StepSinceOpening() {
 
 void TEditScope::EraseWhereItWas(TAlbumObject& object, const platform::Rect& rect, int index) {
     AssignIntersect(view, rect, index);
-    Erase(object, view.PageBuffer(), rect);
+    Erase(view.PageBuffer(), view.Mapping(), rect);
     view.AddDrawing(rect);
 }
 
@@ -208,13 +208,13 @@ std::vector<RealRect> TEditScope::RedrawChanges() {
         const int index = static_cast<int>(now[i]);
         // An object the scope holds no copy of was not changed.
         const bool altered = kept[i] && !SameObject(object, *kept[i]);
-        if (now[i] != i || altered || !(object.PixelRect == rects[i])) {
+        if (now[i] != i || altered || !(PixelRectOf(object, view.Mapping()) == rects[i])) {
             EraseWhereItWas(object, rects[i], index);
             view.SetRedrawFlag(index);
             if (kept[i]) changed.push_back(OuterBox(*kept[i]));
             changed.push_back(OuterBox(object));
         } else if (object.Selected != selected[i]) {
-            if (!object.Selected) object.EraseHandles(view.PageBuffer());
+            if (!object.Selected) object.EraseHandles(view.PageBuffer(), view.Mapping());
             view.SetRedrawFlag(index);
         }
     }

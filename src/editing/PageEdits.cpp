@@ -30,7 +30,7 @@ void MoveInsideContent(TAlbumObject& o) {
 void AssignIntersect(TPageView& view, const platform::Rect& rect, int index) {
     for (auto& object : Album.PageObjects) {
         if (object->ListIndex == index || view.RedrawFlag(object->ListIndex)) continue;
-        if (object->PixelRect.Intersects(rect)) object->SetDirty(true);
+        if (PixelRectOf(*object, view.Mapping()).Intersects(rect)) object->SetDirty(true);
     }
 }
 

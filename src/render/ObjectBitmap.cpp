@@ -4,7 +4,7 @@
 #include "render/ViewMapping.h"
 
 std::optional<VisiblePart> VisiblePartOf(const TAlbumObject& object, const ScreenMapping& view) {
-    const platform::Rect& whole = object.PixelRect;
+    const platform::Rect whole = PixelRectOf(object, view);
     const platform::Rect window = VisibleWindow(view);
     if (!whole.Intersects(window)) return std::nullopt;
     const platform::Rect seen = whole.Intersected(window);

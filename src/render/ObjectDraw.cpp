@@ -19,13 +19,12 @@ void Draw(TAlbumObject& object, const RenderContext& context) {
     canvas.SetPenMode(platform::PenMode::Copy);
 }
 
-void Draw(TAlbumObject& object, platform::Canvas& canvas) {
-    Draw(object, {RenderTarget::Screen, canvas, ScreenMap});
+void Draw(TAlbumObject& object, platform::Canvas& canvas, const ScreenMapping& view) {
+    Draw(object, {RenderTarget::Screen, canvas, view});
 }
 
-void Erase(TAlbumObject& object, platform::Canvas& canvas, const platform::Rect& pixelRect) {
-    object.UpdatePixelRect();
-    const platform::Rect window = VisibleWindow(ScreenMap);
+void Erase(platform::Canvas& canvas, const ScreenMapping& view, const platform::Rect& pixelRect) {
+    const platform::Rect window = VisibleWindow(view);
     if (!pixelRect.Intersects(window)) return;
     canvas.SetBrushStyle(platform::BrushStyle::Solid);
     canvas.SetBrushColor(clWhite);

@@ -27,17 +27,16 @@ void TPageView::BeginDrawing() {
 }
 
 void TPageView::AddDrawing(const platform::Rect& pixelRect) {
-    if (!pixelRect.Intersects(VisibleWindow(ScreenMap))) return;
+    if (!pixelRect.Intersects(VisibleWindow(mapping))) return;
     dirtyRect = dirtyRect.IsEmpty() ? pixelRect : dirtyRect.United(pixelRect);
 }
 
 void TPageView::EndDrawing() {
     if (dirtyRect.Width() == 0 || dirtyRect.Height() == 0) return;
-    platform::Rect shown =
-        dirtyRect.Translated(-ScreenMap.OriginPixelX(), -ScreenMap.OriginPixelY());
+    platform::Rect shown = dirtyRect.Translated(-mapping.OriginPixelX(), -mapping.OriginPixelY());
     ++shown.Right;
     ++shown.Bottom;
-    shown = shown.Intersected({0, 0, ScreenMap.VisibleWidth, ScreenMap.VisibleHeight});
+    shown = shown.Intersected({0, 0, mapping.VisibleWidth, mapping.VisibleHeight});
     if (sink && !shown.IsEmpty()) sink->ShowBuffer(shown);
 }
 
@@ -52,10 +51,10 @@ void TPageView::RedrawList(bool start) {
     for (size_t i = 0; i < objects.size(); ++i)
         if (marked(i)) pending.push_back(i);
     while (!pending.empty()) {
-        const platform::Rect& area = objects[pending.front()]->PixelRect;
+        const platform::Rect area = PixelRectOf(*objects[pending.front()], mapping);
         pending.pop_front();
         for (size_t j = 0; j < objects.size(); ++j) {
-            if (marked(j) || !objects[j]->PixelRect.Intersects(area)) continue;
+            if (marked(j) || !PixelRectOf(*objects[j], mapping).Intersects(area)) continue;
             redrawFlags[j] = 1;
             pending.push_back(j);
         }
@@ -64,13 +63,13 @@ void TPageView::RedrawList(bool start) {
     if (start) BeginDrawing();
     for (size_t i = 0; i < objects.size(); ++i) {
         if (!marked(i)) continue;
-        Draw(*objects[i], *buffer);
-        AddDrawing(objects[i]->PixelRect);
+        Draw(*objects[i], *buffer, mapping);
+        AddDrawing(PixelRectOf(*objects[i], mapping));
     }
     for (auto& object : objects) {
         if (!object->Selected) continue;
-        object->PaintHandles(*buffer);
-        AddDrawing(object->PixelRect);
+        object->PaintHandles(*buffer, mapping);
+        AddDrawing(PixelRectOf(*object, mapping));
     }
     EndDrawing();
 }
