@@ -111,7 +111,8 @@ TEST_F(PageDecoration, BorderWidthZeroRemovesThePiecesAndFiveBringsThemBackOnTop
 
 TEST_F(PageDecoration, EdgesAndPlainCornersDrawThePatternOnTheGreyBand) {
     Page(10, 10, 1, 1, 1, 1, 1); // one-millimetre pieces: 10 pixels
-    Settings.PageBorderStyles[1] = {"S01B01S01", "R", "1011", "Test"};
+    Settings.PageBorderStyles[1] = {"S01B01S01", "R", "Test"};
+    SetPattern(Map.Patterns.PageBorders, 1, "1011");
     MakeBorders(*buffer, Map);
     for (auto& o : Album.PageObjects)
         Draw(*o, *buffer, Map);
@@ -131,7 +132,8 @@ TEST_F(PageDecoration, EdgesAndPlainCornersDrawThePatternOnTheGreyBand) {
 }
 
 TEST_F(PageDecoration, DecorativeCornersShowFromZoomThreeInBlackOnGrey) {
-    Settings.PageBorderStyles[1] = {"S01", "H000001,X02020202,", "1", "Test"};
+    Settings.PageBorderStyles[1] = {"S01", "H000001,X02020202,", "Test"};
+    SetPattern(Map.Patterns.PageBorders, 1, "1");
     Album.PageDesc.Weight = 1; // units of three pixels
     View(96, 3, 400, 300);
     Page(20, 20, 1, 1, 1, 1, 2); // corners of RoundUp(2 mm) = 23 pixels
