@@ -150,7 +150,7 @@ TEST_F(PictureTest, ANewPictureInTheSameFileShowsAtOnceAtEverySize) {
 
     o.SetFrameWidth(10);
     auto wider = Buffer();
-    Draw(o, *wider);
+    Draw(o, *wider, Map);
     EXPECT_EQ(InkBox(*wider, PixelRectOf(o, Map)), (platform::Rect{10, 10, 110, 60}));
     EXPECT_EQ(wider->Pixel(105, 35), clRed);
 }

@@ -96,7 +96,7 @@ TEST_F(ShapeDrawing, SlantedBandsKeepTheirThicknessAcrossTheSides) {
     // A single-pixel pattern is one outline, one pixel per row on the sides.
     ObjectStyle(1, "S01", "1");
     auto thin = Buffer();
-    Draw(diamond, *thin);
+    Draw(diamond, *thin, Map);
     const int y = r.Top + (r.Bottom - r.Top) / 4;
     int x = r.Left;
     while (thin->Pixel(x, y) == clWhite)
