@@ -97,6 +97,8 @@ TEST_F(PreviewDialogs, ClosingWithoutAPickLeavesTheEditorAsItWas) {
     Album.PageDesc.Border.Style = 1;
     Settings.ObjectBorderStyles[1].Edge = "S04B02S01";
     Settings.ObjectBorderCount = 2;
+    Settings.PageBorderStyles[1].Edge = "S01B01S01";
+    Settings.PageBorderCount = 2;
     Album.PageObjects[0]->SetBorderStyle(1);
     ASSERT_TRUE(SavePage());
     // The editor's view at 150 %, scrolled, with its border patterns and
@@ -113,7 +115,7 @@ TEST_F(PreviewDialogs, ClosingWithoutAPickLeavesTheEditorAsItWas) {
     std::vector<platform::Rect> rects;
     for (const auto& o : Album.PageObjects)
         rects.push_back(PixelRectOf(*o, m));
-    ASSERT_FALSE(before.Patterns.PageBorders.empty());
+    EXPECT_FALSE(before.Patterns.PageBorders.empty());
 
     QTimer::singleShot(0, [] {
         auto* shown = qobject_cast<TPrevu*>(QApplication::activeModalWidget());
