@@ -63,7 +63,8 @@ void OpenDensestPage() {
 // The page view of `zoom` on a 1600 x 1000 page area, from the top of the
 // content, as the editor shows it after a zoom.
 void ShowAt(double zoom) {
-    ScreenMapping& m = ScreenMap;
+    view = std::make_unique<TPageView>();
+    ScreenMapping& m = view->Mapping();
     m.SetScreenDPI(96);
     m.SetZoom(zoom);
     const int fullW = RoundUp(96 * Album.PageWidthMM * zoom / 25.4);
@@ -76,10 +77,7 @@ void ShowAt(double zoom) {
     m.PageOffsetY = (AreaHeight - m.VisibleHeight) / 2;
     m.ViewOriginX = fullW > AreaWidth ? Album.ContentLeft : 0;
     m.ViewOriginY = fullH > AreaHeight ? Album.ContentTop : 0;
-    RescaleBorders(ScreenMap);
-    for (auto& o : Album.PageObjects)
-        o->UpdatePixelRect();
-    view = std::make_unique<TPageView>();
+    RescaleBorders(m);
     view->ResizeBuffer(m.VisibleWidth, m.VisibleHeight);
     view->MakeBorders();
     view->MakeTitles();

@@ -40,6 +40,10 @@ std::unique_ptr<BenchWindow> bench;
 TMountrix* window = nullptr;
 TPageAreaWidget* area = nullptr;
 
+ScreenMapping& ViewMap() {
+    return window->PageView().Mapping();
+}
+
 // The window started on a copy of the sample album, on its densest page.
 void OpenSampleAlbum() {
     bench = std::make_unique<BenchWindow>(AreaWidth, AreaHeight);
@@ -52,7 +56,7 @@ void OpenSampleAlbum() {
 // the page does not fit, painted once.
 void ShowAt(int zoom) {
     window->Viewport().mmZoomerClick(zoom * 100);
-    ScreenMapping& m = ScreenMap;
+    ScreenMapping& m = ViewMap();
     const bool wide = m.VisibleWidth >= m.PageAreaWidth, tall = m.VisibleHeight >= m.PageAreaHeight;
     m.ViewOriginX = wide ? Album.ContentLeft : 0;
     m.ViewOriginY = tall ? Album.ContentTop : 0;
@@ -61,7 +65,7 @@ void ShowAt(int zoom) {
 }
 
 void Send(QEvent::Type type, const WindowPoint& client) {
-    const QPointF p(client.X - ScreenMap.PageAreaLeft(), client.Y - ScreenMap.PageAreaTop());
+    const QPointF p(client.X - ViewMap().PageAreaLeft(), client.Y - ViewMap().PageAreaTop());
     const Qt::MouseButtons held =
         type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, p, area->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
@@ -70,19 +74,19 @@ void Send(QEvent::Type type, const WindowPoint& client) {
 
 // The window point over the middle of a mount.
 WindowPoint Middle(const TAlbumObject& o) {
-    const platform::Rect& r = o.PixelRect;
-    return WindowPointOf({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    const platform::Rect r = PixelRectOf(o, ViewMap());
+    return WindowPointOf(ViewMap(), {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
 }
 
 // The mount nearest the middle of the view, wholly in view.
 TAlbumObject& PickMount() {
-    const platform::Rect window = VisibleWindow(ScreenMap);
+    const platform::Rect window = VisibleWindow(ViewMap());
     const platform::Point centre{(window.Left + window.Right) / 2,
                                  (window.Top + window.Bottom) / 2};
     TAlbumObject* picked = nullptr;
     long best = -1;
     for (auto& o : Album.PageObjects) {
-        const platform::Rect& r = o->PixelRect;
+        const platform::Rect r = PixelRectOf(*o, ViewMap());
         if (!o->IsShape() || !window.Contains({r.Left, r.Top}) ||
             !window.Contains({r.Right, r.Bottom}))
             continue;
@@ -191,7 +195,7 @@ void BM_Drop(benchmark::State& state) {
     const int zoom = static_cast<int>(state.range(0));
     ShowAt(zoom);
     TAlbumObject& mount = PickMount();
-    const double shift = 10 * ScreenMap.PixelsPerMM / ScreenMap.DevicePixelRatio;
+    const double shift = 10 * ViewMap().PixelsPerMM / ViewMap().DevicePixelRatio;
     // Takes the mount up and drags it by dx; returns where it is to drop.
     const auto pickUp = [&](double dx) {
         const WindowPoint from = Middle(mount), to{from.X + dx, from.Y};

@@ -47,14 +47,15 @@ void BM_Paint(benchmark::State& state) {
 void BM_RedrawOne(benchmark::State& state) {
     ShowAt(state.range(0));
     view->FormPaint(*target, {0, 0, AreaWidth, AreaHeight});
-    const platform::Rect window = VisibleWindow(ScreenMap);
+    const platform::Rect window = VisibleWindow(view->Mapping());
     const platform::Point middle{(window.Left + window.Right) / 2,
                                  (window.Top + window.Bottom) / 2};
     TAlbumObject* changed = nullptr;
     long best = -1;
     for (auto& o : Album.PageObjects) {
-        if (!o->IsShape() || !window.Contains({o->PixelRect.Left, o->PixelRect.Top})) continue;
-        const long dx = o->PixelRect.Left - middle.x, dy = o->PixelRect.Top - middle.y;
+        const platform::Rect r = PixelRectOf(*o, view->Mapping());
+        if (!o->IsShape() || !window.Contains({r.Left, r.Top})) continue;
+        const long dx = r.Left - middle.x, dy = r.Top - middle.y;
         if (best < 0 || dx * dx + dy * dy < best) {
             best = dx * dx + dy * dy;
             changed = o.get();
@@ -64,7 +65,7 @@ void BM_RedrawOne(benchmark::State& state) {
     for (auto _ : state) {
         view->ClearRDL();
         view->BeginDrawing();
-        Erase(*changed, view->PageBuffer(), changed->PixelRect);
+        Erase(view->PageBuffer(), view->Mapping(), PixelRectOf(*changed, view->Mapping()));
         changed->Dirty = true;
         view->RedrawList(false);
     }
@@ -82,7 +83,7 @@ Reference reference;
 
 QFont FontOf(const str_text& t) {
     QFont f(QString::fromStdString(t.Name));
-    f.setPixelSize(std::max(1, static_cast<int>(t.Size / 72.0 * 96 * ScreenMap.Zoom)));
+    f.setPixelSize(std::max(1, static_cast<int>(t.Size / 72.0 * 96 * view->Mapping().Zoom)));
     f.setBold(StyleBold(t.Style));
     f.setItalic(StyleItalic(t.Style));
     return f;
@@ -112,14 +113,14 @@ void BM_QPainterReference(benchmark::State& state) {
                              static_cast<int>(o->ImageData.size()), "BMP")
                 .convertToFormat(QImage::Format_RGB32));
     }
-    const platform::Rect window = VisibleWindow(ScreenMap);
-    const double ppm = ScreenMap.PixelsPerMM;
+    const platform::Rect window = VisibleWindow(view->Mapping());
+    const double ppm = view->Mapping().PixelsPerMM;
     for (auto _ : state) {
         // The page area: backdrop round the page, the page white.
         QImage& image = reference.image;
         QPainter p(&image);
-        const QRect page(ScreenMap.PageOffsetX, ScreenMap.PageOffsetY, ScreenMap.VisibleWidth,
-                         ScreenMap.VisibleHeight);
+        const QRect page(view->Mapping().PageOffsetX, view->Mapping().PageOffsetY,
+                         view->Mapping().VisibleWidth, view->Mapping().VisibleHeight);
         const QColor backdrop(RedOf(Settings.BackDrop), GreenOf(Settings.BackDrop),
                               BlueOf(Settings.BackDrop));
         p.fillRect(0, 0, AreaWidth, page.top(), backdrop);
@@ -132,7 +133,7 @@ void BM_QPainterReference(benchmark::State& state) {
         p.translate(page.left() - window.Left, page.top() - window.Top);
         for (size_t i = 0; i < Album.PageObjects.size(); ++i) {
             const TAlbumObject& o = *Album.PageObjects[i];
-            const platform::Rect& r = o.PixelRect;
+            const platform::Rect r = PixelRectOf(o, view->Mapping());
             if (!r.Intersects(window)) continue;
             const QRect box(r.Left, r.Top, r.Width(), r.Height());
             const QColor fill(RedOf(o.FillColor), GreenOf(o.FillColor), BlueOf(o.FillColor));

@@ -25,8 +25,9 @@
 #include <QToolButton>
 
 TArrangeCommands::TArrangeCommands(QWidget& window, const TMainMenus& menus,
-                                   const ViewWidgets& widgets, TEditCommands& editing)
-    : QObject(&window), window(window), menus(menus), widgets(widgets),
+                                   const ViewWidgets& widgets, TEditCommands& editing,
+                                   const ScreenMapping& view)
+    : QObject(&window), window(window), menus(menus), widgets(widgets), view(view),
       aligner(new TAligner(&window)), panel(new TArrangePanel(widgets.ToolPanel)),
       tbGridPOP(new QMenu(&window)) {
     auto on = [this](QAction* action, auto handler) {
@@ -156,7 +157,7 @@ void TArrangeCommands::mmAlignerClick() {
 void TArrangeCommands::ShowAligner() {
     if (!aligner->Placed) {
         // Its first showing puts it over the page's top-left corner.
-        const ScreenMapping& m = ScreenMap;
+        const ScreenMapping& m = view;
         const QPoint corner(m.ToolPanelWidth + m.RulerWidth + 4,
                             m.ToolBarHeight + m.RulerHeight + 4);
         aligner->move(widgets.Client->mapToGlobal(corner));

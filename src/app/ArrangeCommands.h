@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PageViewport.h"
+#include "core/DeviceMapping.h"
 #include "editing/GridChoice.h"
 
 #include <QObject>
@@ -21,9 +22,10 @@ class TArrangeCommands : public QObject {
     Q_OBJECT
 public:
     // `editing` brings the Paste command and the context menus, which get
-    // the clipboard, alignment and aspect items.
+    // the clipboard, alignment and aspect items; `view` maps the page view,
+    // whose corner the alignment palette first shows over.
     TArrangeCommands(QWidget& window, const TMainMenus& menus, const ViewWidgets& widgets,
-                     TEditCommands& editing);
+                     TEditCommands& editing, const ScreenMapping& view);
     ~TArrangeCommands() override;
 
     // Shows the grid spacing and the nudge step in their fields.
@@ -47,6 +49,7 @@ private:
     QWidget& window;
     const TMainMenus& menus;
     const ViewWidgets widgets; // a copy: the window's own goes before its children
+    const ScreenMapping& view;
     TAligner* aligner;
     TArrangePanel* panel;
     QMenu* tbGridPOP;

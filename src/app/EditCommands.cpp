@@ -169,8 +169,8 @@ void TEditCommands::mmLocksClick() {
         ApplySelectionLocks(*choice);
 }
 
-WindowPoint TEditCommands::EditorPoint(const QMouseEvent* event) {
-    return TPageViewport::ClientPoint(event->position());
+WindowPoint TEditCommands::EditorPoint(const QMouseEvent* event) const {
+    return viewport.ClientPoint(event->position());
 }
 
 void TEditCommands::MouseDown(QMouseEvent* event) {

@@ -58,7 +58,7 @@ public:
     TPopupMenus* Popups = nullptr;
 
     // A mouse position on the page area as the editor's window point.
-    static WindowPoint EditorPoint(const QMouseEvent* event);
+    WindowPoint EditorPoint(const QMouseEvent* event) const;
     void MouseDown(QMouseEvent* event);
     void MouseMove(QMouseEvent* event);
     void MouseUp(QMouseEvent* event);

@@ -112,12 +112,12 @@ void TMountrix::BuildWidgets() {
     toolPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     toolPanel->setFixedWidth(ToolPanelWidthPx);
     w.ToolPanel = toolPanel;
-    w.Thumb = new TThumbnail(toolPanel);
+    w.Thumb = new TThumbnail(pageView.Mapping(), toolPanel);
     w.Thumb->setGeometry((ToolPanelWidthPx - ThumbSize) / 2, 6, ThumbSize, ThumbSize);
     w.CBT1 = Corner(client);
     w.CBT2 = Corner(client);
-    w.HRuler = new TRulerWidget(Qt::Horizontal, client);
-    w.VRuler = new TRulerWidget(Qt::Vertical, client);
+    w.HRuler = new TRulerWidget(Qt::Horizontal, pageView.Mapping(), client);
+    w.VRuler = new TRulerWidget(Qt::Vertical, pageView.Mapping(), client);
     w.PageArea = new TPageAreaWidget(client);
     w.SBH = new TScrollPanel(Qt::Horizontal, client);
     w.SBV = new TScrollPanel(Qt::Vertical, client);
@@ -168,7 +168,7 @@ void TMountrix::ConnectCommands() {
     on(menus.miViewRulers, [this] { viewport->miViewRulersClick(); });
     on(menus.RestoreDefaultSettings1, [this] { RestoreDefaultSettings1Click(); });
     ConnectPageCommands(menus, this, editorSession.PageCopy);
-    arrange = new TArrangeCommands(*this, menus, *widgets, *editCommands);
+    arrange = new TArrangeCommands(*this, menus, *widgets, *editCommands, pageView.Mapping());
     toolCommands = new TToolCommands(this, menuBar(), menus, *widgets->SBar);
     new TImportCommands(menus.EditMenu, editCommands->mmDelete, editorSession.Tallyra,
                         editCommands->Editor, this);
@@ -221,7 +221,7 @@ void TMountrix::FormCreate(const StartOptions& options) {
     arrange->RefreshGridLabels();
     viewport->UpdateBoxSize(0, 0, 0, 0);
 
-    ScreenMapping& m = ScreenMap;
+    ScreenMapping& m = pageView.Mapping();
     w.ToolBar->setVisible(Settings.ShowToolBar);
     w.ToolPanel->setVisible(Settings.ShowToolBox);
     m.ToolBarHeight = Settings.ShowToolBar ? w.ToolBar->sizeHint().height() : 0;
@@ -494,7 +494,7 @@ void TMountrix::ScrollViewBy(int dx, int dy, ScrollReach reach) {
 }
 
 void TMountrix::ShowBuffer(const platform::Rect& r) {
-    const ScreenMapping& m = ScreenMap;
+    const ScreenMapping& m = pageView.Mapping();
     viewport->ShowBuffer(
         QRect(r.Left + m.PageOffsetX, r.Top + m.PageOffsetY, r.Width(), r.Height()));
 }

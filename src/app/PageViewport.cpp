@@ -51,7 +51,7 @@ double TPageViewport::PageHeight() const {
 bool TPageViewport::AdoptScreen() {
     const double ratio = w.PageArea->devicePixelRatioF();
     const double dpi = w.Client->logicalDpiX();
-    ScreenMapping& m = ScreenMap;
+    ScreenMapping& m = pageView.Mapping();
     if (ratio == m.DevicePixelRatio && dpi == m.WindowDPI()) return false;
     m.SetScreen(dpi, ratio);
     pageView.SpoilBackDrop();
@@ -69,18 +69,18 @@ void TPageViewport::FormResize() {
     frame.ThumbWidth = w.Thumb->width();
     frame.ThumbHeight = w.Thumb->height();
     // A window too small to show any page keeps its last layout.
-    const ScreenMapping& m = ScreenMap;
+    const ScreenMapping& m = pageView.Mapping();
     const int areaWidth = frame.ClientWidth - m.ToolPanelWidth - m.RulerWidth - ScrollBarSize;
     const int areaHeight = frame.ClientHeight - frame.StatusBarHeight - m.ToolBarHeight -
                            m.RulerHeight - ScrollBarSize;
     if (areaWidth < 40 || areaHeight < 40) return;
 
-    LayoutPageView(View, frame, PageWidth(), PageHeight());
+    LayoutPageView(View, frame, pageView.Mapping(), PageWidth(), PageHeight());
     pageView.ResizeBuffer(m.VisibleWidth, m.VisibleHeight);
     DrawThumb();
     PlaceWidgets();
     w.ToolBar->SetZoomLabel(Text(ZoomLabel(m.Zoom)));
-    RescaleBorders(ScreenMap);
+    RescaleBorders(pageView.Mapping());
     if (FirstLayoutPending) {
         FirstLayoutPending = false;
         if (FirstLayout) FirstLayout();
@@ -89,7 +89,7 @@ void TPageViewport::FormResize() {
 }
 
 void TPageViewport::PlaceWidgets() {
-    const ScreenMapping& m = ScreenMap;
+    const ScreenMapping& m = pageView.Mapping();
     const int cw = w.Client->width(), ch = w.Client->height();
     const int statusTop = ch - w.SBar->height();
     w.SBar->setGeometry(0, statusTop, cw, w.SBar->height());
@@ -107,7 +107,7 @@ void TPageViewport::PlaceWidgets() {
 }
 
 void TPageViewport::ResizeScrolls() {
-    const ScreenMapping& m = ScreenMap;
+    const ScreenMapping& m = pageView.Mapping();
     const int cw = w.Client->width(), statusTop = w.Client->height() - w.SBar->height();
     w.SBV->setVisible(View.VScrollWidth != 0);
     w.SBH->setVisible(View.HScrollHeight != 0);
@@ -131,7 +131,7 @@ void TPageViewport::PaintPageArea(QPainter& painter, const QRegion& clip) {
     // A window moved to a screen of another resolution is laid out for it
     // first.
     if (AdoptScreen()) FormResize();
-    const ScreenMapping& m = ScreenMap;
+    const ScreenMapping& m = pageView.Mapping();
     if (!areaCanvas || areaCanvas->Width() != m.PageAreaWidth ||
         areaCanvas->Height() != m.PageAreaHeight) {
         areaCanvas = platform::Canvas::CreateBitmap(std::max(1, m.PageAreaWidth),
@@ -194,7 +194,7 @@ void TPageViewport::ShowPicture(QPainter& painter, const QRegion& deviceClip) co
 
 void TPageViewport::ShowBuffer(const QRect& areaRect) {
     pendingCopy += areaRect;
-    w.PageArea->update(WindowRect(areaRect, ScreenMap.DevicePixelRatio));
+    w.PageArea->update(WindowRect(areaRect, pageView.Mapping().DevicePixelRatio));
 }
 
 void TPageViewport::ShowFeedbackFrame(const platform::Rect& pagePixels) {
@@ -210,7 +210,7 @@ void TPageViewport::ShowOutline(platform::Rect& shown, const platform::Rect& pag
     if (next == shown) return;
     // The page area is drawn again along the old outline, which takes it
     // away, and along the new one; nothing inside them changes.
-    const double ratio = ScreenMap.DevicePixelRatio;
+    const double ratio = pageView.Mapping().DevicePixelRatio;
     const QRegion edges = OutlineEdges(shown) + OutlineEdges(next);
     if (ratio == 1) {
         outlineMoves += edges;
@@ -226,15 +226,15 @@ void TPageViewport::ShowOutline(platform::Rect& shown, const platform::Rect& pag
     shown = next;
 }
 
-QRect TPageViewport::AreaRect(const platform::Rect& r) {
-    const ScreenMapping& m = ScreenMap;
+QRect TPageViewport::AreaRect(const platform::Rect& r) const {
+    const ScreenMapping& m = pageView.Mapping();
     return {r.Left - m.OriginPixelX() + m.PageOffsetX, r.Top - m.OriginPixelY() + m.PageOffsetY,
             r.Width(), r.Height()};
 }
 
-QRegion TPageViewport::OutlineEdges(const platform::Rect& r) {
+QRegion TPageViewport::OutlineEdges(const platform::Rect& r) const {
     if (r.IsEmpty()) return {};
-    const ScreenMapping& m = ScreenMap;
+    const ScreenMapping& m = pageView.Mapping();
     // In the page area's device pixels, with the visible page to clip to.
     const QRect outline = AreaRect(r);
     const QRect page(m.PageOffsetX, m.PageOffsetY, m.VisibleWidth, m.VisibleHeight);
@@ -249,24 +249,24 @@ QRegion TPageViewport::OutlineEdges(const platform::Rect& r) {
 }
 
 bool TPageViewport::PagePoint(QPointF client, double& x, double& y) const {
-    const RealPoint mm = PageMMAt({client.x(), client.y()});
+    const RealPoint mm = PageMMAt(pageView.Mapping(), {client.x(), client.y()});
     x = mm.X;
     y = mm.Y;
     return x >= 0 && y >= 0 && x <= PageWidth() && y <= PageHeight();
 }
 
-WindowPoint TPageViewport::ClientPoint(QPointF pageAreaPosition) {
-    return {pageAreaPosition.x() + ScreenMap.PageAreaLeft(),
-            pageAreaPosition.y() + ScreenMap.PageAreaTop()};
+WindowPoint TPageViewport::ClientPoint(QPointF pageAreaPosition) const {
+    return {pageAreaPosition.x() + pageView.Mapping().PageAreaLeft(),
+            pageAreaPosition.y() + pageView.Mapping().PageAreaTop()};
 }
 
 void TPageViewport::ApplyZoom(double zoom) {
-    ScreenMap.SetZoom(zoom);
+    pageView.Mapping().SetZoom(zoom);
     View.FitMode = fmExplicitZoom;
 }
 
 void TPageViewport::CentreOn(double x, double y) {
-    CentreViewOn(View, x, y, PageWidth(), PageHeight());
+    CentreViewOn(View, pageView.Mapping(), x, y, PageWidth(), PageHeight());
 }
 
 void TPageViewport::tbZoomInClick(bool zoomIn) {
@@ -278,8 +278,9 @@ void TPageViewport::tbZoomInClick(bool zoomIn) {
         return;
     }
     DetailActive = false;
-    const double zoom = zoomIn ? ZoomStepIn(ScreenMap.Zoom) : ZoomStepOut(ScreenMap.Zoom);
-    if (zoom == ScreenMap.Zoom) return;
+    const double zoom =
+        zoomIn ? ZoomStepIn(pageView.Mapping().Zoom) : ZoomStepOut(pageView.Mapping().Zoom);
+    if (zoom == pageView.Mapping().Zoom) return;
     ApplyZoom(zoom);
     UpdateMenuChecks("SCALE");
     FormResize();
@@ -292,7 +293,7 @@ void TPageViewport::mmZoomerClick(int tag) {
         const auto text =
             InputBox("Custom Page Scale", "Please enter a value between 25 and 300 percent");
         if (!text) return;
-        ApplyZoom(CustomZoom(*text, ScreenMap.Zoom));
+        ApplyZoom(CustomZoom(*text, pageView.Mapping().Zoom));
     } else {
         return;
     }
@@ -323,7 +324,7 @@ void TPageViewport::DetailToggleAt(QPointF client) {
         UpdatePageHelp();
         return;
     }
-    ScreenMapping& m = ScreenMap;
+    ScreenMapping& m = pageView.Mapping();
     if (DetailActive) {
         DetailActive = false;
         ApplyZoom(savedZoom);
@@ -352,8 +353,9 @@ void TPageViewport::DetailToggleAt(QPointF client) {
 void TPageViewport::ZoomIO(bool zoomIn, QPointF client) {
     double x = 0, y = 0;
     if (!PagePoint(client, x, y)) return;
-    const double zoom = zoomIn ? ZoomStepIn(ScreenMap.Zoom) : ZoomStepOut(ScreenMap.Zoom);
-    if (zoom == ScreenMap.Zoom) return;
+    const double zoom =
+        zoomIn ? ZoomStepIn(pageView.Mapping().Zoom) : ZoomStepOut(pageView.Mapping().Zoom);
+    if (zoom == pageView.Mapping().Zoom) return;
     ApplyZoom(zoom);
     NoInvalidate = true;
     FormResize();
@@ -364,7 +366,7 @@ void TPageViewport::ZoomIO(bool zoomIn, QPointF client) {
 }
 
 void TPageViewport::ScrollCommandClick(ScrollCommand command) {
-    if (ScrollView(View, command, PageWidth(), PageHeight())) RepaintView();
+    if (ScrollView(View, pageView.Mapping(), command, PageWidth(), PageHeight())) RepaintView();
 }
 
 void TPageViewport::StartRepeat(ScrollCommand command) {
@@ -398,7 +400,7 @@ void TPageViewport::Timer1Timer() {
 }
 
 void TPageViewport::DrawRulers() {
-    if (ScreenMap.RulerWidth == 0) {
+    if (pageView.Mapping().RulerWidth == 0) {
         w.CBT1->hide();
         return;
     }
@@ -438,7 +440,7 @@ void TPageViewport::ThumbMouseMove(int px, int py) {
 }
 
 void TPageViewport::UpdateCoords(double x, double y) {
-    const ScreenMapping& m = ScreenMap;
+    const ScreenMapping& m = pageView.Mapping();
     bool marks = true;
     if (Settings.BaseZeroAlign) {
         const double u = x - Album.ContentLeft, v = y - Album.ContentTop;
@@ -500,7 +502,7 @@ void TPageViewport::UpdatePageHelp() {
 void TPageViewport::miViewToolBarClick() {
     Settings.ShowToolBar = !Settings.ShowToolBar;
     w.ToolBar->setVisible(Settings.ShowToolBar);
-    ScreenMap.ToolBarHeight = Settings.ShowToolBar ? w.ToolBar->sizeHint().height() : 0;
+    pageView.Mapping().ToolBarHeight = Settings.ShowToolBar ? w.ToolBar->sizeHint().height() : 0;
     FormResize();
     UpdateMenuChecks("VISI");
 }
@@ -508,13 +510,13 @@ void TPageViewport::miViewToolBarClick() {
 void TPageViewport::miViewToolBoxClick() {
     Settings.ShowToolBox = !Settings.ShowToolBox;
     w.ToolPanel->setVisible(Settings.ShowToolBox);
-    ScreenMap.ToolPanelWidth = Settings.ShowToolBox ? w.ToolPanel->width() : 0;
+    pageView.Mapping().ToolPanelWidth = Settings.ShowToolBox ? w.ToolPanel->width() : 0;
     FormResize();
     UpdateMenuChecks("VISI");
 }
 
 void TPageViewport::miViewRulersClick() {
-    ScreenMapping& m = ScreenMap;
+    ScreenMapping& m = pageView.Mapping();
     const bool show = m.RulerWidth == 0;
     m.RulerWidth = m.RulerHeight = show ? ScrollBarSize : 0;
     w.CBT1->setVisible(show);

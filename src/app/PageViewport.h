@@ -130,7 +130,7 @@ public:
     // conversion between window and page pixels; false when it lies off the page.
     bool PagePoint(QPointF client, double& x, double& y) const;
     // The client point of a position on the page area widget.
-    static WindowPoint ClientPoint(QPointF pageAreaPosition);
+    WindowPoint ClientPoint(QPointF pageAreaPosition) const;
 
     QTimer Timer1;
 
@@ -144,10 +144,10 @@ private:
     // outlines inverted over it.
     void ShowPicture(QPainter& painter, const QRegion& deviceClip) const;
     // Page pixels as the page area's device pixels.
-    static QRect AreaRect(const platform::Rect& pagePixels);
+    QRect AreaRect(const platform::Rect& pagePixels) const;
     // The edges of an outline in the page area's device pixels, each cut to
     // the visible page (corners once).
-    static QRegion OutlineEdges(const platform::Rect& pagePixels);
+    QRegion OutlineEdges(const platform::Rect& pagePixels) const;
     double PageWidth() const;
     double PageHeight() const;
 

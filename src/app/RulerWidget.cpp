@@ -3,7 +3,6 @@
 #include "app/DevicePainting.h"
 #include "app/RulerTicks.h"
 #include "config/Settings.h"
-#include "core/DeviceMapping.h"
 #include "document/AlbumState.h"
 
 #include <QPainter>
@@ -20,13 +19,13 @@ QFont RulerFont(double ratio) {
 
 } // namespace
 
-TRulerWidget::TRulerWidget(Qt::Orientation orientation, QWidget* parent)
-    : QWidget(parent), orientation(orientation) {
+TRulerWidget::TRulerWidget(Qt::Orientation orientation, const ScreenMapping& view, QWidget* parent)
+    : QWidget(parent), orientation(orientation), view(view) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TRulerWidget::DrawRuler(bool force) {
-    const ScreenMapping& m = ScreenMap;
+    const ScreenMapping& m = view;
     // The ticks sit on the page's own device pixels.
     const double ratio = m.DevicePixelRatio;
     const CacheKey key{width(),
@@ -98,15 +97,14 @@ void TRulerWidget::SetMark(int position) {
         if (at < 0) continue;
         const QRect line = orientation == Qt::Horizontal ? QRect(at, 0, 1, picture.height())
                                                          : QRect(0, at, picture.width(), 1);
-        update(WindowRect(line, ScreenMap.DevicePixelRatio));
+        update(WindowRect(line, view.DevicePixelRatio));
     }
     mark = position;
 }
 
 void TRulerWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (picture.size() != DeviceSize(width(), height(), ScreenMap.DevicePixelRatio))
-        DrawRuler(true);
+    if (picture.size() != DeviceSize(width(), height(), view.DevicePixelRatio)) DrawRuler(true);
     PaintInDevicePixels(p);
     p.drawImage(0, 0, picture);
     if (mark < 0) return;

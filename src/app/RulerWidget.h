@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DeviceMapping.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -10,7 +12,8 @@
 class TRulerWidget : public QWidget {
     Q_OBJECT
 public:
-    TRulerWidget(Qt::Orientation orientation, QWidget* parent);
+    // Along the page view that `view` maps.
+    TRulerWidget(Qt::Orientation orientation, const ScreenMapping& view, QWidget* parent);
 
     // Redraws the bitmap unless it was drawn for the same view (the cache);
     // `force` spoils the cache first.
@@ -35,6 +38,7 @@ private:
         bool operator==(const CacheKey&) const = default;
     };
     Qt::Orientation orientation;
+    const ScreenMapping& view;
     QImage picture;
     CacheKey cache;
     int mark = -1;

@@ -26,7 +26,7 @@ QRect PixelsTouched(const RealRect& box, double scale) {
 
 } // namespace
 
-TThumbnail::TThumbnail(QWidget* parent) : QWidget(parent) {
+TThumbnail::TThumbnail(const ScreenMapping& view, QWidget* parent) : QWidget(parent), view(view) {
     // The picture covers the widget: nothing under it is painted.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -40,7 +40,7 @@ TThumbnail::~TThumbnail() = default;
 void TThumbnail::DrawThumb(int pageWidth, int pageHeight, double pixelsPerMM) {
     if (width() <= 0 || height() <= 0) return;
     // Drawn in the screen's device pixels, the same size on screen.
-    const QSize size = DeviceSize(width(), height(), ScreenMap.DevicePixelRatio);
+    const QSize size = DeviceSize(width(), height(), view.DevicePixelRatio);
     if (!picture || picture->Width() != size.width() || picture->Height() != size.height())
         picture = platform::Canvas::CreateBitmap(size.width(), size.height());
     PaintPicture(QRect(QPoint(0, 0), size), pageWidth, pageHeight, pixelsPerMM);
@@ -49,7 +49,7 @@ void TThumbnail::DrawThumb(int pageWidth, int pageHeight, double pixelsPerMM) {
 
 void TThumbnail::DrawThumbParts(int pageWidth, int pageHeight, double pixelsPerMM,
                                 const std::vector<RealRect>& parts) {
-    const double ratio = ScreenMap.DevicePixelRatio;
+    const double ratio = view.DevicePixelRatio;
     const QSize size = DeviceSize(width(), height(), ratio);
     if (!picture || picture->Width() != size.width() || picture->Height() != size.height()) {
         DrawThumb(pageWidth, pageHeight, pixelsPerMM);
@@ -69,7 +69,7 @@ void TThumbnail::DrawThumbParts(int pageWidth, int pageHeight, double pixelsPerM
 
 void TThumbnail::PaintPicture(const QRect& area, int pageWidth, int pageHeight,
                               double pixelsPerMM) {
-    const double ratio = ScreenMap.DevicePixelRatio;
+    const double ratio = view.DevicePixelRatio;
     const QColor face = palette().color(QPalette::Button);
     picture->SetBrushStyle(platform::BrushStyle::Solid);
     picture->SetBrushColor(RGB(face.red(), face.green(), face.blue()));

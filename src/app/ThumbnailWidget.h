@@ -16,7 +16,8 @@ class Canvas;
 class TThumbnail : public QWidget {
     Q_OBJECT
 public:
-    explicit TThumbnail(QWidget* parent);
+    // Of the page that the page view `view` maps.
+    TThumbnail(const ScreenMapping& view, QWidget* parent);
     ~TThumbnail() override;
 
     // Redraws the picture: the page as a white rectangle of the given size
@@ -42,5 +43,6 @@ private:
     // pixels of the picture); objects outside it are passed over.
     void PaintPicture(const QRect& area, int pageWidth, int pageHeight, double pixelsPerMM);
 
+    const ScreenMapping& view;
     std::unique_ptr<platform::Canvas> picture;
 };

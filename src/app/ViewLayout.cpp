@@ -9,15 +9,13 @@
 
 namespace {
 
-void ComputePageArea(ViewState& v, const ViewFrame& f) {
-    const ScreenMapping& m = ScreenMap;
+void ComputePageArea(ViewState& v, const ViewFrame& f, const ScreenMapping& m) {
     v.PageAreaWidth = f.ClientWidth - m.ToolPanelWidth - v.VScrollWidth - m.RulerWidth;
     v.PageAreaHeight =
         f.ClientHeight - f.StatusBarHeight - m.ToolBarHeight - v.HScrollHeight - m.RulerHeight;
 }
 
-void FitToPage(ViewState& v, double w, double h) {
-    ScreenMapping& m = ScreenMap;
+void FitToPage(ViewState& v, ScreenMapping& m, double w, double h) {
     if (static_cast<double>(v.PageAreaWidth) / v.PageAreaHeight <= w / h) {
         v.VisibleWidth = v.PageAreaWidth - 20;
         v.VisibleHeight = RoundUp(v.VisibleWidth * h / w);
@@ -35,13 +33,12 @@ void FitToPage(ViewState& v, double w, double h) {
     v.FullPageHeight = v.VisibleHeight;
 }
 
-void FitToWidth(ViewState& v, const ViewFrame& f, double w, double h) {
-    ScreenMapping& m = ScreenMap;
+void FitToWidth(ViewState& v, const ViewFrame& f, ScreenMapping& m, double w, double h) {
     v.VisibleWidth = v.PageAreaWidth;
     v.VisibleHeight = RoundUp(v.PageAreaWidth * h / w);
     if (v.VisibleHeight > v.PageAreaHeight) {
         v.VScrollWidth = f.VScrollBarWidth;
-        ComputePageArea(v, f);
+        ComputePageArea(v, f, m);
         v.VisibleWidth = v.PageAreaWidth;
         v.VisibleHeight = v.PageAreaHeight;
     }
@@ -52,19 +49,18 @@ void FitToWidth(ViewState& v, const ViewFrame& f, double w, double h) {
     m.Zoom = v.VisibleWidth * 25.4 / (m.WindowDPI() * w);
 }
 
-void ExplicitZoom(ViewState& v, const ViewFrame& f, double w, double h) {
-    ScreenMapping& m = ScreenMap;
+void ExplicitZoom(ViewState& v, const ViewFrame& f, const ScreenMapping& m, double w, double h) {
     v.FullPageWidth = RoundUp(m.WindowDPI() * w * m.Zoom / 25.4);
     v.FullPageHeight = RoundUp(m.WindowDPI() * h * m.Zoom / 25.4);
     // A panel switched on for one direction can make the other one too small.
     for (int pass = 0; pass < 2; ++pass) {
         if (v.FullPageWidth > v.PageAreaWidth && v.HScrollHeight == 0) {
             v.HScrollHeight = f.HScrollBarHeight;
-            ComputePageArea(v, f);
+            ComputePageArea(v, f, m);
         }
         if (v.FullPageHeight > v.PageAreaHeight && v.VScrollWidth == 0) {
             v.VScrollWidth = f.VScrollBarWidth;
-            ComputePageArea(v, f);
+            ComputePageArea(v, f, m);
         }
     }
     v.VisibleWidth = std::min(v.FullPageWidth, v.PageAreaWidth);
@@ -92,47 +88,45 @@ double ClampOrigin(double origin, double visibleMM, double pageMM) {
 }
 
 // Window pixels as device pixels, a part of a device pixel counting whole.
-int DevicePixels(int window) {
-    return static_cast<int>(std::ceil(window * ScreenMap.DevicePixelRatio - 1e-6));
+int DevicePixels(int window, const ScreenMapping& m) {
+    return static_cast<int>(std::ceil(window * m.DevicePixelRatio - 1e-6));
 }
 
 // The laid-out view in the device pixels the page is drawn in. The whole
 // page takes what the screen resolution gives it, so that it matches a
 // headless drawing at that resolution pixel for pixel, but never more than
 // the window grants; with one device pixel per window pixel nothing changes.
-void MapToDevice(const ViewState& v, double w, double h) {
-    ScreenMapping& m = ScreenMap;
-    m.PageAreaWidth = DevicePixels(v.PageAreaWidth);
-    m.PageAreaHeight = DevicePixels(v.PageAreaHeight);
-    m.PageOffsetX = DevicePixels(v.PageOffsetX);
-    m.PageOffsetY = DevicePixels(v.PageOffsetY);
+void MapToDevice(const ViewState& v, ScreenMapping& m, double w, double h) {
+    m.PageAreaWidth = DevicePixels(v.PageAreaWidth, m);
+    m.PageAreaHeight = DevicePixels(v.PageAreaHeight, m);
+    m.PageOffsetX = DevicePixels(v.PageOffsetX, m);
+    m.PageOffsetY = DevicePixels(v.PageOffsetY, m);
     const int fullWidth = RoundUp(m.ScreenDPI * w * m.Zoom / 25.4);
     const int fullHeight = RoundUp(m.ScreenDPI * h * m.Zoom / 25.4);
     m.VisibleWidth =
-        std::min({fullWidth, DevicePixels(v.VisibleWidth), m.PageAreaWidth - m.PageOffsetX});
+        std::min({fullWidth, DevicePixels(v.VisibleWidth, m), m.PageAreaWidth - m.PageOffsetX});
     m.VisibleHeight =
-        std::min({fullHeight, DevicePixels(v.VisibleHeight), m.PageAreaHeight - m.PageOffsetY});
+        std::min({fullHeight, DevicePixels(v.VisibleHeight, m), m.PageAreaHeight - m.PageOffsetY});
 }
 
 } // namespace
 
-void LayoutPageView(ViewState& v, const ViewFrame& f, double w, double h) {
-    ScreenMapping& m = ScreenMap;
+void LayoutPageView(ViewState& v, const ViewFrame& f, ScreenMapping& m, double w, double h) {
     v.VScrollWidth = v.HScrollHeight = 0;
-    ComputePageArea(v, f);
+    ComputePageArea(v, f, m);
     switch (v.FitMode) {
     case fmFitPage:
-        FitToPage(v, w, h);
+        FitToPage(v, m, w, h);
         break;
     case fmFitWidth:
-        FitToWidth(v, f, w, h);
+        FitToWidth(v, f, m, w, h);
         break;
     default:
-        ExplicitZoom(v, f, w, h);
+        ExplicitZoom(v, f, m, w, h);
         break;
     }
     m.SetZoom(m.Zoom);
-    MapToDevice(v, w, h);
+    MapToDevice(v, m, w, h);
     ScaleThumbnail(v, f, w, h);
     if (v.FullPageWidth == v.VisibleWidth) m.ViewOriginX = 0;
     if (v.FullPageHeight == v.VisibleHeight) m.ViewOriginY = 0;
@@ -173,8 +167,7 @@ std::string ZoomLabel(double zoom) {
     return std::to_string(RoundHalfEven(zoom * 100)) + "%";
 }
 
-bool ScrollView(const ViewState& v, ScrollCommand command, double w, double h) {
-    ScreenMapping& m = ScreenMap;
+bool ScrollView(const ViewState& v, ScreenMapping& m, ScrollCommand command, double w, double h) {
     const double maxX = w - v.VisibleWidthMM, maxY = h - v.VisibleHeightMM;
     double x = m.ViewOriginX, y = m.ViewOriginY;
     switch (command) {
@@ -222,13 +215,13 @@ bool ScrollView(const ViewState& v, ScrollCommand command, double w, double h) {
     return moved;
 }
 
-void CentreViewOn(const ViewState& v, double x, double y, double w, double h) {
+void CentreViewOn(const ViewState& v, ScreenMapping& m, double x, double y, double w, double h) {
     auto centre = [](double p, double visible, double page) {
         double origin = p - visible / 2;
         if (origin + visible > page) origin = page - visible;
         if (origin < 0) origin = 0;
         return Round2(origin);
     };
-    ScreenMap.ViewOriginX = centre(x, v.VisibleWidthMM, w);
-    ScreenMap.ViewOriginY = centre(y, v.VisibleHeightMM, h);
+    m.ViewOriginX = centre(x, v.VisibleWidthMM, w);
+    m.ViewOriginY = centre(y, v.VisibleHeightMM, h);
 }

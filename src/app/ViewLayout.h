@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/DeviceMapping.h"
+
 #include <string>
 
 // How the page view is scaled and laid out inside the main window, and how
 // its origin moves. Widget-free, so every rule can be checked directly. The
-// layout is worked out in window pixels; the results land in the
-// process-wide screen mapping in the device pixels the page is drawn in.
+// layout is worked out in window pixels; the results land in the page
+// view's screen mapping in the device pixels the page is drawn in.
 
 enum FitModeCode { fmFitPage = 1, fmFitWidth = 2, fmExplicitZoom = 4 };
 
@@ -45,9 +47,10 @@ struct ViewState {
 
 // Fits, zooms and clamps the view of a page of w x h mm into the frame.
 // Sets Zoom and, in device pixels, the visible size, the page area and the
-// offsets of ScreenMap: the whole page as many device pixels as the screen
+// offsets of `mapping`: the whole page as many device pixels as the screen
 // resolution gives it, at most the room the window layout grants.
-void LayoutPageView(ViewState& view, const ViewFrame& frame, double w, double h);
+void LayoutPageView(ViewState& view, const ViewFrame& frame, ScreenMapping& mapping, double w,
+                    double h);
 
 // The zoom steps of the tool buttons.
 extern const double ZoomLadder[9];
@@ -73,8 +76,10 @@ enum class ScrollCommand {
     HomeUp,
     HomeDown
 };
-// Moves the view origin; false when it already stood at the limit.
-bool ScrollView(const ViewState& view, ScrollCommand command, double w, double h);
+// Moves the view origin of `mapping`; false when it already stood at the limit.
+bool ScrollView(const ViewState& view, ScreenMapping& mapping, ScrollCommand command, double w,
+                double h);
 
 // Centres the view on page point (x, y) within the page, rounded to hundredths.
-void CentreViewOn(const ViewState& view, double x, double y, double w, double h);
+void CentreViewOn(const ViewState& view, ScreenMapping& mapping, double x, double y, double w,
+                  double h);

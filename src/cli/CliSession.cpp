@@ -94,7 +94,6 @@ CliSession::CliSession(const CliArgs& args) {
     }
     fs::create_directories(fs::path(workDir) / "DATA", ec);
 
-    ResetDeviceMapping(); // pixel rectangles at zoom 1 and 96 dpi
     ResetAlbumState(workDir);
     Settings = DefaultSettings({workDir, {}, {}});
     ready = ReadDataFiles(workDir, Settings);

@@ -4,6 +4,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliSession.h"
 #include "cli/JsonWriter.h"
+#include "core/DeviceMapping.h"
 #include "core/Parsing.h"
 #include "document/AlbumFile.h"
 #include "document/AlbumState.h"
@@ -154,12 +155,14 @@ void WriteObject(JsonWriter& json, const TAlbumObject& o) {
     json.EndObject();
     WriteBox(json, "picture", o.PictureLeft, o.PictureTop, o.PictureWidth, o.PictureHeight);
     WriteInsets(json, "pictureInsets", o.PictureSideInset, o.PictureTopInset, o.PictureBottomInset);
+    // At zoom 1 on a 96 dpi screen.
+    const platform::Rect pixels = PixelRectOf(o, ScreenMapping{});
     json.Key("pixelRect");
     json.BeginObject();
-    json.Field("left", o.PixelRect.Left);
-    json.Field("top", o.PixelRect.Top);
-    json.Field("right", o.PixelRect.Right);
-    json.Field("bottom", o.PixelRect.Bottom);
+    json.Field("left", pixels.Left);
+    json.Field("top", pixels.Top);
+    json.Field("right", pixels.Right);
+    json.Field("bottom", pixels.Bottom);
     json.EndObject();
     json.EndObject();
 }

@@ -66,8 +66,8 @@ int RunRender(const std::vector<std::string>& args) {
         std::fprintf(stderr, "mountrix-cli render: the page would be too large at this zoom.\n");
         return ExitFailure;
     }
-    ViewWholePage(*zoom, *dpi, BackdropMargin);
     TPageView view;
+    ViewWholePage(view, *zoom, *dpi, BackdropMargin);
     const auto image = PaintPageArea(view);
     if (!session.Healthy()) return ExitFailure;
     if (!platform::CanvasImage(*image).save(QString::fromStdString(*out), "PNG")) {

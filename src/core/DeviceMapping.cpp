@@ -5,7 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-ScreenMapping ScreenMap;
+const std::string& PatternAt(const std::vector<std::string>& family, int index) {
+    static const std::string none;
+    return index >= 0 && static_cast<size_t>(index) < family.size()
+               ? family[static_cast<size_t>(index)]
+               : none;
+}
 
 void ScreenMapping::SetZoom(double zoom) {
     Zoom = zoom;
@@ -42,8 +47,4 @@ void PrinterMapping::SetResolution(int dpiX, int dpiY) {
     PrinterPixelsPerMMY = dpiY / 25.4;
     PrinterMMPerPixelX = 25.4 / dpiX;
     PrinterMMPerPixelY = 25.4 / dpiY;
-}
-
-void ResetDeviceMapping() {
-    ScreenMap = ScreenMapping{};
 }

@@ -1,7 +1,23 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 // How page millimetres become device pixels: on a screen (the editor's view
 // owns one, every preview its own) and on a printer (each print job its own).
+
+// The screen patterns of the border and line styles, one per style index:
+// one character per pixel across the band, '1' inked and '0' blank, from the
+// outer edge inward. They depend on the resolution and zoom of the mapping
+// that holds them (RescaleBorders builds them).
+struct ScreenPatterns {
+    std::vector<std::string> PageBorders;
+    std::vector<std::string> ObjectBorders;
+    std::vector<std::string> Lines;
+};
+
+// The pattern of style `index` in one family; empty for an index without one.
+const std::string& PatternAt(const std::vector<std::string>& family, int index);
 
 struct ScreenMapping {
     // The page is drawn in the screen's device pixels: ScreenDPI is the
@@ -28,6 +44,8 @@ struct ScreenMapping {
     int ToolBarHeight = 0;
     int RulerWidth = 0;
     int RulerHeight = 0;
+    // The border and line patterns at this resolution and zoom.
+    ScreenPatterns Patterns;
 
     // Recomputes PixelsPerMM and MMPerPixel.
     void SetZoom(double zoom);
@@ -66,8 +84,3 @@ struct PrinterMapping {
     int DotsX() const { return PrinterDPIX / 300 > 0 ? PrinterDPIX / 300 : 1; }
     int DotsY() const { return PrinterDPIY / 300 > 0 ? PrinterDPIY / 300 : 1; }
 };
-
-extern ScreenMapping ScreenMap;
-
-// Back to the start-up values (tests call it between cases).
-void ResetDeviceMapping();

@@ -72,7 +72,6 @@ struct str_border {
 struct str_border_style {
     std::string Edge = "B01";
     std::string Corner = "R";
-    std::string BorderPattern; // built per zoom, never stored
     std::string Name = "Unknown";
     bool operator==(const str_border_style&) const = default;
 };

@@ -1,12 +1,10 @@
 #include "dialogs/PagePreview.h"
 
 #include "config/Settings.h"
-#include "core/DeviceMapping.h"
 #include "dialogs/DialogSupport.h"
 #include "dialogs/NumberOfImages.h"
 #include "document/AlbumState.h"
 #include "document/PageStore.h"
-#include "render/BorderPatterns.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -24,23 +22,12 @@ QPushButton* Button(const QString& caption, QWidget* parent) {
 
 } // namespace
 
-struct PreviewSession::Kept {
-    ScreenMapping mapping;
-    int page;
-};
-
-PreviewSession::PreviewSession() : kept(new Kept{ScreenMap, Album.CurrentPage}) {}
+PreviewSession::PreviewSession() : page(Album.CurrentPage) {}
 
 PreviewSession::~PreviewSession() {
-    ScreenMap = kept->mapping;
-    if (Album.CurrentPage != kept->page) {
-        Album.CurrentPage = kept->page;
-        LoadPage();
-    }
-    RescaleBorders(ScreenMap);
-    for (auto& object : Album.PageObjects)
-        object->UpdatePixelRect();
-    delete kept;
+    if (Album.CurrentPage == page) return;
+    Album.CurrentPage = page;
+    LoadPage();
 }
 
 TPrevu::TPrevu(QWidget* parent, int mode, int firstPage)

@@ -14,9 +14,9 @@ public:
     // `mode` 0 one page, 1 side by side, 2 tiled (Settings.PreviewX x PreviewY).
     TPrevu(QWidget* parent, int mode, int firstPage);
 
-    // Shows the window modally from `firstPage` on, with the screen mapping,
-    // CurrentPage and the loaded page as they were afterwards; the page
-    // picked, or -1. The current page's files must be up to date.
+    // Shows the window modally from `firstPage` on, with CurrentPage and the
+    // loaded page as they were afterwards; the page picked, or -1. The current page's files must be
+    // up to date.
     static int Run(QWidget* parent, int mode, int firstPage);
 
     // The page picked, or -1.
@@ -45,9 +45,8 @@ private:
     QPushButton* btExit;
 };
 
-// Keeps the editor's screen mapping and current page across a preview and
-// loads that page again afterwards, with the border patterns for the
-// editor's zoom.
+// Keeps the editor's current page across a preview, which loads other
+// pages, and loads that page again afterwards.
 class PreviewSession {
 public:
     PreviewSession();
@@ -56,6 +55,5 @@ public:
     PreviewSession& operator=(const PreviewSession&) = delete;
 
 private:
-    struct Kept;
-    Kept* kept;
+    int page;
 };

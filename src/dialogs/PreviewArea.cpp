@@ -1,6 +1,5 @@
 #include "dialogs/PreviewArea.h"
 
-#include "core/DeviceMapping.h"
 #include "core/UserPort.h"
 #include "platform/QtCanvas.h"
 #include "render/PreviewDrawing.h"
@@ -28,16 +27,15 @@ void TPreviewArea::ShowFrom(int page) {
 
 void TPreviewArea::Redraw() {
     BusyCursor busy;
-    // The cells are drawn in window pixels: one device pixel each while the
-    // preview draws (the editor's mapping comes back when the preview ends).
-    ScreenMap.SetScreenDPI(ScreenMap.WindowDPI());
+    // The cells are drawn in window pixels, one device pixel each.
+    mapping.SetScreenDPI(logicalDpiY());
     auto canvas = platform::Canvas::CreateBitmap(std::max(width(), 1), std::max(height(), 1),
-                                                 ScreenMap.ScreenDPI);
+                                                 mapping.ScreenDPI);
     const QColor face = palette().color(QPalette::Button);
     const ColorRef faceColor = RGB(face.red(), face.green(), face.blue());
     canvas->SetBrushColor(faceColor);
     canvas->FillRect({0, 0, canvas->Width(), canvas->Height()});
-    DrawPreviewCells(*canvas, grid, firstPage, faceColor);
+    DrawPreviewCells(*canvas, grid, firstPage, faceColor, mapping);
     drawn = platform::CanvasImage(*canvas).copy();
     stale = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DeviceMapping.h"
 #include "render/PreviewGrid.h"
 
 #include <QImage>
@@ -40,6 +41,8 @@ private:
     int rows = 1;
     int firstPage = 0;
     PreviewGrid grid;
+    // The preview's own zoom and border patterns, apart from the editor's.
+    ScreenMapping mapping;
     QImage drawn;
     bool stale = true;
 };

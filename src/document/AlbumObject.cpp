@@ -52,7 +52,6 @@ void TAlbumObject::Relayout() {
     Layout();
     OuterWidth = 2 * SideInset + FrameWidth;
     OuterHeight = TopInset + AboveHeight + FrameHeight + BottomInset + BelowHeight;
-    UpdatePixelRect();
 }
 
 void TAlbumObject::SetBorderStyle(int style) {
@@ -70,13 +69,11 @@ void TAlbumObject::SetBorder(const str_border& border) {
 void TAlbumObject::SetOuterLeft(double x) {
     OuterLeft = Round2(x);
     FrameLeft = OuterLeft + SideInset;
-    UpdatePixelRect();
 }
 
 void TAlbumObject::SetOuterTop(double y) {
     OuterTop = Round2(y);
     FrameTop = OuterTop + TopInset + AboveHeight;
-    UpdatePixelRect();
 }
 
 // A shape's frame never becomes narrower or lower than 5 mm this way.
@@ -88,7 +85,6 @@ void TAlbumObject::SetOuterWidth(double w) {
         OuterWidth = outer;
         FrameWidth = frame;
     }
-    UpdatePixelRect();
 }
 
 void TAlbumObject::SetOuterHeight(double h) {
@@ -100,19 +96,16 @@ void TAlbumObject::SetOuterHeight(double h) {
         OuterHeight = outer;
         FrameHeight = frame;
     }
-    UpdatePixelRect();
 }
 
 void TAlbumObject::SetFrameLeft(double x) {
     FrameLeft = Round2(x);
     OuterLeft = FrameLeft - SideInset;
-    UpdatePixelRect();
 }
 
 void TAlbumObject::SetFrameTop(double y) {
     FrameTop = Round2(y);
     Layout();
-    UpdatePixelRect();
 }
 
 void TAlbumObject::SetFrameWidth(double w) {
@@ -158,10 +151,10 @@ void TAlbumObject::SetImageGap(double x) {
     Layout();
 }
 
-void TAlbumObject::UpdatePixelRect() {
-    const double ppm = ScreenMap.PixelsPerMM;
-    PixelRect.Left = RoundUp(OuterLeft * ppm);
-    PixelRect.Top = RoundUp(OuterTop * ppm);
-    PixelRect.Right = PixelRect.Left + RoundUp(OuterWidth * ppm);
-    PixelRect.Bottom = PixelRect.Top + RoundUp(OuterHeight * ppm);
+platform::Rect PixelRectOf(const TAlbumObject& object, const ScreenMapping& view) {
+    const double ppm = view.PixelsPerMM;
+    const int left = RoundUp(object.OuterLeft * ppm);
+    const int top = RoundUp(object.OuterTop * ppm);
+    return {left, top, left + RoundUp(object.OuterWidth * ppm),
+            top + RoundUp(object.OuterHeight * ppm)};
 }

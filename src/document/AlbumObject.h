@@ -22,8 +22,10 @@ void LookAtPicturesAfresh();
 // lines and the pieces of the page decoration. A shape is a frame (where
 // the picture sits) inside a border band, with up to two text blocks
 // outside the band and two inside the frame; the outer box encloses it all.
-// All geometry is page millimetres; PixelRect caches the outer box in page
-// pixels at the current zoom.
+// All geometry is page millimetres; PixelRectOf gives the outer box in the
+// page pixels of a screen mapping.
+struct ScreenMapping;
+
 class TAlbumObject {
 public:
     ColorRef FillColor = clWhite; // white means not filled
@@ -83,7 +85,6 @@ public:
     };
     PackagedSource CachedPackage;
     bool Visible = false;
-    platform::Rect PixelRect;
     platform::Rect ImageRect;
     platform::Rect PrintRect;
 
@@ -140,11 +141,12 @@ public:
     // The same with the texts measured on the printer's canvas at its
     // resolution, unchecked against their room (while DeviceRendering).
     void LayoutForPrinter(platform::Canvas& printerCanvas);
-    void UpdatePixelRect();
 
-    // The eight sizing handles of a selected object, in buffer pixels.
-    void DrawHandles(platform::Canvas& canvas, ColorRef penColor, ColorRef brushColor) const;
-    void PaintHandles(platform::Canvas& canvas);
+    // The eight sizing handles of a selected object, in the buffer pixels
+    // of the view `view` maps.
+    void DrawHandles(platform::Canvas& canvas, const ScreenMapping& view, ColorRef penColor,
+                     ColorRef brushColor) const;
+    void PaintHandles(platform::Canvas& canvas, const ScreenMapping& view) const;
 
     bool IsShape() const { return ::IsShape(Kind); }
     // Whether the last layout found a text block wider than its room (the
@@ -162,6 +164,10 @@ private:
 
     bool textTooWide = false;
 };
+
+// The object's outer box in the page pixels of `view`: the left and top
+// edges rounded up, then the rounded-up width and height added to them.
+platform::Rect PixelRectOf(const TAlbumObject& object, const ScreenMapping& view);
 
 // Height and widest line's width of one text block in mm, measured at 300
 // dots per inch on screen and at the printer's resolution while

@@ -4,14 +4,14 @@
 #include "document/AlbumObject.h"
 #include "platform/Canvas.h"
 
-void TAlbumObject::DrawHandles(platform::Canvas& canvas, ColorRef penColor,
-                               ColorRef brushColor) const {
+void TAlbumObject::DrawHandles(platform::Canvas& canvas, const ScreenMapping& view,
+                               ColorRef penColor, ColorRef brushColor) const {
     // Five window pixels across, so handles look the same at every device
     // pixel ratio.
-    const int size = ScreenMap.HandleSize();
-    const double ppm = ScreenMap.PixelsPerMM;
+    const int size = view.HandleSize();
+    const double ppm = view.PixelsPerMM;
     if (RoundUp(OuterHeight * ppm) < size || RoundUp(OuterWidth * ppm) < size) return;
-    const int dx = ScreenMap.OriginPixelX(), dy = ScreenMap.OriginPixelY();
+    const int dx = view.OriginPixelX(), dy = view.OriginPixelY();
     // A square of the pen's colour with the brush's inside it, one pixel
     // in, whatever pen and brush the canvas was left with.
     canvas.SetBrushStyle(platform::BrushStyle::Solid);
@@ -26,7 +26,7 @@ void TAlbumObject::DrawHandles(platform::Canvas& canvas, ColorRef penColor,
 
     // A handle is drawn only where it does not fall on or before the first
     // one, so a tiny object shows one handle rather than a pile of them.
-    const platform::Rect& r = PixelRect;
+    const platform::Rect r = PixelRectOf(*this, view);
     const int mx = r.Left + (r.Right - r.Left) / 2 - (size + 1) / 2;
     const int my = r.Top + (r.Bottom - r.Top) / 2 - (size + 1) / 2;
     const int right = r.Right - size, bottom = r.Bottom - size;
@@ -44,9 +44,8 @@ void TAlbumObject::DrawHandles(platform::Canvas& canvas, ColorRef penColor,
     }
 }
 
-void TAlbumObject::PaintHandles(platform::Canvas& canvas) {
+void TAlbumObject::PaintHandles(platform::Canvas& canvas, const ScreenMapping& view) const {
     if (IsDecoration(Kind)) return;
-    UpdatePixelRect();
-    DrawHandles(canvas, Settings.AnchorColor,
+    DrawHandles(canvas, view, Settings.AnchorColor,
                 GroupId < 0 ? Settings.AnchorFill : Settings.AnchorSel);
 }

@@ -192,7 +192,6 @@ bool ReadPageObjects(const std::string& stem, ObjectList& objects, bool layOut) 
 bool LoadObject(TAlbumObject& obj, PageFileReader& file) {
     if (!ReadObject(obj, file)) return false;
     obj.Layout();
-    obj.UpdatePixelRect();
     return true;
 }
 

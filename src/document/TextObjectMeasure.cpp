@@ -11,7 +11,8 @@
 double MeasureTextObject(const TAlbumObject& object, platform::Canvas& canvas, bool across,
                          double& widest) {
     const str_textblob& blob = object.TextBlob;
-    SetFontFromTextBlob(canvas, blob);
+    // The height is set again below, unzoomed.
+    SetFontFromTextBlob(canvas, blob, 1);
     const double dpi = DeviceRendering ? canvas.PixelsPerInchY() : 300;
     platform::FontSpec font = canvas.Font();
     font.Height = RoundUp(std::clamp(blob.Size / 72.0 * dpi, 0.0, 10000.0));

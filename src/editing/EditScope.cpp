@@ -82,7 +82,7 @@ void TEditScope::Open() {
     selected.reserve(count);
     for (const auto& object : Album.PageObjects) {
         live.push_back(object.get());
-        rects.push_back(object->PixelRect);
+        rects.push_back(PixelRectOf(*object, view.Mapping()));
         selected.push_back(object->Selected);
     }
     relocated.assign(count, false);
@@ -200,9 +200,7 @@ std::vector<RealRect> TEditScope::RedrawChanges() {
         const int index = static_cast<int>(now[i]);
         // An object the scope holds no copy of was not changed.
         const bool altered = kept[i] && !SameObject(object, *kept[i]);
-        if (now[i] != i || altered || !(object.PixelRect == rects[i])) {
-            // Its box in pixels may not have followed every change yet.
-            object.UpdatePixelRect();
+        if (now[i] != i || altered || !(PixelRectOf(object, view.Mapping()) == rects[i])) {
             view.RedrawArea(rects[i]);
             view.SetRedrawFlag(index);
             if (kept[i]) changed.push_back(OuterBox(*kept[i]));

@@ -18,3 +18,6 @@ void SetEditorWindow(EditorWindow* window) {
 EditorWindow& CurrentEditorWindow() {
     return *currentWindow;
 }
+ScreenMapping& EditorViewMapping() {
+    return CurrentEditorWindow().PageView().Mapping();
+}

@@ -86,3 +86,5 @@ enum EditorPopup { PopShape, PopText, PopLines, PopCombo, PopPage };
 // Installs the window; nullptr restores the one that does nothing.
 void SetEditorWindow(EditorWindow* window);
 EditorWindow& CurrentEditorWindow();
+// How the current window's page view maps the page.
+ScreenMapping& EditorViewMapping();

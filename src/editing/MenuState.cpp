@@ -34,7 +34,7 @@ MenuInputs CurrentMenuInputs() {
     in.AlbumModified = Album.AlbumModified;
     in.ToolBarVisible = Settings.ShowToolBar;
     in.ToolBoxVisible = Settings.ShowToolBox;
-    in.RulerWidth = ScreenMap.RulerWidth;
+    in.RulerWidth = EditorViewMapping().RulerWidth;
     return in;
 }
 

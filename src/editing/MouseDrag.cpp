@@ -84,15 +84,16 @@ int CursorOfHandle(int handle) {
 } // namespace
 
 void TMouseEditor::Hover(WindowPoint p) {
-    if (!OnVisiblePage(p)) {
+    if (!OnVisiblePage(view.Mapping(), p)) {
         Window().ClearCoords();
         return;
     }
     if (tools.Armed()) {
-        Window().UpdateCoords(AlignPixel(p.X, false), AlignPixel(p.Y, true));
+        Window().UpdateCoords(AlignPixel(view.Mapping(), p.X, false),
+                              AlignPixel(view.Mapping(), p.Y, true));
         return;
     }
-    const RealPoint mm = PageMMAt(p);
+    const RealPoint mm = PageMMAt(view.Mapping(), p);
     const double px = Round2(mm.X), py = Round2(mm.Y);
     const double x = p.X, y = p.Y;
     Window().UpdateCoords(px, py);
@@ -115,7 +116,7 @@ void TMouseEditor::Hover(WindowPoint p) {
         return;
     }
     ActiveObject = over;
-    const platform::Rect r = RectFromRealRect(OuterBox(*over));
+    const platform::Rect r = RectFromRealRect(view.Mapping(), OuterBox(*over));
     const int L = r.Left, T = r.Top, R = r.Right, B = r.Bottom;
     const int mx = L + (R - L) / 2 - 2, my = T + (B - T) / 2 - 2;
     const bool left = x<L + 4, right = x> R - 4, top = y<T + 4, bottom = y> B - 4;
@@ -180,7 +181,7 @@ void TMouseEditor::Drag(WindowPoint p) {
     const bool resizing = tools.press == MouseState::Resizing;
     const AlbumState& a = Album;
     const double right = ContentRight(), bottom = ContentBottom();
-    const RealPoint mm = PageMMAt(p);
+    const RealPoint mm = PageMMAt(view.Mapping(), p);
     const double px = std::clamp(Round2(mm.X), a.ContentLeft, right);
     const double py = std::clamp(Round2(mm.Y), a.ContentTop, bottom);
     if (CursorChanged && !resizing) {
@@ -225,17 +226,17 @@ void TMouseEditor::Drag(WindowPoint p) {
 
 void TMouseEditor::DragBand(WindowPoint p) {
     const AlbumState& a = Album;
-    const RealPoint mm = PageMMAt(p);
+    const RealPoint mm = PageMMAt(view.Mapping(), p);
     Window().UpdateCoords(std::clamp(Round2(mm.X), a.ContentLeft, ContentRight()),
                           std::clamp(Round2(mm.Y), a.ContentTop, ContentBottom()));
-    const platform::Point pixel = PagePixelAt(p);
+    const platform::Point pixel = PagePixelAt(view.Mapping(), p);
     const int x = pixel.x, y = pixel.y;
     if (x == BandStart.x && y == BandStart.y) return;
     platform::Rect candidate{std::min(x, BandStart.x), std::min(y, BandStart.y),
                              std::max(x, BandStart.x), std::max(y, BandStart.y)};
     if (candidate == BandRect) return;
-    candidate = candidate.Intersected(VisibleWindow(ScreenMap));
-    if (RectInPage(candidate)) BandRect = candidate;
+    candidate = candidate.Intersected(VisibleWindow(view.Mapping()));
+    if (RectInPage(view.Mapping(), candidate)) BandRect = candidate;
     if (!BandShown || BandShownRect != BandRect) {
         CursorOff();
         CursorOn();

@@ -7,6 +7,7 @@
 #include "editing/MouseEditorParts.h"
 #include "editing/PageGeometry.h"
 #include "editing/Selection.h"
+#include "render/PageView.h"
 
 #include <algorithm>
 
@@ -151,7 +152,7 @@ std::optional<platform::Rect> TMouseEditor::BandOutline() const {
 }
 
 void TMouseEditor::DrawCursor(const RealRect& rect) {
-    const platform::Rect r = PixelRectFromRealRect(rect);
+    const platform::Rect r = PixelRectFromRealRect(view.Mapping(), rect);
     if (FrameShown || r.Width() < 2 || r.Height() < 2) return;
     FrameRect = r;
     FrameShown = true;

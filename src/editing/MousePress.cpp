@@ -26,8 +26,8 @@ void TMouseEditor::LeftDown(KeyState keys, WindowPoint p) {
         Window().ZoomIO(tools.mode == tmZoomIn, p.X, p.Y);
         return;
     }
-    if (!OnVisiblePage(p)) return;
-    DragPoint = PageMMAt(p);
+    if (!OnVisiblePage(view.Mapping(), p)) return;
+    DragPoint = PageMMAt(view.Mapping(), p);
 
     // The status bar shows the grid point at or before the pointer; a press
     // whose grid point lies outside the content area does nothing.
@@ -53,8 +53,8 @@ void TMouseEditor::LeftDown(KeyState keys, WindowPoint p) {
         SizingHandle = 0;
         Window().SetPageCursor(crDefault);
     }
-    const platform::Point pixel = PagePixelAt(p);
-    const int hit = FrontObjectAt({pixel.x, pixel.y, pixel.x, pixel.y});
+    const platform::Point pixel = PagePixelAt(view.Mapping(), p);
+    const int hit = FrontObjectAt(view.Mapping(), {pixel.x, pixel.y, pixel.x, pixel.y});
     if (hit >= 0) {
         ClickObject(hit, additive);
         return;
@@ -84,7 +84,7 @@ void TMouseEditor::StartResizing() {
     ResizeFloorY = Round2(floor + o.OuterHeight - o.FrameHeight);
     DragStartRect = OuterBox(o);
     DragRect = DragStartRect;
-    ActiveObjectOldRect = o.PixelRect;
+    ActiveObjectOldRect = PixelRectOf(o, view.Mapping());
     DrawCursor(DragRect);
     if (NearTopHandle(SizingHandle)) DragPoint.Y = DragRect.Top;
     if (NearBottomHandle(SizingHandle)) DragPoint.Y = DragRect.Bottom;

@@ -14,6 +14,7 @@
 #include "editing/PageGeometry.h"
 #include "editing/Selection.h"
 #include "editing/Sizing.h"
+#include "render/PageView.h"
 
 #include <algorithm>
 #include <set>
@@ -54,7 +55,6 @@ bool ResizeTo(TAlbumObject& o, const RealRect& box) {
             o.SetOuterHeight(LineThickness);
     }
     o.Layout();
-    o.UpdatePixelRect();
     return OuterBoxFits(o);
 }
 } // namespace
@@ -73,7 +73,6 @@ void TMouseEditor::ReleaseResize() {
     if (!ResizeTo(*resized, DragRect)) return;
     TEditScope scope("Resize");
     resized->AssignTo(*o);
-    o->UpdatePixelRect();
 }
 
 void TMouseEditor::ReleasePlacing(bool additive) {
@@ -132,7 +131,7 @@ void TMouseEditor::ReleaseBand(bool additive) {
     std::vector<bool> hit(objects.size(), false);
     for (size_t i = 0; i < objects.size(); ++i) {
         const TAlbumObject& o = *objects[i];
-        if (!FoundObject(BandRect, static_cast<int>(i)) || !NotLocked(o)) continue;
+        if (!FoundObject(view.Mapping(), BandRect, static_cast<int>(i)) || !NotLocked(o)) continue;
         hit[i] = true;
         if (o.GroupId >= 0) groupsHit.insert(o.GroupId);
     }
@@ -180,8 +179,8 @@ void TMouseEditor::TakeClickedUnitAlone() {
 void TMouseEditor::RightRelease(WindowPoint p) {
     const bool menu = tools.press == MouseState::MenuPending;
     if (menu) SetState(MouseState::Idle);
-    const platform::Point pixel = PagePixelAt(p);
-    const int hit = FrontObjectAt({pixel.x, pixel.y, pixel.x, pixel.y});
+    const platform::Point pixel = PagePixelAt(view.Mapping(), p);
+    const int hit = FrontObjectAt(view.Mapping(), {pixel.x, pixel.y, pixel.x, pixel.y});
     if (hit >= 0) {
         TAlbumObject& o = *Album.PageObjects[static_cast<size_t>(hit)];
         if (!o.Selected) {

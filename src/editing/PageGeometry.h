@@ -13,13 +13,14 @@ class TAlbumObject;
 bool PtInRealRect(const RealRect& r, double x, double y);
 bool EqualRealRect(const RealRect& a, const RealRect& b);
 // Whether the page-pixel rectangle lies inside the visible part of the
-// page (edges may touch).
-bool RectInPage(const platform::Rect& r);
+// page that `view` maps (edges may touch).
+bool RectInPage(const ScreenMapping& view, const platform::Rect& r);
 RealRect OuterBox(const TAlbumObject& object);
 
-// Hit test of object `index` against a page-pixel rectangle: a point when
-// the rectangle is empty (inside the drawn shape), else the object's pixel
-// rectangle must lie wholly inside it. Page decorations are never hit.
-bool FoundObject(const platform::Rect& rect, int index);
+// Hit test of object `index` against a rectangle of the page pixels of
+// `view`: a point when the rectangle is empty (inside the drawn shape), else
+// the object's pixel rectangle must lie wholly inside it. Page decorations
+// are never hit.
+bool FoundObject(const ScreenMapping& view, const platform::Rect& rect, int index);
 // The front-most object hit by the rectangle, or -1.
-int FrontObjectAt(const platform::Rect& rect);
+int FrontObjectAt(const ScreenMapping& view, const platform::Rect& rect);

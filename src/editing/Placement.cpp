@@ -42,9 +42,10 @@ int ToolCursor(int mode, bool verticalLine) {
 
 // A click on the very pixel where the copied objects' corner lay puts them
 // back at that corner exactly, not at the millimetre the pixel stands for.
-RealPoint PastePoint(const TObjectClipboard& clip, WindowPoint p, double x, double y) {
+RealPoint PastePoint(const ScreenMapping& view, const TObjectClipboard& clip, WindowPoint p,
+                     double x, double y) {
     const platform::Rect corner = RectFromRealRect(
-        {clip.ClipboardLeft, clip.ClipboardTop, clip.ClipboardLeft, clip.ClipboardTop});
+        view, {clip.ClipboardLeft, clip.ClipboardTop, clip.ClipboardLeft, clip.ClipboardTop});
     if (static_cast<int>(std::floor(p.X)) == corner.Left) x = clip.ClipboardLeft;
     if (static_cast<int>(std::floor(p.Y)) == corner.Top) y = clip.ClipboardTop;
     return {x, y};
@@ -104,13 +105,14 @@ void TMouseEditor::mmPasteClick() {
 }
 
 void TMouseEditor::PlaceAt(WindowPoint p, bool additive) {
-    const double px = AlignPixel(p.X, false), py = AlignPixel(p.Y, true);
+    const ScreenMapping& m = view.Mapping();
+    const double px = AlignPixel(m, p.X, false), py = AlignPixel(m, p.Y, true);
     const int mode = tools.mode;
     if (mode == tmPaste) {
         EndTool();
         const TObjectClipboard* clip = HeldClipboard();
         if (!clip) return;
-        const RealPoint at = PastePoint(*clip, p, px, py);
+        const RealPoint at = PastePoint(m, *clip, p, px, py);
         TEditScope scope("Paste");
         PasteObjects(at.Y, at.X);
         return;

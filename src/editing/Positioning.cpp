@@ -103,7 +103,6 @@ void TPositioning::EditH(const std::string& text) {
     else
         w.SetOuterLeft(LeftEdge ? v : v - w.OuterWidth);
     w.Layout();
-    w.UpdatePixelRect();
 }
 
 void TPositioning::EditV(const std::string& text) {
@@ -115,7 +114,6 @@ void TPositioning::EditV(const std::string& text) {
     else
         w.SetOuterTop(TopEdge ? v : v - w.OuterHeight);
     w.Layout();
-    w.UpdatePixelRect();
 }
 
 void TPositioning::EditOX(const std::string& text) {

@@ -157,7 +157,6 @@ void ApplyProperties(const TAlbumObject& scratch, const TChangedFields& changed)
         o.SetTextBlob(MergedTextBlob(o.TextBlob, scratch.TextBlob, changed));
         ApplyFlaggedStyle(o, scratch, true, changed);
         o.Layout();
-        o.UpdatePixelRect();
 
         if (o.Kind == okTextObject) {
             ApplyFramePosition(o, scratch, changed);
@@ -174,6 +173,5 @@ void ApplyProperties(const TAlbumObject& scratch, const TChangedFields& changed)
             MoveGroup(o.GroupId, scratch, changed);
         }
         o.Layout();
-        o.UpdatePixelRect();
     }
 }

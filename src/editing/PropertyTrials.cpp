@@ -75,7 +75,6 @@ TrialResult TryShapeProperties(const TAlbumObject& scratch, const TChangedFields
         if (changed.Has(cfFrameWidth)) copy.SetFrameWidth(scratch.FrameWidth);
         if (changed.Has(cfFrameHeight)) copy.SetFrameHeight(scratch.FrameHeight);
         copy.Layout();
-        copy.UpdatePixelRect();
         if (copy.TextTooWide()) return TrialResult::TextTooWide;
         return OuterBoxFits(copy) ? TrialResult::Fits : TrialResult::OffPage;
     });
@@ -98,7 +97,6 @@ TrialResult TryLineProperties(const TAlbumObject& scratch, const TChangedFields&
         if (changed.Has(cfOuterWidth)) copy.SetOuterWidth(scratch.OuterWidth);
         if (changed.Has(cfOuterHeight)) copy.SetOuterHeight(scratch.OuterHeight);
         copy.Layout();
-        copy.UpdatePixelRect();
         return OuterBoxFits(copy) ? TrialResult::Fits : TrialResult::OffPage;
     });
 }

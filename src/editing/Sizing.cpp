@@ -8,6 +8,7 @@
 #include "editing/ContentArea.h"
 #include "editing/EditScope.h"
 #include "editing/EditingState.h"
+#include "editing/EditorWindow.h"
 #include "editing/PageGeometry.h"
 #include "platform/TextPrimitives.h"
 #include "render/ShapePicture.h"
@@ -45,11 +46,9 @@ bool IsVerticalLine(const TAlbumObject& o) {
 // Overwrites the object by its resized copy when the copy fits the page.
 void TakeCopyIfFits(TEditScope& batch, TAlbumObject& object, TAlbumObject& copy) {
     copy.Layout();
-    copy.UpdatePixelRect();
     if (!OuterBoxFits(copy)) return;
     batch.Touch(object);
     copy.AssignTo(object);
-    object.UpdatePixelRect();
 }
 
 void ResizeText(TEditScope& batch, TAlbumObject& object, bool sameWidth, double w, double h) {
@@ -68,7 +67,6 @@ void ResizeText(TEditScope& batch, TAlbumObject& object, bool sameWidth, double 
     object.SetTextBlob(blob);
     FitTextObjectBox(object);
     object.Layout();
-    object.UpdatePixelRect();
 }
 
 // The pixel size of the object's picture, or nothing when it cannot be read.
@@ -166,8 +164,10 @@ void AspectRateClick(int tag) {
         const double iw = pixels->first, ih = pixels->second;
         if (tag == asActualSize) {
             auto copy = CopyOf(object);
-            copy->SetFrameWidthFromPicture(iw / ScreenMap.ScreenDPI * 25.4);
-            copy->SetFrameHeightFromPicture(ih / ScreenMap.ScreenDPI * 25.4);
+            // One picture pixel to one pixel of the screen.
+            const double dpi = EditorViewMapping().ScreenDPI;
+            copy->SetFrameWidthFromPicture(iw / dpi * 25.4);
+            copy->SetFrameHeightFromPicture(ih / dpi * 25.4);
             TakeCopyIfFits(batch, object, *copy);
             continue;
         }
@@ -188,6 +188,5 @@ void AspectRateClick(int tag) {
         }
         // The picture area follows the new frame.
         object.Layout();
-        object.UpdatePixelRect();
     }
 }

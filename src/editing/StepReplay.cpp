@@ -65,7 +65,6 @@ void ApplyContent(const TContentChange& change, bool back) {
     Album.RenumberObjects();
     Album.ObjectCount = static_cast<int>(Album.PageObjects.size());
     for (auto& [object, selected] : selection) {
-        object->UpdatePixelRect();
         object->SetSelected(selected);
         if (object->Selected && !ReferenceObject()) SetReferenceObject(object);
     }

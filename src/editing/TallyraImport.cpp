@@ -216,6 +216,5 @@ std::unique_ptr<TAlbumObject> MakeTallyraMount(const str_Tallyra& stamp, double 
     PlaceText(*mount, stamp.AltCatalogPlace, stamp.AltCatalogNo);
     if (stamp.UseImage) mount->LoadImage(stamp.ImagePath);
     mount->Layout();
-    mount->UpdatePixelRect();
     return mount;
 }

@@ -1,6 +1,5 @@
 #include "platform/TextPrimitives.h"
 
-#include "core/DeviceMapping.h"
 #include "core/Rounding.h"
 
 #include <algorithm>
@@ -12,18 +11,18 @@ namespace {
 // The cell height for a size in points on this canvas: the device's
 // vertical resolution, zoomed on screen but not while drawing for the
 // printer.
-long long CellHeightFor(const platform::Canvas& canvas, std::int32_t points) {
+long long CellHeightFor(const platform::Canvas& canvas, std::int32_t points, double zoom) {
     double h = points / 72.0 * canvas.PixelsPerInchY();
-    if (!DeviceRendering) h *= ScreenMap.Zoom;
+    if (!DeviceRendering) h *= zoom;
     return RoundHalfEven(std::min(h, double(std::numeric_limits<int>::max())));
 }
 
 } // namespace
 
-bool SetFontFromText(platform::Canvas& canvas, const str_text& text) {
+bool SetFontFromText(platform::Canvas& canvas, const str_text& text, double zoom) {
     platform::FontSpec font = canvas.Font();
     font.Name = text.Name;
-    const long long height = CellHeightFor(canvas, text.Size);
+    const long long height = CellHeightFor(canvas, text.Size, zoom);
     if (height >= 1) {
         font.Height = static_cast<int>(height);
         font.Bold = StyleBold(text.Style);
@@ -35,10 +34,10 @@ bool SetFontFromText(platform::Canvas& canvas, const str_text& text) {
     return height >= 1;
 }
 
-bool SetFontFromTextBlob(platform::Canvas& canvas, const str_textblob& blob) {
+bool SetFontFromTextBlob(platform::Canvas& canvas, const str_textblob& blob, double zoom) {
     platform::FontSpec font = canvas.Font();
     font.Name = blob.Name;
-    const long long height = CellHeightFor(canvas, blob.Size);
+    const long long height = CellHeightFor(canvas, blob.Size, zoom);
     if (height >= 1) font.Height = static_cast<int>(height);
     font.Bold = StyleBold(blob.Style);
     font.Italic = StyleItalic(blob.Style);
@@ -71,10 +70,8 @@ RotatedFont::~RotatedFont() {
 }
 
 platform::Canvas& MeasuringCanvas() {
-    // Bitmaps report the screen's resolution, so the canvas follows it.
-    // Never destroyed, like the fonts it holds.
-    static auto& canvas = *new std::unique_ptr<platform::Canvas>;
-    if (!canvas || canvas->PixelsPerInchY() != ScreenMap.ScreenDPI)
-        canvas = platform::Canvas::CreateBitmap(10, 10, ScreenMap.ScreenDPI);
-    return *canvas;
+    // Fonts are sized in pixels, so what it measures does not depend on its
+    // resolution. Never destroyed, like the fonts it holds.
+    static platform::Canvas& canvas = *platform::Canvas::CreateBitmap(10, 10, 96).release();
+    return canvas;
 }

@@ -10,12 +10,13 @@
 // the layout of objects and all drawing.
 
 // Loads the record: height = Round(Size / 72 x the canvas's vertical
-// resolution, x Zoom unless DeviceRendering) as the cell height. False
-// (and only the name changed) when that rounds below one pixel.
-bool SetFontFromText(platform::Canvas& canvas, const str_text& text);
+// resolution, x `zoom`, the zoom of the view drawn in, unless
+// DeviceRendering) as the cell height. False (and only the name changed)
+// when that rounds below one pixel.
+bool SetFontFromText(platform::Canvas& canvas, const str_text& text, double zoom);
 // The same for a text object, which also takes style and colour when the
 // height rounds below one pixel (the height then stays as it was).
-bool SetFontFromTextBlob(platform::Canvas& canvas, const str_textblob& blob);
+bool SetFontFromTextBlob(platform::Canvas& canvas, const str_textblob& blob, double zoom);
 
 // Advance width and cell height of the whole text in the canvas font.
 int MeasureTextWidth(platform::Canvas& canvas, std::string_view text);

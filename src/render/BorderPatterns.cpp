@@ -19,13 +19,13 @@ std::string DotRow(std::string_view edge, int multiplier) {
     return dots;
 }
 
-void Rescale(StyleTable& styles, int count, int multiplier, bool dotsAtHighZoom,
-             const ScreenMapping& view) {
-    for (int i = 0; i < count && i < MaxStyles; ++i) {
-        str_border_style& style = styles[static_cast<size_t>(i)];
-        style.BorderPattern =
-            BorderPatternFor(style.Edge, multiplier, view.ScreenDPI, view.Zoom, dotsAtHighZoom);
-    }
+std::vector<std::string> Rescale(const StyleTable& styles, int count, int multiplier,
+                                 bool dotsAtHighZoom, const ScreenMapping& view) {
+    std::vector<std::string> patterns;
+    for (int i = 0; i < count && i < MaxStyles; ++i)
+        patterns.push_back(BorderPatternFor(styles[static_cast<size_t>(i)].Edge, multiplier,
+                                            view.ScreenDPI, view.Zoom, dotsAtHighZoom));
+    return patterns;
 }
 
 } // namespace
@@ -42,9 +42,11 @@ std::string BorderPatternFor(std::string_view edge, int multiplier, double dpi, 
     return pattern;
 }
 
-void RescaleBorders(const ScreenMapping& view) {
-    Rescale(Settings.PageBorderStyles, Settings.PageBorderCount, Album.PageDesc.Weight + 2, true,
-            view);
-    Rescale(Settings.ObjectBorderStyles, Settings.ObjectBorderCount, 1, false, view);
-    Rescale(Settings.LineStyles, Settings.LineStyleCount, 1, true, view);
+void RescaleBorders(ScreenMapping& view) {
+    ScreenPatterns& p = view.Patterns;
+    p.PageBorders = Rescale(Settings.PageBorderStyles, Settings.PageBorderCount,
+                            Album.PageDesc.Weight + 2, true, view);
+    p.ObjectBorders =
+        Rescale(Settings.ObjectBorderStyles, Settings.ObjectBorderCount, 1, false, view);
+    p.Lines = Rescale(Settings.LineStyles, Settings.LineStyleCount, 1, true, view);
 }

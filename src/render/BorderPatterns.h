@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-// The screen patterns of border and line styles: one character per pixel
-// across the band, '1' inked and '0' blank, from the outer edge inward.
+// The screen patterns of border and line styles (see ScreenPatterns).
 
 // The pattern of a band code at `dpi` and `zoom`. Every band is `multiplier`
 // times its thickness in 1/300 inch dots; the dot row is resampled to the
@@ -16,7 +15,7 @@
 std::string BorderPatternFor(std::string_view edge, int multiplier, double dpi, double zoom,
                              bool dotsAtHighZoom);
 
-// Rebuilds the patterns of every page border, object border and line style
-// for the view's resolution and zoom and the current page's weight (page
+// Rebuilds the view's patterns of every page border, object border and line
+// style for its resolution and zoom and the current page's weight (page
 // border bands grow with the weight).
-void RescaleBorders(const ScreenMapping& view);
+void RescaleBorders(ScreenMapping& view);

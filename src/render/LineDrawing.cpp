@@ -9,7 +9,7 @@
 void DrawLine(TAlbumObject& object, const RenderContext& context, const VisiblePart& part) {
     platform::Canvas& canvas = context.Canvas;
     const int style = context.Previewing() ? Settings.LineStyle : object.BorderRec.Style;
-    std::string pattern = StyleAt(Settings.LineStyles, style).BorderPattern;
+    std::string pattern = PatternAt(context.Screen().Patterns.Lines, style);
     if (pattern.empty()) pattern.assign(1, '1');
     if (pattern.find('1') == std::string::npos) pattern[0] = '1';
 
@@ -17,7 +17,8 @@ void DrawLine(TAlbumObject& object, const RenderContext& context, const VisibleP
     // partly out of view keeps its place; only what lies in the visible
     // part of the box is drawn.
     const platform::Rect window = VisibleWindow(context.Screen());
-    const platform::Rect box = object.PixelRect.Translated(-window.Left, -window.Top);
+    const platform::Rect box =
+        PixelRectOf(object, context.Screen()).Translated(-window.Left, -window.Top);
     const platform::Rect& dst = part.dst;
     canvas.SetPenColor(context.Previewing() ? Settings.LineColor : object.BorderRec.Color);
     canvas.SetPenWidth(1);

@@ -9,7 +9,7 @@ std::optional<VisiblePart> VisiblePartOf(const TAlbumObject& object, const Scree
 
 std::optional<VisiblePart> VisiblePartOf(const TAlbumObject& object, const ScreenMapping& view,
                                          const platform::Rect& area) {
-    const platform::Rect& whole = object.PixelRect;
+    const platform::Rect whole = PixelRectOf(object, view);
     const platform::Rect window = VisibleWindow(view);
     if (!whole.Intersects(window)) return std::nullopt;
     const platform::Rect inView = whole.Intersected(window);

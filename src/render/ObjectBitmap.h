@@ -11,13 +11,13 @@ class TAlbumObject;
 // Where an object meets the visible window.
 struct VisiblePart {
     platform::Rect dst; // the visible part, in buffer pixels
-    int ox = 0;         // where dst starts inside the object's PixelRect
+    int ox = 0;         // where dst starts inside the object's pixel rectangle
     int oy = 0;
     int W = 0; // the whole object's size in pixels
     int H = 0;
 };
 
-// Nothing when the object's PixelRect misses the view's visible window.
+// Nothing when the object's pixel rectangle misses the view's visible window.
 std::optional<VisiblePart> VisiblePartOf(const TAlbumObject& object, const ScreenMapping& view);
 // The part that lies inside `area` (page pixels) as well; nothing when
 // there is none.
@@ -25,7 +25,7 @@ std::optional<VisiblePart> VisiblePartOf(const TAlbumObject& object, const Scree
                                          const platform::Rect& area);
 
 // The temporary bitmap an object is drawn in. Its coordinates are the
-// object's own (0, 0 at the top-left of PixelRect, W x H), but it holds
+// object's own (0, 0 at the top-left of its pixel rectangle, W x H), but it holds
 // only the visible part, so a large object scrolled mostly out of view
 // costs no more than what shows, and every pattern still starts at the
 // object's true edge.

@@ -13,7 +13,8 @@ void DrawInside(TAlbumObject& object, const RenderContext& context, const platfo
     object.Dirty = false;
     const KindRendering* kind = RenderingOf(object.Kind);
     if (kind && kind->Place) kind->Place(object, context);
-    object.Visible = object.PixelRect.Intersects(VisibleWindow(context.Screen()));
+    object.Visible =
+        PixelRectOf(object, context.Screen()).Intersects(VisibleWindow(context.Screen()));
     const std::optional<VisiblePart> part = VisiblePartOf(object, context.Screen(), area);
     if (!part) return;
     if (kind) kind->Draw(object, context, *part);
@@ -23,17 +24,17 @@ void DrawInside(TAlbumObject& object, const RenderContext& context, const platfo
     canvas.SetPenMode(platform::PenMode::Copy);
 }
 
-void Draw(TAlbumObject& object, platform::Canvas& canvas) {
-    Draw(object, {RenderTarget::Screen, canvas, ScreenMap});
+void Draw(TAlbumObject& object, platform::Canvas& canvas, const ScreenMapping& view) {
+    Draw(object, {RenderTarget::Screen, canvas, view});
 }
 
-void DrawInside(TAlbumObject& object, platform::Canvas& canvas, const platform::Rect& area) {
-    DrawInside(object, {RenderTarget::Screen, canvas, ScreenMap}, area);
+void DrawInside(TAlbumObject& object, platform::Canvas& canvas, const ScreenMapping& view,
+                const platform::Rect& area) {
+    DrawInside(object, {RenderTarget::Screen, canvas, view}, area);
 }
 
-void Erase(TAlbumObject& object, platform::Canvas& canvas, const platform::Rect& pixelRect) {
-    object.UpdatePixelRect();
-    const platform::Rect window = VisibleWindow(ScreenMap);
+void Erase(platform::Canvas& canvas, const ScreenMapping& view, const platform::Rect& pixelRect) {
+    const platform::Rect window = VisibleWindow(view);
     if (!pixelRect.Intersects(window)) return;
     canvas.SetBrushStyle(platform::BrushStyle::Solid);
     canvas.SetBrushColor(clWhite);

@@ -5,7 +5,7 @@
 
 class TAlbumObject;
 
-// Drawing page objects into the editor's PageBuffer at the current zoom.
+// Drawing page objects into a view's PageBuffer at the view's zoom.
 
 // Draws the object (any kind) into the context's canvas, a bitmap of the
 // visible part of the page in buffer pixels, as its kind draws for the
@@ -15,9 +15,10 @@ void Draw(TAlbumObject& object, const RenderContext& context);
 // Only the part of the object inside `area` (page pixels): the pixels
 // there come out as Draw makes them, and nothing outside is touched.
 void DrawInside(TAlbumObject& object, const RenderContext& context, const platform::Rect& area);
-// The same on the screen: into the editor's page buffer.
-void Draw(TAlbumObject& object, platform::Canvas& canvas);
-void DrawInside(TAlbumObject& object, platform::Canvas& canvas, const platform::Rect& area);
+// The same on the screen: into a view's page buffer, as `view` maps it.
+void Draw(TAlbumObject& object, platform::Canvas& canvas, const ScreenMapping& view);
+void DrawInside(TAlbumObject& object, platform::Canvas& canvas, const ScreenMapping& view,
+                const platform::Rect& area);
 
 // The three steps of a shape after its fill, into the object bitmap (in
 // object pixels), at the view's zoom.
@@ -27,8 +28,8 @@ void DrawTextBlocks(const TAlbumObject& object, platform::Canvas& canvas,
 void DrawBorder(const TAlbumObject& object, platform::Canvas& canvas, const ScreenMapping& view);
 
 // Whitens the part of `pixelRect` (page pixels) that lies in the visible
-// window; the caller then redraws whatever lay under it.
-void Erase(TAlbumObject& object, platform::Canvas& canvas, const platform::Rect& pixelRect);
+// window of `view`; the caller then redraws whatever lay under it.
+void Erase(platform::Canvas& canvas, const ScreenMapping& view, const platform::Rect& pixelRect);
 
 // The shape's outline and fill into the page thumbnail, at
 // `thumbPixelsPerMM`. Other kinds draw nothing.

@@ -3,7 +3,7 @@
 #include "render/ObjectBitmap.h"
 
 // An object drawn straight onto the target in its own coordinates, (0, 0)
-// at the top-left of its PixelRect, with nothing landing outside its
+// at the top-left of its pixel rectangle, with nothing landing outside its
 // visible part: the page shows through wherever the object paints nothing,
 // and no pixel is copied twice. Meanwhile the target has the pen and brush
 // of a fresh canvas (a one-pixel inside-frame copying pen, a solid white

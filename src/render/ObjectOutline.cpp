@@ -13,7 +13,6 @@
 // object under the mouse.
 
 void DrawThumbnail(TAlbumObject& object, platform::Canvas& canvas, double thumbPixelsPerMM) {
-    object.UpdatePixelRect();
     const KindRendering* kind = RenderingOf(object.Kind);
     if (!kind || !kind->Thumbnail) return;
     const int l = RoundUp(object.OuterLeft * thumbPixelsPerMM);

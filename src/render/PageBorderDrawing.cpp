@@ -34,7 +34,8 @@ void DrawPageEdge(TAlbumObject& object, const RenderContext& context, const Visi
     platform::Canvas& c = bitmap.Canvas();
     Fill(c, bitmap.Part(), EdgeBackground);
     c.SetPenColor(Album.PageDesc.Border.Color);
-    const std::string& pattern = PageBorderStyle().BorderPattern;
+    const std::string& pattern =
+        PatternAt(context.Screen().Patterns.PageBorders, Album.PageDesc.Border.Style);
     const int W = part.W, H = part.H;
     for (int k = 0; k < static_cast<int>(pattern.size()); ++k)
         if (pattern[static_cast<size_t>(k)] == '1') EdgeLine(c, object.SubKind, k, W, H);
@@ -50,7 +51,8 @@ void DrawPageCorner(TAlbumObject& object, const RenderContext& context, const Vi
     if (plain || context.Screen().Zoom < 3.0 || context.Previewing()) {
         Fill(c, bitmap.Part(), plain ? EdgeBackground : OrnamentBackground);
         c.SetPenColor(Album.PageDesc.Border.Color);
-        const std::string& pattern = style.BorderPattern;
+        const std::string& pattern =
+            PatternAt(context.Screen().Patterns.PageBorders, Album.PageDesc.Border.Style);
         for (int k = 0; k < static_cast<int>(pattern.size()); ++k)
             if (pattern[static_cast<size_t>(k)] == '1')
                 CornerLines(c, object.SubKind, k, part.W, part.H);

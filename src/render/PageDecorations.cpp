@@ -71,14 +71,15 @@ TAlbumObject& Append(int kind, int subKind) {
 
 // Takes the pieces off the page: their area is whitened and whatever lay
 // under them is marked for drawing again.
-void RemoveBorderPieces(platform::Canvas& pageBuffer) {
+void RemoveBorderPieces(platform::Canvas& pageBuffer, const ScreenMapping& view) {
     ObjectList& objects = Album.PageObjects;
     for (auto& piece : objects) {
         if (!IsBorderPiece(*piece)) continue;
-        const platform::Rect area = piece->PixelRect;
-        Erase(*piece, pageBuffer, area);
+        const platform::Rect area = PixelRectOf(*piece, view);
+        Erase(pageBuffer, view, area);
         for (auto& other : objects)
-            if (!IsBorderPiece(*other) && other->PixelRect.Intersects(area)) other->Dirty = true;
+            if (!IsBorderPiece(*other) && PixelRectOf(*other, view).Intersects(area))
+                other->Dirty = true;
     }
     const auto removed = std::erase_if(objects, [](const auto& o) { return IsBorderPiece(*o); });
     Album.ObjectCount -= static_cast<int>(removed);
@@ -86,12 +87,12 @@ void RemoveBorderPieces(platform::Canvas& pageBuffer) {
 
 } // namespace
 
-void MakeBorders(platform::Canvas& pageBuffer) {
+void MakeBorders(platform::Canvas& pageBuffer, const ScreenMapping& view) {
     ObjectList& objects = Album.PageObjects;
     const bool present = std::any_of(objects.begin(), objects.end(),
                                      [](const auto& o) { return o->Kind == okPageBorderEdge; });
     if (Album.PageDesc.Border.Width == 0) {
-        if (present) RemoveBorderPieces(pageBuffer);
+        if (present) RemoveBorderPieces(pageBuffer, view);
     } else if (present) {
         for (auto& o : objects)
             if (IsBorderPiece(*o)) PlacePiece(*o);

@@ -8,9 +8,9 @@
 // like every other object. The page metrics must be current.
 
 // Creates the eight border pieces at the end of the list, places existing
-// ones anew, or (border width 0) erases them from `pageBuffer`, marks what
-// lay under them Dirty and removes them.
-void MakeBorders(platform::Canvas& pageBuffer);
+// ones anew, or (border width 0) erases them from `pageBuffer` (mapped by
+// `view`), marks what lay under them Dirty and removes them.
+void MakeBorders(platform::Canvas& pageBuffer, const ScreenMapping& view);
 
 // Creates, measures (on `pageBuffer`, mapped by `view`), places or removes
 // one title object per title slot with text, then renumbers every object's

@@ -22,19 +22,19 @@ struct TPageView::BackDropKey {
 };
 
 TPageView::TPageView(PageViewSink* s)
-    : sink(s), buffer(platform::Canvas::CreateBitmap(1, 1, ScreenMap.ScreenDPI)) {}
+    : sink(s), buffer(platform::Canvas::CreateBitmap(1, 1, mapping.ScreenDPI)) {}
 
 TPageView::~TPageView() = default;
 
 void TPageView::ResizeBuffer(int width, int height) {
     if (buffer->Width() == width && buffer->Height() == height &&
-        buffer->PixelsPerInchY() == ScreenMap.ScreenDPI)
+        buffer->PixelsPerInchY() == mapping.ScreenDPI)
         return;
-    buffer = platform::Canvas::CreateBitmap(width, height, ScreenMap.ScreenDPI);
+    buffer = platform::Canvas::CreateBitmap(width, height, mapping.ScreenDPI);
 }
 
 void TPageView::DrawBackDrop() {
-    const ScreenMapping& m = ScreenMap;
+    const ScreenMapping& m = mapping;
     const BackDropKey now{m.PageAreaWidth, m.PageAreaHeight, m.VisibleWidth, m.VisibleHeight,
                           m.ViewOriginX,   m.ViewOriginY,    m.Zoom};
     if (backDrop && *backDrop == now) return;
@@ -49,9 +49,9 @@ void TPageView::SpoilBackDrop() {
 }
 
 void TPageView::MakeBorders() {
-    ::MakeBorders(*buffer);
+    ::MakeBorders(*buffer, mapping);
 }
 
 void TPageView::MakeTitles() {
-    ::MakeTitles(*buffer, ScreenMap);
+    ::MakeTitles(*buffer, mapping);
 }

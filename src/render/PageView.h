@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DeviceMapping.h"
 #include "platform/Canvas.h"
 
 #include <cstdint>
@@ -26,9 +27,10 @@ public:
     virtual void SetBusy(bool busy);
 };
 
-// The editor's page view: PageBuffer, the off-screen image of the visible
-// part of the page, and the protocol by which the page is painted whole or
-// redrawn piece by piece after an edit. The main window owns one and so does
+// The editor's page view: its screen mapping (zoom, origin, layout and the
+// border patterns at that zoom), PageBuffer, the off-screen image of the
+// visible part of the page, and the protocol by which the page is painted
+// whole or redrawn piece by piece after an edit. The main window owns one and so does
 // every headless renderer, and both paint through FormPaint.
 class TPageView {
 public:
@@ -36,6 +38,10 @@ public:
     ~TPageView();
     TPageView(const TPageView&) = delete;
     TPageView& operator=(const TPageView&) = delete;
+
+    // How page millimetres become this view's pixels.
+    ScreenMapping& Mapping() { return mapping; }
+    const ScreenMapping& Mapping() const { return mapping; }
 
     platform::Canvas& PageBuffer() { return *buffer; }
     // Gives PageBuffer the visible size (at the screen resolution) when it
@@ -85,6 +91,7 @@ private:
     struct BackDropKey;
 
     PageViewSink* sink;
+    ScreenMapping mapping;
     std::unique_ptr<platform::Canvas> buffer;
     std::unique_ptr<BackDropKey> backDrop; // empty: spoilt
     std::vector<std::uint8_t> redrawFlags; // one per object of the page

@@ -9,8 +9,8 @@ namespace {
 // The backdrop around the page where the page area is larger than the
 // visible page, and the black line along each side of the page that has
 // backdrop beyond it.
-void PaintSurroundings(platform::Canvas& target, const platform::Rect& clipBox) {
-    const ScreenMapping& m = ScreenMap;
+void PaintSurroundings(platform::Canvas& target, const platform::Rect& clipBox,
+                       const ScreenMapping& m) {
     const int areaW = m.PageAreaWidth, areaH = m.PageAreaHeight;
     const int pageRight = m.PageOffsetX + m.VisibleWidth,
               pageBottom = m.PageOffsetY + m.VisibleHeight;
@@ -58,28 +58,25 @@ void TPageView::FormPaint(platform::Canvas& target, const platform::Rect& clipBo
     // A picture package changed on disk shows from the next full paint on;
     // the redraws after an edit keep to what it found.
     LookAtPicturesAfresh();
-    PaintSurroundings(target, clipBox);
+    PaintSurroundings(target, clipBox, mapping);
     DrawBackDrop();
 
-    const ScreenMapping& m = ScreenMap;
+    const ScreenMapping& m = mapping;
     const platform::Rect clip =
         clipBox.Translated(m.OriginPixelX() - m.PageOffsetX, m.OriginPixelY() - m.PageOffsetY);
     bool busy = false;
     for (auto& object : Album.PageObjects) {
-        // The zoom may have changed since the object last placed itself in
-        // page pixels.
-        object->UpdatePixelRect();
-        if (!object->PixelRect.Intersects(clip)) continue;
+        if (!PixelRectOf(*object, m).Intersects(clip)) continue;
         if (!busy && !object->ImagePath.empty() && sink) {
             busy = true;
             sink->SetBusy(true);
         }
-        Draw(*object, *buffer);
+        Draw(*object, *buffer, m);
     }
     if (withHandles)
         for (auto& object : Album.PageObjects)
-            if (object->Selected && object->PixelRect.Intersects(clip))
-                object->PaintHandles(*buffer);
+            if (object->Selected && PixelRectOf(*object, m).Intersects(clip))
+                object->PaintHandles(*buffer, m);
     if (busy) sink->SetBusy(false);
     // The window shows only the clip box of this paint; the rest of the
     // target keeps what it showed.
@@ -89,6 +86,6 @@ void TPageView::FormPaint(platform::Canvas& target, const platform::Rect& clipBo
 }
 
 void TPageView::CopyBuffer(platform::Canvas& target, const platform::Rect& bufferRect) {
-    target.CopyRect(bufferRect.Translated(ScreenMap.PageOffsetX, ScreenMap.PageOffsetY), *buffer,
+    target.CopyRect(bufferRect.Translated(mapping.PageOffsetX, mapping.PageOffsetY), *buffer,
                     bufferRect);
 }

@@ -55,17 +55,16 @@ void TPageView::BeginDrawing() {
 }
 
 void TPageView::AddDrawing(const platform::Rect& pixelRect) {
-    if (!pixelRect.Intersects(VisibleWindow(ScreenMap))) return;
+    if (!pixelRect.Intersects(VisibleWindow(mapping))) return;
     dirtyRect = dirtyRect.IsEmpty() ? pixelRect : dirtyRect.United(pixelRect);
 }
 
 void TPageView::EndDrawing() {
     if (dirtyRect.Width() == 0 || dirtyRect.Height() == 0) return;
-    platform::Rect shown =
-        dirtyRect.Translated(-ScreenMap.OriginPixelX(), -ScreenMap.OriginPixelY());
+    platform::Rect shown = dirtyRect.Translated(-mapping.OriginPixelX(), -mapping.OriginPixelY());
     ++shown.Right;
     ++shown.Bottom;
-    shown = shown.Intersected({0, 0, ScreenMap.VisibleWidth, ScreenMap.VisibleHeight});
+    shown = shown.Intersected({0, 0, mapping.VisibleWidth, mapping.VisibleHeight});
     if (sink && !shown.IsEmpty()) sink->ShowBuffer(shown);
 }
 
@@ -75,11 +74,11 @@ void TPageView::RedrawList(bool start) {
     for (size_t i = 0; i < objects.size(); ++i) {
         if (redrawFlags[i] == 0 && !objects[i]->Dirty) continue;
         objects[i]->Dirty = false;
-        RedrawArea(objects[i]->PixelRect);
+        RedrawArea(PixelRectOf(*objects[i], mapping));
     }
 
     if (start) BeginDrawing();
-    const platform::Rect window = VisibleWindow(ScreenMap);
+    const platform::Rect window = VisibleWindow(mapping);
     for (const platform::Rect& marked : Disjoint(std::move(redrawAreas))) {
         const platform::Rect area = marked.Intersected(window);
         if (area.IsEmpty()) continue;
@@ -91,11 +90,12 @@ void TPageView::RedrawList(bool start) {
         buffer->SetBrushColor(clWhite);
         buffer->FillRect(inBuffer);
         for (auto& object : objects)
-            if (object->PixelRect.Intersects(area)) DrawInside(*object, *buffer, area);
+            if (PixelRectOf(*object, mapping).Intersects(area))
+                DrawInside(*object, *buffer, mapping, area);
         buffer->SetFrame(inBuffer);
         for (auto& object : objects)
-            if (object->Selected && object->PixelRect.Intersects(area))
-                object->PaintHandles(*buffer);
+            if (object->Selected && PixelRectOf(*object, mapping).Intersects(area))
+                object->PaintHandles(*buffer, mapping);
         buffer->ClearFrame();
         AddDrawing(area);
     }

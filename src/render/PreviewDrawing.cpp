@@ -18,10 +18,10 @@ int Nearest(double v) {
 
 } // namespace
 
-void DrawPreview(TAlbumObject& object, platform::Canvas& canvas, int dx, int dy) {
+void DrawPreview(TAlbumObject& object, platform::Canvas& canvas, int dx, int dy,
+                 const ScreenMapping& preview) {
     OriginAt origin(canvas, dx, dy);
-    object.UpdatePixelRect();
-    Draw(object, {RenderTarget::Preview, canvas, ScreenMap});
+    Draw(object, {RenderTarget::Preview, canvas, preview});
 }
 
 PreviewFit FitPage(double pageW, double pageH, int cellW, int cellH, double dpi) {
@@ -39,12 +39,12 @@ PreviewFit FitPage(double pageW, double pageH, int cellW, int cellH, double dpi)
     return fit;
 }
 
-void DrawPreviewPage(platform::Canvas& canvas, const platform::Rect& cell) {
+void DrawPreviewPage(platform::Canvas& canvas, const platform::Rect& cell, ScreenMapping& preview) {
     const str_pagedesc& desc = Album.PageDesc;
     const bool portrait = desc.Orientation == "P";
     const double w = portrait ? desc.Width : desc.Height;
     const double h = portrait ? desc.Height : desc.Width;
-    ScreenMapping& m = ScreenMap;
+    ScreenMapping& m = preview;
     const PreviewFit fit = FitPage(w, h, cell.Width(), cell.Height(), m.ScreenDPI);
     m.SetZoom(fit.zoom);
 
@@ -61,14 +61,14 @@ void DrawPreviewPage(platform::Canvas& canvas, const platform::Rect& cell) {
     m.ViewOriginX = m.ViewOriginY = 0;
     m.VisibleWidth = RoundUp(w * m.PixelsPerMM) + 1;
     m.VisibleHeight = RoundUp(h * m.PixelsPerMM) + 1;
-    RescaleBorders(ScreenMap);
+    RescaleBorders(m);
     LookAtPicturesAfresh();
     for (auto& object : Album.PageObjects)
-        DrawPreview(*object, canvas, sheet.Left, sheet.Top);
+        DrawPreview(*object, canvas, sheet.Left, sheet.Top, m);
 }
 
 void DrawPreviewCells(platform::Canvas& canvas, const PreviewGrid& grid, int firstPage,
-                      ColorRef face) {
+                      ColorRef face, ScreenMapping& preview) {
     for (int i = 0; i < grid.Cells(); ++i) {
         const platform::Rect cell = grid.Cell(i);
         canvas.SetBrushStyle(platform::BrushStyle::Solid);
@@ -78,6 +78,6 @@ void DrawPreviewCells(platform::Canvas& canvas, const PreviewGrid& grid, int fir
         if (page >= Album.PageCount || Album.FatalError) continue;
         Album.CurrentPage = page;
         if (!LoadPage()) return;
-        DrawPreviewPage(canvas, cell);
+        DrawPreviewPage(canvas, cell, preview);
     }
 }

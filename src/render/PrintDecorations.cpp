@@ -38,7 +38,7 @@ void PrintTextObject(TAlbumObject& o, const RenderContext& context) {
     const str_textblob& blob = o.TextBlob;
     if (blob.Text.empty()) return;
     const platform::FontSpec kept = canvas.Font();
-    if (SetFontFromTextBlob(canvas, blob)) {
+    if (SetFontFromTextBlob(canvas, blob, context.Zoom())) {
         std::optional<RotatedFont> rotated;
         if (blob.Orient != 0) rotated.emplace(canvas, blob.Orient);
         canvas.SetBrushStyle(platform::BrushStyle::Clear);
@@ -131,7 +131,7 @@ void PrintTitle(TAlbumObject& o, const RenderContext& context) {
     auto printLine = [&](const str_text& style, int y) {
         const std::string line = SubstituteTokens(style.Text);
         if (line.empty()) return 0;
-        SetFontFromText(canvas, style);
+        SetFontFromText(canvas, style, context.Zoom());
         const int w = MeasureTextWidth(canvas, line);
         const int x = style.Align == AlignCentre  ? (span - w) / 2
                       : style.Align == AlignRight ? span - w

@@ -78,7 +78,7 @@ void PrintTextBlocks(const TAlbumObject& o, const RenderContext& context) {
     const PrinterMapping& m = context.Printer();
     DeviceRenderingScope printing;
     OriginAt origin(canvas, o.PrintRect.Left, o.PrintRect.Top);
-    DrawTextBlocksAt(o, canvas, m.PrinterPixelsPerMMX, m.PrinterPixelsPerMMY);
+    DrawTextBlocksAt(o, canvas, m.PrinterPixelsPerMMX, m.PrinterPixelsPerMMY, context.Zoom());
 }
 
 // The band from the style's own code: every group one run of its dots at

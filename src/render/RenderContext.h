@@ -27,6 +27,8 @@ struct RenderContext {
 
     // The mapping of the screen or preview; only while not printing.
     const ScreenMapping& Screen() const { return *screen; }
+    // The zoom texts are sized by: the view's on screen, none on the printer.
+    double Zoom() const { return Printing() ? 1 : screen->Zoom; }
     // The mapping of the printer; only while printing.
     const PrinterMapping& Printer() const { return *printer; }
 

@@ -148,8 +148,7 @@ void DrawShapeBand(platform::Canvas& canvas, int kind, const std::vector<BandRun
 
 void DrawBorder(const TAlbumObject& object, platform::Canvas& canvas, const ScreenMapping& view) {
     if (object.BorderRec.Style == 0 || object.SideInset == 0) return;
-    std::string pattern =
-        StyleAt(Settings.ObjectBorderStyles, object.BorderRec.Style).BorderPattern;
+    std::string pattern = PatternAt(view.Patterns.ObjectBorders, object.BorderRec.Style);
     if (pattern.empty()) return;
     // A band that vanished at this zoom still shows as one outline.
     if (pattern.find('1') == std::string::npos) pattern.assign(1, '1');

@@ -23,9 +23,10 @@ int Near(double mm, const ScreenMapping& view) {
 
 // One text block, its lines centred, right- or left-aligned in the span
 // from x0 of width `span`, the first line at y.
-void DrawBlock(platform::Canvas& canvas, const str_text& block, int x0, int span, int y) {
+void DrawBlock(platform::Canvas& canvas, double zoom, const str_text& block, int x0, int span,
+               int y) {
     // A block too small for a pixel keeps the font it finds; it still runs.
-    SetFontFromText(canvas, block);
+    SetFontFromText(canvas, block, zoom);
     const int advance = LineAdvance(canvas);
     std::string rest = block.Text;
     while (!rest.empty()) {
@@ -101,19 +102,19 @@ void DrawPicture(TAlbumObject& object, platform::Canvas& canvas, const ScreenMap
 
 void DrawTextBlocks(const TAlbumObject& object, platform::Canvas& canvas,
                     const ScreenMapping& view) {
-    DrawTextBlocksAt(object, canvas, view.PixelsPerMM, view.PixelsPerMM);
+    DrawTextBlocksAt(object, canvas, view.PixelsPerMM, view.PixelsPerMM, view.Zoom);
 }
 
 void DrawTextBlocksAt(const TAlbumObject& object, platform::Canvas& canvas, double ppmX,
-                      double ppmY) {
+                      double ppmY, double zoom) {
     const auto nearX = [ppmX](double mm) { return static_cast<int>(RoundHalfEven(mm * ppmX)); };
     const auto nearY = [ppmY](double mm) { return static_cast<int>(RoundHalfEven(mm * ppmY)); };
     const auto& blocks = object.TextBlocks;
     canvas.SetBrushStyle(platform::BrushStyle::Clear);
     const int width = nearX(object.OuterWidth);
-    if (!blocks[0].Text.empty()) DrawBlock(canvas, blocks[0], 0, width, 0);
+    if (!blocks[0].Text.empty()) DrawBlock(canvas, zoom, blocks[0], 0, width, 0);
     if (!blocks[1].Text.empty())
-        DrawBlock(canvas, blocks[1], 0, width,
+        DrawBlock(canvas, zoom, blocks[1], 0, width,
                   nearY(object.OuterHeight - object.BelowHeight + object.BelowGap));
 
     const double room = object.OuterHeight - object.BelowHeight - object.AboveHeight -
@@ -124,7 +125,7 @@ void DrawTextBlocksAt(const TAlbumObject& object, platform::Canvas& canvas, doub
                           ? nearY(object.PictureTop + object.PictureHeight + object.ImageGap)
                           : nearY((room - object.InsideHeight) / 2 + object.AboveHeight +
                                   object.TopInset + object.PictureTopInset + object.InsideGap);
-        DrawBlock(canvas, blocks[2], nearX(object.SideInset + object.PictureSideInset),
+        DrawBlock(canvas, zoom, blocks[2], nearX(object.SideInset + object.PictureSideInset),
                   nearX(object.OuterWidth - 2 * object.SideInset - 2 * object.PictureSideInset), y);
     }
 
@@ -133,7 +134,7 @@ void DrawTextBlocksAt(const TAlbumObject& object, platform::Canvas& canvas, doub
         object.PictureHeight >= object.OverHeight) {
         canvas.SetBrushStyle(platform::BrushStyle::Solid);
         canvas.SetBrushColor(clWhite);
-        DrawBlock(canvas, blocks[3], nearX(object.PictureLeft), nearX(object.PictureWidth),
+        DrawBlock(canvas, zoom, blocks[3], nearX(object.PictureLeft), nearX(object.PictureWidth),
                   nearY((object.PictureHeight - object.OverHeight) / 2 + object.PictureTop));
     }
 }

@@ -12,10 +12,10 @@ class TAlbumObject;
 
 // The four text blocks, every horizontal length converted with `ppmX` and
 // every vertical one with `ppmY` pixels per mm, relative to the canvas's
-// origin at the object's top-left corner. Lines over the picture sit on
-// white boxes of their own size.
+// origin at the object's top-left corner, the fonts sized for `zoom` on
+// screen. Lines over the picture sit on white boxes of their own size.
 void DrawTextBlocksAt(const TAlbumObject& object, platform::Canvas& canvas, double ppmX,
-                      double ppmY);
+                      double ppmY, double zoom);
 
 // The border band of a shape, drawn as concentric outlines from the outer
 // edge of the band region inward. The screen builds the runs from its pixel

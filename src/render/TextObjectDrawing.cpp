@@ -72,7 +72,7 @@ void DrawTextObject(TAlbumObject& object, const RenderContext& context, const Vi
     if (blob.Text.empty()) return;
     ObjectFrame frame(context.Canvas, part);
     platform::Canvas& c = frame.Canvas();
-    if (!SetFontFromTextBlob(c, blob)) return;
+    if (!SetFontFromTextBlob(c, blob, context.Zoom())) return;
     std::optional<RotatedFont> rotated;
     if (blob.Orient != 0) rotated.emplace(c, blob.Orient);
 

@@ -27,7 +27,7 @@ double MeasureTitleWidth(const RenderContext& context, const str_title& slot) {
     int widest = 0;
     for (const str_text* line : {&slot.Title, &slot.SubTitle}) {
         if (line->Text.empty()) continue;
-        if (!SetFontFromText(canvas, *line)) return 0;
+        if (!SetFontFromText(canvas, *line, context.Zoom())) return 0;
         widest = std::max(widest, MeasureTextWidth(canvas, SubstituteTokens(line->Text)));
     }
     const double mmPerPixel =
@@ -40,7 +40,7 @@ double MeasureTitleHeight(const RenderContext& context, const str_title& slot) {
     long long pixels = 0;
     for (const str_text* line : {&slot.Title, &slot.SubTitle}) {
         if (line->Text.empty()) continue;
-        if (!SetFontFromText(canvas, *line)) return 0;
+        if (!SetFontFromText(canvas, *line, context.Zoom())) return 0;
         pixels += MeasureTextHeight(canvas, line->Text);
     }
     // The spacing counts even when one of the lines is empty.
@@ -94,7 +94,7 @@ void DrawTitle(TAlbumObject& object, const RenderContext& context, const Visible
     auto drawLine = [&](const str_text& style, int y) {
         const std::string line = SubstituteTokens(style.Text);
         if (line.empty()) return 0;
-        SetFontFromText(c, style);
+        SetFontFromText(c, style, context.Zoom());
         const int w = MeasureTextWidth(c, line);
         const int x = style.Align == AlignCentre  ? (part.W - w) / 2
                       : style.Align == AlignRight ? part.W - w

@@ -22,56 +22,55 @@ struct Axis {
     double originMM;
 };
 
-Axis AxisOf(bool vertical) {
-    const ScreenMapping& m = ScreenMap;
+Axis AxisOf(const ScreenMapping& m, bool vertical) {
     return vertical ? Axis{m.PageAreaTop(), m.PageOffsetY, m.OriginPixelY(), m.ViewOriginY}
                     : Axis{m.PageAreaLeft(), m.PageOffsetX, m.OriginPixelX(), m.ViewOriginX};
 }
 
-int PagePixelAlong(double window, bool vertical) {
-    const Axis a = AxisOf(vertical);
+int PagePixelAlong(const ScreenMapping& view, double window, bool vertical) {
+    const Axis a = AxisOf(view, vertical);
     // Where a window pixel edge falls inside a device pixel (fractional
     // ratios), the painted page area lands on the nearest whole device pixel,
     // a half going up; the pixel under the pointer is therefore the nearest
     // whole one, a half going down.
-    const double device = (window - a.areaStart) * ScreenMap.DevicePixelRatio;
+    const double device = (window - a.areaStart) * view.DevicePixelRatio;
     return static_cast<int>(std::ceil(device - 0.5 - DeviceSlack)) - a.offset + a.origin;
 }
 
-double WindowAlong(int pagePixel, bool vertical) {
-    const Axis a = AxisOf(vertical);
-    return a.areaStart + (pagePixel - a.origin + a.offset) / ScreenMap.DevicePixelRatio;
+double WindowAlong(const ScreenMapping& view, int pagePixel, bool vertical) {
+    const Axis a = AxisOf(view, vertical);
+    return a.areaStart + (pagePixel - a.origin + a.offset) / view.DevicePixelRatio;
 }
 
-double PageMMAlong(double window, bool vertical) {
-    const Axis a = AxisOf(vertical);
-    return (PagePixelAlong(window, vertical) - a.origin) * ScreenMap.MMPerPixel + a.originMM;
+double PageMMAlong(const ScreenMapping& view, double window, bool vertical) {
+    const Axis a = AxisOf(view, vertical);
+    return (PagePixelAlong(view, window, vertical) - a.origin) * view.MMPerPixel + a.originMM;
 }
 
-int NearestWindowPixel(int pagePixel, bool vertical) {
-    return static_cast<int>(std::floor(WindowAlong(pagePixel, vertical) + 0.5));
+int NearestWindowPixel(const ScreenMapping& view, int pagePixel, bool vertical) {
+    return static_cast<int>(std::floor(WindowAlong(view, pagePixel, vertical) + 0.5));
 }
 
 } // namespace
 
-platform::Point PagePixelAt(WindowPoint window) {
-    return {PagePixelAlong(window.X, false), PagePixelAlong(window.Y, true)};
+platform::Point PagePixelAt(const ScreenMapping& view, WindowPoint window) {
+    return {PagePixelAlong(view, window.X, false), PagePixelAlong(view, window.Y, true)};
 }
 
-WindowPoint WindowPointOf(platform::Point pagePixel) {
-    return {WindowAlong(pagePixel.x, false), WindowAlong(pagePixel.y, true)};
+WindowPoint WindowPointOf(const ScreenMapping& view, platform::Point pagePixel) {
+    return {WindowAlong(view, pagePixel.x, false), WindowAlong(view, pagePixel.y, true)};
 }
 
-RealPoint PageMMAt(WindowPoint window) {
-    return {PageMMAlong(window.X, false), PageMMAlong(window.Y, true)};
+RealPoint PageMMAt(const ScreenMapping& view, WindowPoint window) {
+    return {PageMMAlong(view, window.X, false), PageMMAlong(view, window.Y, true)};
 }
 
-bool OnVisiblePage(WindowPoint window) {
-    return VisibleWindow(ScreenMap).Contains(PagePixelAt(window));
+bool OnVisiblePage(const ScreenMapping& view, WindowPoint window) {
+    return VisibleWindow(view).Contains(PagePixelAt(view, window));
 }
 
-double AlignPixel(double window, bool vertical) {
-    const double mm = PageMMAlong(window, vertical);
+double AlignPixel(const ScreenMapping& view, double window, bool vertical) {
+    const double mm = PageMMAlong(view, window, vertical);
     const double origin = vertical ? Album.ContentTop : Album.ContentLeft;
     double d = Round2(mm) - origin;
     const double g = Settings.GridSpacing;
@@ -82,10 +81,9 @@ double AlignPixel(double window, bool vertical) {
     return Round2(d + origin);
 }
 
-platform::Rect PixelRectFromRealRect(const RealRect& mm) {
+platform::Rect PixelRectFromRealRect(const ScreenMapping& m, const RealRect& mm) {
     // Counted from the view origin, as the pointer is, so that an outline
     // drawn here covers the pixels the pointer passed.
-    const ScreenMapping& m = ScreenMap;
     auto x = [&](double v) {
         return RoundUp((v - m.ViewOriginX) * m.PixelsPerMM) + m.OriginPixelX();
     };
@@ -95,10 +93,10 @@ platform::Rect PixelRectFromRealRect(const RealRect& mm) {
     return {x(mm.Left), y(mm.Top), x(mm.Right), y(mm.Bottom)};
 }
 
-platform::Rect RectFromRealRect(const RealRect& mm) {
-    const platform::Rect p = PixelRectFromRealRect(mm);
-    return {NearestWindowPixel(p.Left, false), NearestWindowPixel(p.Top, true),
-            NearestWindowPixel(p.Right, false), NearestWindowPixel(p.Bottom, true)};
+platform::Rect RectFromRealRect(const ScreenMapping& view, const RealRect& mm) {
+    const platform::Rect p = PixelRectFromRealRect(view, mm);
+    return {NearestWindowPixel(view, p.Left, false), NearestWindowPixel(view, p.Top, true),
+            NearestWindowPixel(view, p.Right, false), NearestWindowPixel(view, p.Bottom, true)};
 }
 
 platform::Rect VisibleWindow(const ScreenMapping& view) {

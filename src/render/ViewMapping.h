@@ -3,7 +3,8 @@
 #include "core/DeviceMapping.h"
 #include "platform/Geometry.h"
 
-// Conversions between page millimetres, page pixels and the editor window.
+// Conversions between page millimetres, page pixels and the editor window,
+// as the page view's mapping `view` maps them.
 //
 // Window pixels are the logical pixels of the main window's client area: the
 // panels are laid out in them and the pointer is reported in them, with
@@ -29,27 +30,27 @@ struct RealRect {
 };
 
 // The page pixel under a window point.
-platform::Point PagePixelAt(WindowPoint window);
+platform::Point PagePixelAt(const ScreenMapping& view, WindowPoint window);
 // The window position of a page pixel's top-left corner.
-WindowPoint WindowPointOf(platform::Point pagePixel);
+WindowPoint WindowPointOf(const ScreenMapping& view, platform::Point pagePixel);
 
 // A window point as page mm, unrounded: the top-left corner of the page
 // pixel under it.
-RealPoint PageMMAt(WindowPoint window);
+RealPoint PageMMAt(const ScreenMapping& view, WindowPoint window);
 // Whether a window point lies on the visible part of the page.
-bool OnVisiblePage(WindowPoint window);
+bool OnVisiblePage(const ScreenMapping& view, WindowPoint window);
 
 // A window coordinate as page mm, snapped to the grid counted from the
 // content origin: an exact half goes down, and below the origin values
 // move toward it.
-double AlignPixel(double window, bool vertical);
+double AlignPixel(const ScreenMapping& view, double window, bool vertical);
 
 // A rectangle in page mm as page pixels; each edge is mapped on its own
 // from the view origin, not from a width.
-platform::Rect PixelRectFromRealRect(const RealRect& mm);
+platform::Rect PixelRectFromRealRect(const ScreenMapping& view, const RealRect& mm);
 // The same rectangle in window pixels, each edge at the window pixel
 // nearest to it.
-platform::Rect RectFromRealRect(const RealRect& mm);
+platform::Rect RectFromRealRect(const ScreenMapping& view, const RealRect& mm);
 
 // The visible part of the page in page pixels: from the view origin, the
 // size of PageBuffer.

@@ -6,8 +6,8 @@
 #include "render/BorderPatterns.h"
 #include "render/PageView.h"
 
-void ViewWholePage(double zoom, double dpi, int margin) {
-    ScreenMapping& m = ScreenMap;
+void ViewWholePage(TPageView& view, double zoom, double dpi, int margin) {
+    ScreenMapping& m = view.Mapping();
     m.SetScreenDPI(dpi);
     m.SetZoom(zoom);
     m.ViewOriginX = m.ViewOriginY = 0;
@@ -17,11 +17,11 @@ void ViewWholePage(double zoom, double dpi, int margin) {
     m.PageAreaHeight = m.VisibleHeight + 2 * margin;
     m.PageOffsetX = m.PageOffsetY = margin;
     m.ToolPanelWidth = m.ToolBarHeight = m.RulerWidth = m.RulerHeight = 0;
-    RescaleBorders(ScreenMap);
+    RescaleBorders(m);
 }
 
 std::unique_ptr<platform::Canvas> PaintPageArea(TPageView& view) {
-    const ScreenMapping& m = ScreenMap;
+    const ScreenMapping& m = view.Mapping();
     view.ResizeBuffer(m.VisibleWidth, m.VisibleHeight);
     view.MakeBorders();
     view.MakeTitles();

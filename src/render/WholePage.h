@@ -9,10 +9,10 @@ class TPageView;
 // The whole current page shown at a given zoom, as a headless renderer
 // needs it: the same view state and the same paint as the editor's.
 
-// Sets the screen mapping to show the whole page at `zoom` on a `dpi`
+// Sets the view's mapping to show the whole page at `zoom` on a `dpi`
 // screen, centred in a page area `margin` pixels larger on every side, and
 // rebuilds the border patterns for it.
-void ViewWholePage(double zoom, double dpi, int margin);
+void ViewWholePage(TPageView& view, double zoom, double dpi, int margin);
 
 // Rebuilds the page's border and titles for the view and paints the page
 // area as the editor shows it, without handles.

@@ -57,7 +57,7 @@ protected:
     QWidget* Area() { return window->findChild<TPageAreaWidget*>(); }
     // The page area's point over page point (x, y) mm.
     QPoint At(double x, double y) {
-        const platform::Rect r = RectFromRealRect({x, y, x, y});
+        const platform::Rect r = RectFromRealRect(ViewMap(), {x, y, x, y});
         return QPoint(r.Left, r.Top) - Area()->pos();
     }
     void Send(QEvent::Type type, QPoint p, Qt::MouseButton button = Qt::LeftButton) {
@@ -355,7 +355,7 @@ TEST_F(EditingWindowTest, TheDragOutlineInvertsThePageUnderIt) {
     Send(QEvent::MouseButtonPress, At(60, 60));
     Send(QEvent::MouseMove, At(90, 60));
     ASSERT_TRUE(edit.Editor.FrameOutline());
-    const ScreenMapping& m = ScreenMap;
+    const ScreenMapping& m = ViewMap();
     const QPoint corner(edit.Editor.FrameOutline()->Left - m.OriginPixelX() + m.PageOffsetX,
                         edit.Editor.FrameOutline()->Top - m.OriginPixelY() + m.PageOffsetY);
     const QPoint inside = corner + QPoint(3, 3);
@@ -498,8 +498,8 @@ TEST_F(EditingWindowTest, AStampFromTallyraIsPlacedAtTheNextClick) {
     QApplication::processEvents();
     const double left = mount.OuterLeft + mount.PictureLeft,
                  top = mount.OuterTop + mount.PictureTop;
-    const platform::Rect r =
-        RectFromRealRect({left, top, left + mount.PictureWidth, top + mount.PictureHeight});
+    const platform::Rect r = RectFromRealRect(
+        ViewMap(), {left, top, left + mount.PictureWidth, top + mount.PictureHeight});
     const QPoint centre = QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2) - Area()->pos();
     EXPECT_EQ(Area()->grab().toImage().pixelColor(centre), QColor(Qt::darkGreen));
 

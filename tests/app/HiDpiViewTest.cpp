@@ -53,19 +53,18 @@ protected:
     // The page and the one-pixel edge lines around it as the window shows
     // them, against the headless drawing at the screen's resolution.
     void ExpectShownAsDrawnHeadless(int percent, const std::string& what) {
-        const int x = ScreenMap.PageOffsetX, y = ScreenMap.PageOffsetY;
-        const int w = ScreenMap.VisibleWidth, h = ScreenMap.VisibleHeight;
+        const int x = ViewMap().PageOffsetX, y = ViewMap().PageOffsetY;
+        const int w = ViewMap().VisibleWidth, h = ViewMap().VisibleHeight;
         const QImage shown = Shown();
         TPageView headless;
-        ViewWholePage(percent / 100.0, ScreenMap.ScreenDPI, 10);
+        ViewWholePage(headless, percent / 100.0, ViewMap().ScreenDPI, 10);
         const QImage drawn =
             platform::CanvasImage(*PaintPageArea(headless)).convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(shown.copy(x - 1, y - 1, w + 2, h + 2), drawn.copy(9, 9, w + 2, h + 2)) << what;
-        window->Viewport().FormResize(); // the window's own mapping again
     }
     void MoveTo(WindowPoint client) {
-        const QPointF local(client.X - ScreenMap.PageAreaLeft(),
-                            client.Y - ScreenMap.PageAreaTop());
+        const QPointF local(client.X - ViewMap().PageAreaLeft(),
+                            client.Y - ViewMap().PageAreaTop());
         QMouseEvent move(QEvent::MouseMove, local, PageArea().mapToGlobal(local), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&PageArea(), &move);
@@ -74,8 +73,8 @@ protected:
 
 // The screen mapping the window had with one device pixel per window pixel:
 // the same window layout, the page drawn at window pixels.
-ScreenMapping AtRatioOne(const ViewState& view) {
-    ScreenMapping m = ScreenMap;
+ScreenMapping AtRatioOne(const ScreenMapping& scaled, const ViewState& view) {
+    ScreenMapping m = scaled;
     m.SetScreen(m.WindowDPI(), 1);
     m.PageAreaWidth = view.PageAreaWidth;
     m.PageAreaHeight = view.PageAreaHeight;
@@ -89,17 +88,17 @@ ScreenMapping AtRatioOne(const ViewState& view) {
 TEST_F(HiDpiViewTest, ThePageIsDrawnAtTheScreensDevicePixels) {
     ASSERT_GT(Ratio(), 1) << "run with QT_SCALE_FACTOR set";
     TPageViewport& v = Open();
-    EXPECT_DOUBLE_EQ(ScreenMap.DevicePixelRatio, Ratio());
-    EXPECT_DOUBLE_EQ(ScreenMap.ScreenDPI, ScreenMap.WindowDPI() * Ratio());
-    EXPECT_DOUBLE_EQ(ScreenMap.PixelsPerMM, ScreenMap.ScreenDPI * ScreenMap.Zoom / 25.4);
-    EXPECT_EQ(window->PageView().PageBuffer().Width(), ScreenMap.VisibleWidth);
-    EXPECT_NEAR(ScreenMap.VisibleWidth, v.View.VisibleWidth * Ratio(), 1);
+    EXPECT_DOUBLE_EQ(ViewMap().DevicePixelRatio, Ratio());
+    EXPECT_DOUBLE_EQ(ViewMap().ScreenDPI, ViewMap().WindowDPI() * Ratio());
+    EXPECT_DOUBLE_EQ(ViewMap().PixelsPerMM, ViewMap().ScreenDPI * ViewMap().Zoom / 25.4);
+    EXPECT_EQ(window->PageView().PageBuffer().Width(), ViewMap().VisibleWidth);
+    EXPECT_NEAR(ViewMap().VisibleWidth, v.View.VisibleWidth * Ratio(), 1);
     // The page area's picture covers the widget's device pixels (where a
     // window pixel edge falls inside a device pixel, the part pixel too).
     const QSize shown = Shown().size();
-    EXPECT_NEAR(shown.width(), ScreenMap.PageAreaWidth, 1);
-    EXPECT_NEAR(shown.height(), ScreenMap.PageAreaHeight, 1);
-    EXPECT_LE(ScreenMap.PageOffsetY + ScreenMap.VisibleHeight, shown.height());
+    EXPECT_NEAR(shown.width(), ViewMap().PageAreaWidth, 1);
+    EXPECT_NEAR(shown.height(), ViewMap().PageAreaHeight, 1);
+    EXPECT_LE(ViewMap().PageOffsetY + ViewMap().VisibleHeight, shown.height());
 }
 
 TEST_F(HiDpiViewTest, TheWindowShowsThePageAsTheHeadlessRendererAtTheScreenResolution) {
@@ -118,21 +117,22 @@ TEST_F(HiDpiViewTest, TheWindowShowsThePageAsTheHeadlessRendererAtTheScreenResol
 TEST_F(HiDpiViewTest, APointOfTheWindowMeansTheSameMillimetresAsAtRatioOne) {
     TPageViewport& v = Open();
     v.mmZoomerClick(75);
-    const ScreenMapping scaled = ScreenMap;
+    const ScreenMapping scaled = ViewMap();
     // Whole window pixels: where the pointer can be at one device pixel per window pixel.
     const std::vector<WindowPoint> points = {{300, 200}, {301, 203}, {455, 377}, {612, 598}};
     for (const WindowPoint& p : points) {
-        ScreenMap = AtRatioOne(v.View);
-        const RealPoint one = PageMMAt(p);
-        const double snappedX = AlignPixel(p.X, false), snappedY = AlignPixel(p.Y, true);
-        ScreenMap = scaled;
+        ViewMap() = AtRatioOne(scaled, v.View);
+        const RealPoint one = PageMMAt(ViewMap(), p);
+        const double snappedX = AlignPixel(ViewMap(), p.X, false),
+                     snappedY = AlignPixel(ViewMap(), p.Y, true);
+        ViewMap() = scaled;
 
-        const RealPoint mm = PageMMAt(p);
+        const RealPoint mm = PageMMAt(ViewMap(), p);
         if (WholeRatio()) {
             EXPECT_NEAR(mm.X, one.X, 1e-9) << p.X;
             EXPECT_NEAR(mm.Y, one.Y, 1e-9) << p.Y;
-            EXPECT_DOUBLE_EQ(AlignPixel(p.X, false), snappedX) << p.X;
-            EXPECT_DOUBLE_EQ(AlignPixel(p.Y, true), snappedY) << p.Y;
+            EXPECT_DOUBLE_EQ(AlignPixel(ViewMap(), p.X, false), snappedX) << p.X;
+            EXPECT_DOUBLE_EQ(AlignPixel(ViewMap(), p.Y, true), snappedY) << p.Y;
             // The pointer there shows the same place in the status bar.
             MoveTo(p);
             EXPECT_EQ(CoordsPanel(),
@@ -140,8 +140,8 @@ TEST_F(HiDpiViewTest, APointOfTheWindowMeansTheSameMillimetresAsAtRatioOne) {
         } else {
             // A window pixel edge may fall inside a device pixel: the pointer
             // finds the device pixel next to it.
-            EXPECT_NEAR(mm.X, one.X, ScreenMap.MMPerPixel + 1e-9) << p.X;
-            EXPECT_NEAR(mm.Y, one.Y, ScreenMap.MMPerPixel + 1e-9) << p.Y;
+            EXPECT_NEAR(mm.X, one.X, ViewMap().MMPerPixel + 1e-9) << p.X;
+            EXPECT_NEAR(mm.Y, one.Y, ViewMap().MMPerPixel + 1e-9) << p.Y;
         }
     }
 }
@@ -150,19 +150,19 @@ TEST_F(HiDpiViewTest, RulerTicksKeepTheirSpacingOnScreenAndSitOnThePagesPixels) 
     Open().mmZoomerClick(100);
     const TRulerWidget& ruler = *window->findChildren<TRulerWidget*>().front();
     const QImage& picture = ruler.Picture();
-    ASSERT_EQ(picture.width(), ScreenMap.PageAreaWidth);
+    ASSERT_EQ(picture.width(), ViewMap().PageAreaWidth);
     // The tick of every whole millimetre on the page's own pixel column,
     // at least four window pixels apart.
     const int row = 1;
     std::vector<int> ticks;
-    for (int x = ScreenMap.PageOffsetX; x < ScreenMap.PageOffsetX + ScreenMap.VisibleWidth; ++x)
+    for (int x = ViewMap().PageOffsetX; x < ViewMap().PageOffsetX + ViewMap().VisibleWidth; ++x)
         if (picture.pixelColor(x, row) == Qt::black) ticks.push_back(x);
     ASSERT_GT(ticks.size(), 10u);
     for (size_t i = 1; i < ticks.size(); ++i)
         EXPECT_GE(ticks[i] - ticks[i - 1], 4 * Ratio() - 1);
     for (int mm : {10, 20, 30}) {
         const int column =
-            RoundUp((mm - ScreenMap.ViewOriginX) * ScreenMap.PixelsPerMM) + ScreenMap.PageOffsetX;
+            RoundUp((mm - ViewMap().ViewOriginX) * ViewMap().PixelsPerMM) + ViewMap().PageOffsetX;
         EXPECT_EQ(picture.pixelColor(column, row), QColor(Qt::black)) << mm;
     }
 }
@@ -171,12 +171,12 @@ TEST_F(HiDpiViewTest, FeedbackOutlinesAreOneDevicePixelWideAndLeaveNothingBehind
     TPageViewport& v = Open();
     v.mmZoomerClick(100);
     const QImage before = Shown();
-    const int left = ScreenMap.OriginPixelX() + 30, top = ScreenMap.OriginPixelY() + 40;
+    const int left = ViewMap().OriginPixelX() + 30, top = ViewMap().OriginPixelY() + 40;
     const platform::Rect frame{left, top, left + 25, top + 12};
     v.ShowFeedbackFrame(frame);
     const QImage with = Shown();
     // The ring of the frame's outermost pixels is inverted, nothing else.
-    const int x0 = 30 + ScreenMap.PageOffsetX, y0 = 40 + ScreenMap.PageOffsetY;
+    const int x0 = 30 + ViewMap().PageOffsetX, y0 = 40 + ViewMap().PageOffsetY;
     int changed = 0;
     for (int y = 0; y < with.height(); ++y)
         for (int x = 0; x < with.width(); ++x) {
@@ -192,11 +192,11 @@ TEST_F(HiDpiViewTest, FeedbackOutlinesAreOneDevicePixelWideAndLeaveNothingBehind
 
     // A band reaching past the page shows only its edges on the page.
     v.ShowFeedbackFrame({});
-    v.ShowBand({ScreenMap.OriginPixelX() - 50, top, left, top + 12});
+    v.ShowBand({ViewMap().OriginPixelX() - 50, top, left, top + 12});
     const QImage band = Shown();
     EXPECT_NE(band.pixel(x0 - 1, y0 + 5), before.pixel(x0 - 1, y0 + 5)); // right edge
-    EXPECT_EQ(band.pixel(ScreenMap.PageOffsetX - 1, y0),
-              before.pixel(ScreenMap.PageOffsetX - 1, y0));
+    EXPECT_EQ(band.pixel(ViewMap().PageOffsetX - 1, y0),
+              before.pixel(ViewMap().PageOffsetX - 1, y0));
     v.ShowBand({});
     EXPECT_EQ(Shown(), before);
 }
@@ -218,7 +218,7 @@ TEST_F(HiDpiViewTest, AWindowMovedToAScreenOfAnotherRatioDrawsForIt) {
         window->move(screen->geometry().topLeft() + QPoint(20, 20));
         QApplication::processEvents();
         Shown(); // the first picture on the new screen
-        EXPECT_EQ(ScreenMap.DevicePixelRatio, screen->devicePixelRatio());
+        EXPECT_EQ(ViewMap().DevicePixelRatio, screen->devicePixelRatio());
         EXPECT_EQ(window->PageView().PageBuffer().PixelsPerInchX(),
                   96 * screen->devicePixelRatio());
         ExpectShownAsDrawnHeadless(50, screen->name().toStdString());

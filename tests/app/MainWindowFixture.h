@@ -17,15 +17,17 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { ProvideDataFiles(); }
 
-    // The shipped data files in the work directory, fresh settings and mapping.
+    // The shipped data files in the work directory and fresh settings.
     void ProvideDataFiles() {
         for (const char* file : {"BORDERS.INI", "sizes.txt", "MISSING.BMP"})
             std::filesystem::copy_file(DataPath(file), work.file(file),
                                        std::filesystem::copy_options::overwrite_existing);
         ResetSettings();
-        ResetDeviceMapping();
     }
     void TearDown() override { window.reset(); }
+
+    // How the window's page view maps the page.
+    ScreenMapping& ViewMap() { return window->PageView().Mapping(); }
 
     // Starts the window; the scripted port stays installed throughout, since
     // the window's own port is replaced by it.

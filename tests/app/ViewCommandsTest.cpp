@@ -32,9 +32,9 @@ protected:
         return v;
     }
     // A client point over page point (x, y) mm.
-    static QPointF ClientPointAt(double x, double y) {
-        const platform::Rect r = PixelRectFromRealRect({x, y, x, y});
-        const WindowPoint p = WindowPointOf({r.Left, r.Top});
+    QPointF ClientPointAt(double x, double y) {
+        const platform::Rect r = PixelRectFromRealRect(ViewMap(), {x, y, x, y});
+        const WindowPoint p = WindowPointOf(ViewMap(), {r.Left, r.Top});
         return {p.X, p.Y};
     }
 };
@@ -61,26 +61,26 @@ TEST_F(ViewCommandsTest, AnUpperCaseExtensionOnTheCommandLineIsAccepted) {
 TEST_F(ViewCommandsTest, TheDetailToggleGoesBackExactly) {
     TPageViewport& v = Open();
     v.mmZoomerClick(75);
-    ScreenMap.ViewOriginY = 40;
+    ViewMap().ViewOriginY = 40;
     v.FormResize();
-    const double zoom = ScreenMap.Zoom, originX = ScreenMap.ViewOriginX,
-                 originY = ScreenMap.ViewOriginY;
+    const double zoom = ViewMap().Zoom, originX = ViewMap().ViewOriginX,
+                 originY = ViewMap().ViewOriginY;
 
     v.DetailToggleAt(QPoint(2, 2)); // off the page: nothing
     EXPECT_FALSE(v.DetailActive);
-    EXPECT_DOUBLE_EQ(ScreenMap.Zoom, zoom);
+    EXPECT_DOUBLE_EQ(ViewMap().Zoom, zoom);
 
     v.DetailToggleAt(ClientPointAt(100, 120));
     EXPECT_TRUE(v.DetailActive);
-    EXPECT_DOUBLE_EQ(ScreenMap.Zoom, 3.0);
-    EXPECT_NEAR(ScreenMap.ViewOriginX + v.View.VisibleWidthMM / 2, 100, 0.5);
-    EXPECT_NEAR(ScreenMap.ViewOriginY + v.View.VisibleHeightMM / 2, 120, 0.5);
+    EXPECT_DOUBLE_EQ(ViewMap().Zoom, 3.0);
+    EXPECT_NEAR(ViewMap().ViewOriginX + v.View.VisibleWidthMM / 2, 100, 0.5);
+    EXPECT_NEAR(ViewMap().ViewOriginY + v.View.VisibleHeightMM / 2, 120, 0.5);
 
     v.DetailToggleAt(QPoint(2, 2));
     EXPECT_FALSE(v.DetailActive);
-    EXPECT_DOUBLE_EQ(ScreenMap.Zoom, zoom);
-    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginX, originX);
-    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginY, originY);
+    EXPECT_DOUBLE_EQ(ViewMap().Zoom, zoom);
+    EXPECT_DOUBLE_EQ(ViewMap().ViewOriginX, originX);
+    EXPECT_DOUBLE_EQ(ViewMap().ViewOriginY, originY);
 }
 
 TEST_F(ViewCommandsTest, AThumbnailClickNearTheBottomRightShowsThatCornerAndNoMore) {
@@ -90,64 +90,64 @@ TEST_F(ViewCommandsTest, AThumbnailClickNearTheBottomRightShowsThatCornerAndNoMo
     // At the far corner, to the hundredth, and never past the page's edge.
     const double limitX = Album.PageWidthMM - v.View.VisibleWidthMM;
     const double limitY = Album.PageHeightMM - v.View.VisibleHeightMM;
-    EXPECT_NEAR(ScreenMap.ViewOriginX, limitX, 0.005);
-    EXPECT_NEAR(ScreenMap.ViewOriginY, limitY, 0.005);
-    EXPECT_LE(ScreenMap.ViewOriginX, limitX);
-    EXPECT_LE(ScreenMap.ViewOriginY, limitY);
+    EXPECT_NEAR(ViewMap().ViewOriginX, limitX, 0.005);
+    EXPECT_NEAR(ViewMap().ViewOriginY, limitY, 0.005);
+    EXPECT_LE(ViewMap().ViewOriginX, limitX);
+    EXPECT_LE(ViewMap().ViewOriginY, limitY);
 }
 
 TEST_F(ViewCommandsTest, ZoomCommandsAndTheCustomZoomBox) {
     TPageViewport& v = Open();
     EXPECT_TRUE(window->Menus().ZoomerPage->isChecked());
-    const double fitted = ScreenMap.Zoom;
+    const double fitted = ViewMap().Zoom;
     v.tbZoomInClick(true);
-    EXPECT_DOUBLE_EQ(ScreenMap.Zoom, ZoomStepIn(fitted));
+    EXPECT_DOUBLE_EQ(ViewMap().Zoom, ZoomStepIn(fitted));
     EXPECT_FALSE(window->Menus().ZoomerPage->isChecked());
 
     port.inputs = {std::string("20"), std::string("25.5")};
     v.mmZoomerClick(1000);
-    EXPECT_DOUBLE_EQ(ScreenMap.Zoom, ZoomStepIn(fitted)); // out of range: kept
+    EXPECT_DOUBLE_EQ(ViewMap().Zoom, ZoomStepIn(fitted)); // out of range: kept
     EXPECT_EQ(v.View.FitMode, fmExplicitZoom);
     v.mmZoomerClick(1000);
-    EXPECT_DOUBLE_EQ(ScreenMap.Zoom, 0.255);
+    EXPECT_DOUBLE_EQ(ViewMap().Zoom, 0.255);
     EXPECT_EQ(port.prompts, (std::vector<std::string>{"Custom Page Scale", "Custom Page Scale"}));
 
     v.ZoomerWidthClick();
     EXPECT_TRUE(window->Menus().ZoomerWidth->isChecked());
-    EXPECT_EQ(ScreenMap.VisibleWidth, ScreenMap.PageAreaWidth);
+    EXPECT_EQ(ViewMap().VisibleWidth, ViewMap().PageAreaWidth);
 }
 
 TEST_F(ViewCommandsTest, TheAutoRepeatWaitsAQuarterSecondThenStepsEveryFiftyMilliseconds) {
     TPageViewport& v = Open();
     v.mmZoomerClick(300);
     v.StartRepeat(ScrollCommand::Down);
-    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginY, v.View.ScrollStepY); // once at the press
+    EXPECT_DOUBLE_EQ(ViewMap().ViewOriginY, v.View.ScrollStepY); // once at the press
     EXPECT_EQ(v.Timer1.interval(), 5);
     v.Timer1Timer();
     EXPECT_EQ(v.Timer1.interval(), 250);
     v.Timer1Timer();
     EXPECT_EQ(v.Timer1.interval(), 50);
-    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginY, v.View.ScrollStepY); // no step while starting
+    EXPECT_DOUBLE_EQ(ViewMap().ViewOriginY, v.View.ScrollStepY); // no step while starting
     v.Timer1Timer();
-    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginY, 2 * v.View.ScrollStepY);
+    EXPECT_DOUBLE_EQ(ViewMap().ViewOriginY, 2 * v.View.ScrollStepY);
     v.StopRepeat();
     EXPECT_FALSE(v.Timer1.isActive());
 }
 
 TEST_F(ViewCommandsTest, ViewTogglesGiveThePageTheRoom) {
     TPageViewport& v = Open();
-    const int areaWidth = ScreenMap.PageAreaWidth;
+    const int areaWidth = ViewMap().PageAreaWidth;
     v.miViewRulersClick();
-    EXPECT_EQ(ScreenMap.RulerWidth, 0);
+    EXPECT_EQ(ViewMap().RulerWidth, 0);
     EXPECT_FALSE(window->Menus().miViewRulers->isChecked());
-    EXPECT_EQ(ScreenMap.PageAreaWidth, areaWidth + v.ScrollBarSize);
+    EXPECT_EQ(ViewMap().PageAreaWidth, areaWidth + v.ScrollBarSize);
     v.miViewToolBoxClick();
-    EXPECT_EQ(ScreenMap.ToolPanelWidth, 0);
+    EXPECT_EQ(ViewMap().ToolPanelWidth, 0);
     EXPECT_FALSE(Settings.ShowToolBox);
     v.miViewToolBarClick();
-    EXPECT_EQ(ScreenMap.ToolBarHeight, 0);
+    EXPECT_EQ(ViewMap().ToolBarHeight, 0);
     v.miViewRulersClick();
-    EXPECT_EQ(ScreenMap.RulerWidth, v.ScrollBarSize);
+    EXPECT_EQ(ViewMap().RulerWidth, v.ScrollBarSize);
     EXPECT_TRUE(window->Menus().miViewRulers->isChecked());
 }
 
@@ -202,21 +202,20 @@ TEST_F(ViewCommandsTest, TheWindowShowsThePagePixelForPixelAsTheHeadlessRenderer
     for (int page : {0, 1}) {
         window->SwitchToPage(page);
         v.mmZoomerClick(50); // the whole page fits in the window
-        ASSERT_EQ(v.View.FullPageWidth, ScreenMap.VisibleWidth);
-        const int x = ScreenMap.PageOffsetX, y = ScreenMap.PageOffsetY;
-        const int w = ScreenMap.VisibleWidth, h = ScreenMap.VisibleHeight;
-        QImage shown(ScreenMap.PageAreaWidth, ScreenMap.PageAreaHeight, QImage::Format_RGB32);
+        ASSERT_EQ(v.View.FullPageWidth, ViewMap().VisibleWidth);
+        const int x = ViewMap().PageOffsetX, y = ViewMap().PageOffsetY;
+        const int w = ViewMap().VisibleWidth, h = ViewMap().VisibleHeight;
+        QImage shown(ViewMap().PageAreaWidth, ViewMap().PageAreaHeight, QImage::Format_RGB32);
         {
             QPainter painter(&shown);
             v.PaintPageArea(painter, shown.rect());
         }
 
         TPageView headless;
-        ViewWholePage(0.5, ScreenMap.ScreenDPI, 10);
+        ViewWholePage(headless, 0.5, ViewMap().ScreenDPI, 10);
         const auto drawn = PaintPageArea(headless);
         const QImage& image = platform::CanvasImage(*drawn);
         EXPECT_EQ(Crop(shown, x, y, w, h), Crop(image, 10, 10, w, h)) << "page " << page + 1;
-        v.FormResize(); // the window's own mapping again
     }
 }
 

@@ -12,24 +12,24 @@ namespace {
 class ViewLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetDeviceMapping();
         frame.ClientWidth = 800;
         frame.ClientHeight = 1000;
         frame.StatusBarHeight = 20;
         frame.VScrollBarWidth = frame.HScrollBarHeight = 17;
         frame.ThumbWidth = 100;
         frame.ThumbHeight = 100;
-        ScreenMap.ToolBarHeight = 30;
-        ScreenMap.ToolPanelWidth = 60;
-        ScreenMap.RulerWidth = ScreenMap.RulerHeight = 17;
+        Map.ToolBarHeight = 30;
+        Map.ToolPanelWidth = 60;
+        Map.RulerWidth = Map.RulerHeight = 17;
     }
     ViewFrame frame;
     ViewState view;
+    ScreenMapping Map;
 };
 
 TEST_F(ViewLayoutTest, FitPageOfALandscapePageInATallWindowIsLimitedByTheWidth) {
-    LayoutPageView(view, frame, 279.4, 215.9);
-    const ScreenMapping& m = ScreenMap;
+    LayoutPageView(view, frame, Map, 279.4, 215.9);
+    const ScreenMapping& m = Map;
     EXPECT_EQ(m.PageAreaWidth, 800 - 60 - 17);
     EXPECT_EQ(m.PageAreaHeight, 1000 - 20 - 30 - 17);
     EXPECT_EQ(m.VisibleWidth, m.PageAreaWidth - 20);
@@ -44,44 +44,44 @@ TEST_F(ViewLayoutTest, FitPageOfALandscapePageInATallWindowIsLimitedByTheWidth) 
 
 TEST_F(ViewLayoutTest, FitPageInAWideWindowIsLimitedByTheHeight) {
     frame.ClientWidth = 2000;
-    LayoutPageView(view, frame, 215.9, 279.4);
-    EXPECT_EQ(ScreenMap.PageOffsetY, 10);
-    EXPECT_EQ(ScreenMap.VisibleHeight, ScreenMap.PageAreaHeight - 20);
-    EXPECT_EQ(ScreenMap.PageOffsetX, (ScreenMap.PageAreaWidth - ScreenMap.VisibleWidth) / 2);
+    LayoutPageView(view, frame, Map, 215.9, 279.4);
+    EXPECT_EQ(Map.PageOffsetY, 10);
+    EXPECT_EQ(Map.VisibleHeight, Map.PageAreaHeight - 20);
+    EXPECT_EQ(Map.PageOffsetX, (Map.PageAreaWidth - Map.VisibleWidth) / 2);
 }
 
 TEST_F(ViewLayoutTest, FitWidthOnATallPageShowsOnlyTheVerticalPanel) {
     view.FitMode = fmFitWidth;
     frame.ClientHeight = 500;
-    LayoutPageView(view, frame, 215.9, 279.4);
+    LayoutPageView(view, frame, Map, 215.9, 279.4);
     EXPECT_EQ(view.VScrollWidth, 17);
     EXPECT_EQ(view.HScrollHeight, 0);
-    EXPECT_EQ(ScreenMap.VisibleWidth, 800 - 60 - 17 - 17);
-    EXPECT_EQ(ScreenMap.VisibleHeight, ScreenMap.PageAreaHeight);
-    EXPECT_EQ(view.FullPageHeight, RoundUp(ScreenMap.VisibleWidth * 279.4 / 215.9));
+    EXPECT_EQ(Map.VisibleWidth, 800 - 60 - 17 - 17);
+    EXPECT_EQ(Map.VisibleHeight, Map.PageAreaHeight);
+    EXPECT_EQ(view.FullPageHeight, RoundUp(Map.VisibleWidth * 279.4 / 215.9));
     EXPECT_LT(view.VisibleHeightMM, 279.4);
 }
 
 TEST_F(ViewLayoutTest, ExplicitZoomWhereTheVerticalPanelMakesThePageTooWide) {
     view.FitMode = fmExplicitZoom;
-    ScreenMap.SetZoom(1);
+    Map.SetZoom(1);
     const int fullWidth = RoundUp(96 * 190 / 25.4); // 719 px
     frame.ClientWidth = 60 + 17 + fullWidth + 5;    // fits until the vertical panel takes 17
     frame.ClientHeight = 600;
-    LayoutPageView(view, frame, 190, 279.4);
+    LayoutPageView(view, frame, Map, 190, 279.4);
     EXPECT_EQ(view.VScrollWidth, 17);
     EXPECT_EQ(view.HScrollHeight, 17);
-    EXPECT_EQ(ScreenMap.VisibleWidth, ScreenMap.PageAreaWidth);
-    EXPECT_EQ(ScreenMap.PageOffsetX, 0);
+    EXPECT_EQ(Map.VisibleWidth, Map.PageAreaWidth);
+    EXPECT_EQ(Map.PageOffsetX, 0);
 }
 
 TEST_F(ViewLayoutTest, ExplicitZoomCentresASmallPage) {
     view.FitMode = fmExplicitZoom;
-    ScreenMap.SetZoom(0.25);
-    LayoutPageView(view, frame, 215.9, 279.4);
+    Map.SetZoom(0.25);
+    LayoutPageView(view, frame, Map, 215.9, 279.4);
     EXPECT_EQ(view.VScrollWidth + view.HScrollHeight, 0);
-    EXPECT_EQ(ScreenMap.VisibleWidth, RoundUp(96 * 215.9 * 0.25 / 25.4));
-    EXPECT_EQ(ScreenMap.PageOffsetX, (ScreenMap.PageAreaWidth - ScreenMap.VisibleWidth) / 2);
+    EXPECT_EQ(Map.VisibleWidth, RoundUp(96 * 215.9 * 0.25 / 25.4));
+    EXPECT_EQ(Map.PageOffsetX, (Map.PageAreaWidth - Map.VisibleWidth) / 2);
 }
 
 TEST_F(ViewLayoutTest, OnScaledScreensTheWindowLayoutStaysAndThePageGetsTheDevicePixels) {
@@ -91,17 +91,17 @@ TEST_F(ViewLayoutTest, OnScaledScreensTheWindowLayoutStaysAndThePageGetsTheDevic
     };
     for (const Case c : {Case{fmFitPage, 1}, Case{fmFitWidth, 1}, Case{fmExplicitZoom, 0.5},
                          Case{fmExplicitZoom, 1.5}}) {
-        ScreenMap.SetScreen(96, 1);
-        ScreenMap.SetZoom(c.zoom);
+        Map.SetScreen(96, 1);
+        Map.SetZoom(c.zoom);
         view.FitMode = c.fitMode;
-        LayoutPageView(view, frame, 215.9, 279.4);
+        LayoutPageView(view, frame, Map, 215.9, 279.4);
         const ViewState atOne = view;
-        const double zoom = ScreenMap.Zoom;
+        const double zoom = Map.Zoom;
         for (double ratio : {1.5, 2.0}) {
-            ScreenMap.SetScreen(96, ratio);
-            ScreenMap.SetZoom(c.zoom);
-            LayoutPageView(view, frame, 215.9, 279.4);
-            const ScreenMapping& m = ScreenMap;
+            Map.SetScreen(96, ratio);
+            Map.SetZoom(c.zoom);
+            LayoutPageView(view, frame, Map, 215.9, 279.4);
+            const ScreenMapping& m = Map;
             EXPECT_DOUBLE_EQ(m.Zoom, zoom) << c.fitMode << " " << ratio;
             EXPECT_EQ(view.PageAreaWidth, atOne.PageAreaWidth);
             EXPECT_EQ(view.VisibleWidth, atOne.VisibleWidth);
@@ -146,41 +146,41 @@ TEST(ZoomLadder, CustomZoomTakesPercentagesBetween25And300) {
 
 TEST_F(ViewLayoutTest, ScrollingStopsAtThePageEdges) {
     view.FitMode = fmExplicitZoom;
-    ScreenMap.SetZoom(3);
-    LayoutPageView(view, frame, 215.9, 279.4);
+    Map.SetZoom(3);
+    LayoutPageView(view, frame, Map, 215.9, 279.4);
     ASSERT_LT(view.VisibleWidthMM, 215.9);
     EXPECT_DOUBLE_EQ(view.ScrollStepX, 1);
-    EXPECT_FALSE(ScrollView(view, ScrollCommand::Left, 215.9, 279.4));
-    EXPECT_TRUE(ScrollView(view, ScrollCommand::Right, 215.9, 279.4));
-    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginX, 1);
-    EXPECT_TRUE(ScrollView(view, ScrollCommand::HomeRight, 215.9, 279.4));
-    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginX, 215.9 - view.VisibleWidthMM);
-    EXPECT_FALSE(ScrollView(view, ScrollCommand::Right, 215.9, 279.4));
-    EXPECT_FALSE(ScrollView(view, ScrollCommand::PageRight, 215.9, 279.4));
-    EXPECT_TRUE(ScrollView(view, ScrollCommand::PageLeft, 215.9, 279.4));
-    EXPECT_TRUE(ScrollView(view, ScrollCommand::PageDown, 215.9, 279.4));
-    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginY, view.VisibleHeightMM);
-    EXPECT_TRUE(ScrollView(view, ScrollCommand::HomeUp, 215.9, 279.4));
-    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginY, 0);
+    EXPECT_FALSE(ScrollView(view, Map, ScrollCommand::Left, 215.9, 279.4));
+    EXPECT_TRUE(ScrollView(view, Map, ScrollCommand::Right, 215.9, 279.4));
+    EXPECT_DOUBLE_EQ(Map.ViewOriginX, 1);
+    EXPECT_TRUE(ScrollView(view, Map, ScrollCommand::HomeRight, 215.9, 279.4));
+    EXPECT_DOUBLE_EQ(Map.ViewOriginX, 215.9 - view.VisibleWidthMM);
+    EXPECT_FALSE(ScrollView(view, Map, ScrollCommand::Right, 215.9, 279.4));
+    EXPECT_FALSE(ScrollView(view, Map, ScrollCommand::PageRight, 215.9, 279.4));
+    EXPECT_TRUE(ScrollView(view, Map, ScrollCommand::PageLeft, 215.9, 279.4));
+    EXPECT_TRUE(ScrollView(view, Map, ScrollCommand::PageDown, 215.9, 279.4));
+    EXPECT_DOUBLE_EQ(Map.ViewOriginY, view.VisibleHeightMM);
+    EXPECT_TRUE(ScrollView(view, Map, ScrollCommand::HomeUp, 215.9, 279.4));
+    EXPECT_DOUBLE_EQ(Map.ViewOriginY, 0);
 }
 
 TEST_F(ViewLayoutTest, ScrollStepIsAHundredthOfTheVisibleExtentInWholeMillimetres) {
     view.FitMode = fmExplicitZoom;
-    ScreenMap.SetZoom(0.25);
-    LayoutPageView(view, frame, 350, 1);
+    Map.SetZoom(0.25);
+    LayoutPageView(view, frame, Map, 350, 1);
     EXPECT_DOUBLE_EQ(view.ScrollStepX, 3);
     EXPECT_DOUBLE_EQ(view.ScrollStepY, 1);
 }
 
 TEST_F(ViewLayoutTest, CentringNeverShowsBeyondThePage) {
     view.FitMode = fmExplicitZoom;
-    ScreenMap.SetZoom(3);
-    LayoutPageView(view, frame, 215.9, 279.4);
-    CentreViewOn(view, 215, 279, 215.9, 279.4); // a thumbnail click at the bottom-right
-    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginX, Round2(215.9 - view.VisibleWidthMM));
-    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginY, Round2(279.4 - view.VisibleHeightMM));
-    CentreViewOn(view, 1, 1, 215.9, 279.4);
-    EXPECT_DOUBLE_EQ(ScreenMap.ViewOriginX, 0);
+    Map.SetZoom(3);
+    LayoutPageView(view, frame, Map, 215.9, 279.4);
+    CentreViewOn(view, Map, 215, 279, 215.9, 279.4); // a thumbnail click at the bottom-right
+    EXPECT_DOUBLE_EQ(Map.ViewOriginX, Round2(215.9 - view.VisibleWidthMM));
+    EXPECT_DOUBLE_EQ(Map.ViewOriginY, Round2(279.4 - view.VisibleHeightMM));
+    CentreViewOn(view, Map, 1, 1, 215.9, 279.4);
+    EXPECT_DOUBLE_EQ(Map.ViewOriginX, 0);
 }
 
 TEST(RulerTicks, OnePixelPerMillimetreTicksEveryFiveAndLabelsEveryFifty) {

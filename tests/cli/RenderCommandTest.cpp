@@ -58,8 +58,8 @@ TEST_F(RenderCommand, DrawsThePageAsThePageViewPaintsIt) {
     ASSERT_TRUE(LoadAlbumFile());
     Album.CurrentPage = 1;
     ASSERT_TRUE(LoadPage());
-    ViewWholePage(1.5, 96, 10);
     TPageView view;
+    ViewWholePage(view, 1.5, 96, 10);
     const QImage painted = platform::CanvasImage(*PaintPageArea(view));
     ASSERT_EQ(drawn.size(), painted.size());
     EXPECT_EQ(drawn.convertToFormat(QImage::Format_RGB32), painted);

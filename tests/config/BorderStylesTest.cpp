@@ -22,13 +22,13 @@ TEST(BorderStyles, ReadsTheThreeListsWithTheirDefaults) {
     s.PageBorderStyles[2].Name = "left from before";
     ASSERT_TRUE(ReadBorderStyles(path, s));
     EXPECT_EQ(s.PageBorderCount, 2);
-    EXPECT_EQ(s.PageBorderStyles[0], (str_border_style{"B01", "R", "", "None"}));
-    EXPECT_EQ(s.PageBorderStyles[1], (str_border_style{"S02B04S02", "H000001,", "", "Double"}));
+    EXPECT_EQ(s.PageBorderStyles[0], (str_border_style{"B01", "R", "None"}));
+    EXPECT_EQ(s.PageBorderStyles[1], (str_border_style{"S02B04S02", "H000001,", "Double"}));
     EXPECT_EQ(s.PageBorderStyles[2], str_border_style{});
     EXPECT_EQ(s.ObjectBorderCount, 1);
-    EXPECT_EQ(s.ObjectBorderStyles[0], (str_border_style{"S01", "R", "", "Unknown"}));
+    EXPECT_EQ(s.ObjectBorderStyles[0], (str_border_style{"S01", "R", "Unknown"}));
     EXPECT_EQ(s.LineStyleCount, 1);
-    EXPECT_EQ(s.LineStyles[0], (str_border_style{"S03", "R", "", "Medium"})); // no corners
+    EXPECT_EQ(s.LineStyles[0], (str_border_style{"S03", "R", "Medium"})); // no corners
 }
 
 TEST(BorderStyles, KeepsAtMostSixteenStylesPerList) {

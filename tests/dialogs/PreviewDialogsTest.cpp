@@ -4,6 +4,9 @@
 #include "dialogs/NumberOfImages.h"
 #include "dialogs/PagePreview.h"
 #include "dialogs/PrintProgressDialog.h"
+#include "editing/EditorWindow.h"
+#include "render/BorderPatterns.h"
+#include "render/PageView.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,11 +30,13 @@ void TypeText(QLineEdit* edit, const QString& text) {
 
 class PreviewDialogs : public RenderTest {
 protected:
-    void TearDown() override {
-        RenderTest::TearDown();
-        ResetDeviceMapping();
-    }
     ScriptedUserPort port;
+};
+
+// An editor window whose page view the test can look at.
+struct ViewWindow : EditorWindow {
+    TPageView view;
+    TPageView& PageView() override { return view; }
 };
 
 TEST_F(PreviewDialogs, ImageCountsStayWithinTenAndSixtyFourCells) {
@@ -88,19 +93,54 @@ TEST_F(PreviewDialogs, ClosingWithoutAPickLeavesTheEditorAsItWas) {
     MakePrintAlbum(work.path(), {"P", "L", "P"});
     Album.CurrentPage = 1;
     LoadPage();
-    ScreenMap.SetZoom(1.5);
+    Album.PageDesc.Border.Width = 2;
+    Album.PageDesc.Border.Style = 1;
+    Settings.ObjectBorderStyles[1].Edge = "S04B02S01";
+    Settings.ObjectBorderCount = 2;
+    Settings.PageBorderStyles[1].Edge = "S01B01S01";
+    Settings.PageBorderCount = 2;
+    Album.PageObjects[0]->SetBorderStyle(1);
+    ASSERT_TRUE(SavePage());
+    // The editor's view at 150 %, scrolled, with its border patterns and
+    // the page's pixel rectangles at that zoom.
+    ViewWindow editor;
+    SetEditorWindow(&editor);
+    ScreenMapping& m = editor.view.Mapping();
+    m.SetScreenDPI(120);
+    m.SetZoom(1.5);
+    m.ViewOriginX = 12;
+    m.ViewOriginY = 7;
+    RescaleBorders(m);
+    const ScreenMapping before = m;
+    std::vector<platform::Rect> rects;
+    for (const auto& o : Album.PageObjects)
+        rects.push_back(PixelRectOf(*o, m));
+    EXPECT_FALSE(before.Patterns.PageBorders.empty());
+
     QTimer::singleShot(0, [] {
         auto* shown = qobject_cast<TPrevu*>(QApplication::activeModalWidget());
         ASSERT_NE(shown, nullptr);
+        shown->Area()->grab(); // the first page drawn small
         QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
         QApplication::sendEvent(shown, &end);
         EXPECT_EQ(shown->windowTitle(), "Pages: 3 to 3 of 3");
+        shown->Area()->grab();
         Named<QPushButton>(*shown, "btExit")->click();
     });
     EXPECT_EQ(TPrevu::Run(nullptr, 1, 1), -1);
+    SetEditorWindow(nullptr);
     EXPECT_EQ(Album.CurrentPage, 1);
     EXPECT_EQ(Album.PageDesc.Orientation, "L");
-    EXPECT_DOUBLE_EQ(ScreenMap.Zoom, 1.5);
+    EXPECT_DOUBLE_EQ(m.Zoom, before.Zoom);
+    EXPECT_DOUBLE_EQ(m.PixelsPerMM, before.PixelsPerMM);
+    EXPECT_DOUBLE_EQ(m.ScreenDPI, 120);
+    EXPECT_DOUBLE_EQ(m.ViewOriginX, 12);
+    EXPECT_DOUBLE_EQ(m.ViewOriginY, 7);
+    EXPECT_EQ(m.Patterns.PageBorders, before.Patterns.PageBorders);
+    EXPECT_EQ(m.Patterns.ObjectBorders, before.Patterns.ObjectBorders);
+    EXPECT_EQ(m.Patterns.Lines, before.Patterns.Lines);
+    for (size_t i = 0; i < rects.size(); ++i)
+        EXPECT_EQ(PixelRectOf(*Album.PageObjects[i], m), rects[i]) << i;
 }
 
 TEST_F(PreviewDialogs, ReorganizingShowsAPageOfEitherListInTheOnePagePreview) {

@@ -94,9 +94,9 @@ protected:
         EditingTest::SetUp();
         Album.PageDesc = BuiltInPageDesc();
         Album.UpdatePageMetrics();
-        Settings.PageBorderStyles[0] = {"B01", "R", "", "None"};
-        Settings.PageBorderStyles[1] = {"S01B01S02", "R", "", "Double"};
-        Settings.PageBorderStyles[2] = {"S02", "X01010203 ", "", "Corner Block"};
+        Settings.PageBorderStyles[0] = {"B01", "R", "None"};
+        Settings.PageBorderStyles[1] = {"S01B01S02", "R", "Double"};
+        Settings.PageBorderStyles[2] = {"S02", "X01010203 ", "Corner Block"};
         Settings.PageBorderCount = 3;
     }
     ScriptedStandardDialogs dialogs;

@@ -137,7 +137,6 @@ std::unique_ptr<TAlbumObject> RandomPages::Object() {
     o->SelectLock = Int(0, 1);
     o->MoveLock = Int(0, 1);
     o->Layout();
-    o->UpdatePixelRect();
     return o;
 }
 

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 // A clean process state for document tests: default settings with a few
-// known object border styles, 96 dpi at zoom 1, an empty album in a
+// known object border styles, a view mapping of 96 dpi at zoom 1, an empty album in a
 // temporary work directory.
 class DocumentTest : public ::testing::Test {
 protected:
@@ -19,13 +19,14 @@ protected:
         Settings.ObjectBorderStyles[1].Edge = "S04B02S01"; // 0.59 mm
         Settings.ObjectBorderStyles[2].Edge = "S01";       // 0.08 mm
         Settings.ObjectBorderCount = 3;
-        ResetDeviceMapping();
         ResetAlbumState(work.path());
         DeviceRendering = false;
     }
     void TearDown() override { Album.PageObjects.clear(); }
 
     TempDir work;
+    // A screen view's mapping, for pixel rectangles and handles.
+    ScreenMapping Map;
 };
 
 inline str_text Block(const std::string& text, int size = 8, const std::string& name = "Arial") {

@@ -29,13 +29,14 @@ TEST_F(HandlesTest, EightHandlesAroundTheOuterBoxInBufferPixelsWithTheirOwnPenAn
     o->SetOuterTop(10);
     o->SetOuterWidth(20);
     o->SetOuterHeight(10);
-    ScreenMap.ViewOriginX = 5; // the buffer starts 5 mm into the page
+    Map.ViewOriginX = 5; // the buffer starts 5 mm into the page
     auto canvas = platform::Canvas::CreateBitmap(200, 100);
     // What the last object drawn may leave on the canvas changes nothing.
     canvas->SetPenWidth(3);
     canvas->SetBrushStyle(platform::BrushStyle::Clear);
-    o->PaintHandles(*canvas);
-    const int left = o->PixelRect.Left - RoundUp(5 * ScreenMap.PixelsPerMM), top = o->PixelRect.Top;
+    o->PaintHandles(*canvas, Map);
+    const platform::Rect box = PixelRectOf(*o, Map);
+    const int left = box.Left - RoundUp(5 * Map.PixelsPerMM), top = box.Top;
     EXPECT_EQ(canvas->Pixel(left, top), Settings.AnchorColor);         // outline
     EXPECT_EQ(canvas->Pixel(left + 2, top + 2), Settings.AnchorFill);  // fill
     EXPECT_EQ(canvas->Pixel(left + 4, top + 4), Settings.AnchorColor); // both end pixels covered
@@ -47,16 +48,16 @@ TEST_F(HandlesTest, HandlesKeepTheirSizeOnScreenAtEveryDevicePixelRatio) {
     Settings.AnchorColor = RGB(0, 0, 255);
     Settings.AnchorFill = RGB(0, 255, 0);
     for (const auto& [ratio, size] : {std::pair{1.25, 6}, std::pair{1.5, 8}, std::pair{2.0, 10}}) {
-        ScreenMap.SetScreen(96, ratio);
+        Map.SetScreen(96, ratio);
         auto o = TAlbumObject::Create(okLine);
         o->SetOuterLeft(10);
         o->SetOuterTop(10);
         o->SetOuterWidth(20);
         o->SetOuterHeight(10);
         auto canvas = platform::Canvas::CreateBitmap(300, 200);
-        o->PaintHandles(*canvas);
-        const int l = o->PixelRect.Left, t = o->PixelRect.Top, r = o->PixelRect.Right,
-                  b = o->PixelRect.Bottom;
+        o->PaintHandles(*canvas, Map);
+        const platform::Rect box = PixelRectOf(*o, Map);
+        const int l = box.Left, t = box.Top, r = box.Right, b = box.Bottom;
         EXPECT_EQ(HandleCount(*canvas, Settings.AnchorColor), 8) << ratio;
         // Corners flush with the object's pixels, `size` device pixels across.
         EXPECT_EQ(canvas->Pixel(l + size - 1, t + size - 1), Settings.AnchorColor) << ratio;
@@ -78,11 +79,11 @@ TEST_F(HandlesTest, ATinyObjectShowsNoHandlesAndANarrowOneFewer) {
     o->SetOuterTop(5);
     o->SetOuterWidth(1); // under five pixels
     o->SetOuterHeight(10);
-    o->PaintHandles(*canvas);
+    o->PaintHandles(*canvas, Map);
     EXPECT_EQ(HandleCount(*canvas, Settings.AnchorColor), 0);
 
     o->SetOuterWidth(1.5); // six pixels: right and middle columns fall on the first
-    o->PaintHandles(*canvas);
+    o->PaintHandles(*canvas, Map);
     EXPECT_EQ(HandleCount(*canvas, Settings.AnchorColor), 3);
 }
 
@@ -93,7 +94,7 @@ TEST_F(HandlesTest, DecorationsNeverShowHandles) {
     edge->SetOuterTop(1);
     edge->SetOuterWidth(10);
     edge->SetOuterHeight(10);
-    edge->PaintHandles(*canvas);
+    edge->PaintHandles(*canvas, Map);
     EXPECT_EQ(HandleCount(*canvas, Settings.AnchorColor), 0);
 }
 

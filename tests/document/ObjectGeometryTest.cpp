@@ -141,16 +141,14 @@ TEST_F(GeometryTest, TextHeightsAreMeasuredAtThreeHundredDpiWhateverTheZoom) {
     o->SetBelowText(Block(JoinLineList({"SG 1", "1d black", "Plate 1a"}), 8, "Times New Roman"));
     o->SetInsideText(Block(JoinLineList({"used"}), 7, "Courier New"));
     o->SetOverText(Block(JoinLineList({"", "~"}), 9));
-    for (double zoom : {1.0, 0.33, 3.0}) {
-        ScreenMap.SetZoom(zoom);
-        o->Layout();
-        EXPECT_DOUBLE_EQ(o->AboveHeight, ExpectedBlockHeight(2, 10) + o->AboveGap);
-        EXPECT_DOUBLE_EQ(o->BelowHeight, ExpectedBlockHeight(3, 8) + o->BelowGap);
-        EXPECT_DOUBLE_EQ(o->InsideHeight, ExpectedBlockHeight(1, 7));
-        EXPECT_DOUBLE_EQ(o->OverHeight, ExpectedBlockHeight(2, 9));
-        EXPECT_DOUBLE_EQ(o->OuterHeight, Round2(30 + 2 * 0.59 + o->AboveHeight + o->BelowHeight));
-        EXPECT_DOUBLE_EQ(o->OuterTop, Round2(30 - 0.59 - o->AboveHeight));
-    }
+    // The layout knows no view, so no zoom reaches it.
+    o->Layout();
+    EXPECT_DOUBLE_EQ(o->AboveHeight, ExpectedBlockHeight(2, 10) + o->AboveGap);
+    EXPECT_DOUBLE_EQ(o->BelowHeight, ExpectedBlockHeight(3, 8) + o->BelowGap);
+    EXPECT_DOUBLE_EQ(o->InsideHeight, ExpectedBlockHeight(1, 7));
+    EXPECT_DOUBLE_EQ(o->OverHeight, ExpectedBlockHeight(2, 9));
+    EXPECT_DOUBLE_EQ(o->OuterHeight, Round2(30 + 2 * 0.59 + o->AboveHeight + o->BelowHeight));
+    EXPECT_DOUBLE_EQ(o->OuterTop, Round2(30 - 0.59 - o->AboveHeight));
 }
 
 TEST_F(GeometryTest, AWideTextIsNotedButNeverChanged) {
@@ -171,8 +169,9 @@ TEST_F(GeometryTest, PixelRectRoundsPositionAndExtentOnTheirOwn) {
     o->SetOuterTop(10.1);
     o->SetOuterWidth(20);
     o->SetOuterHeight(5);
-    EXPECT_EQ(o->PixelRect.Left, 39);
-    EXPECT_EQ(o->PixelRect.Right, 115); // not RoundUp(30.1 mm) = 114
+    const platform::Rect r = PixelRectOf(*o, Map);
+    EXPECT_EQ(r.Left, 39);
+    EXPECT_EQ(r.Right, 115); // not RoundUp(30.1 mm) = 114
 }
 
 TEST_F(GeometryTest, CreateTakesTheDefaultsOfItsKind) {

@@ -112,8 +112,7 @@ TEST_F(PageStoreTest, LoadingRecomputesMetricsAndLayout) {
     EXPECT_DOUBLE_EQ(Album.ContentLeft, 15);
     EXPECT_DOUBLE_EQ(Album.ContentWidth, 279.4 - 15 - 5);
     EXPECT_DOUBLE_EQ(Album.PageObjects[0]->OuterWidth, 41.18);
-    EXPECT_EQ(Album.PageObjects[0]->PixelRect.Right - Album.PageObjects[0]->PixelRect.Left,
-              RoundUp(41.18 * ScreenMap.PixelsPerMM));
+    EXPECT_EQ(PixelRectOf(*Album.PageObjects[0], Map).Width(), RoundUp(41.18 * Map.PixelsPerMM));
 }
 
 // Line 12 of an object block is the text object's text.

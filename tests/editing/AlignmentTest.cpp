@@ -180,18 +180,15 @@ TEST_F(ArrangeTest, NothingSelectedTakesNoUndoStep) {
 
 TEST_F(ArrangeTest, OneAlignmentIsOneUndoStepRedrawnPieceByPiece) {
     // 10 pixels per millimetre, a buffer of the whole page.
-    ScreenMap.SetScreenDPI(254);
-    ScreenMap.SetZoom(1);
-    ScreenMap.VisibleWidth = ScreenMap.PageAreaWidth = 2100;
-    ScreenMap.VisibleHeight = ScreenMap.PageAreaHeight = 2970;
-    TPageView view;
+    ScreenMapping& m = view.Mapping();
+    m.SetScreenDPI(254);
+    m.SetZoom(1);
+    m.VisibleWidth = m.PageAreaWidth = 2100;
+    m.VisibleHeight = m.PageAreaHeight = 2970;
     view.ResizeBuffer(2100, 2970);
-    window.view = &view;
     TAlbumObject& a = Add(30, 30);
     TAlbumObject& b = Add(50, 40);
     Add(150, 200, 10, 10, false);
-    for (auto& o : Album.PageObjects)
-        o->UpdatePixelRect();
 
     tbAlign2Click(atPageLeft);
     EXPECT_DOUBLE_EQ(a.OuterLeft, 20);
@@ -206,7 +203,6 @@ TEST_F(ArrangeTest, OneAlignmentIsOneUndoStepRedrawnPieceByPiece) {
     mmUndoClick();
     EXPECT_EQ(Lefts(), (Positions{30, 50, 150}));
     EXPECT_EQ(Album.SelectedCount, 2);
-    window.view = nullptr;
 }
 
 } // namespace

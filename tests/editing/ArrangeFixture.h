@@ -12,11 +12,9 @@ struct ArrangeRecordingWindow : SessionWindow {
     std::vector<std::string> menuGroups;
     std::vector<std::string> scrolls; // "dx,dy,reach"
     int modified = 0;
-    TPageView* view = nullptr;
 
     void UpdateMenuChecks(const std::string& group) override { menuGroups.push_back(group); }
     void SetAMod(bool on) override { modified += on ? 1 : 0; }
-    TPageView& PageView() override { return view ? *view : EditorWindow::PageView(); }
     void ScrollViewBy(int dx, int dy, ScrollReach reach) override {
         scrolls.push_back(std::to_string(dx) + "," + std::to_string(dy) + "," +
                           std::to_string(static_cast<int>(reach)));
@@ -32,6 +30,7 @@ protected:
         Settings.ND_Inside = Settings.ND_Outside = 0;
         for (str_text& block : Settings.ObjectText)
             block.Text.clear();
+        window.view = &view;
         SetEditorWindow(&window);
         Album.ContentLeft = Album.ContentTop = 20;
         Album.ContentWidth = 170;
@@ -83,4 +82,5 @@ protected:
     }
 
     ArrangeRecordingWindow window;
+    TPageView view;
 };

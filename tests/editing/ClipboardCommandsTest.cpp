@@ -15,18 +15,13 @@ class ClipboardCommandsTest : public ArrangeTest {
 protected:
     void SetUp() override {
         ArrangeTest::SetUp();
-        ScreenMap.SetScreenDPI(96);
-        ScreenMap.SetZoom(1);
-        ScreenMap.VisibleWidth = ScreenMap.PageAreaWidth = 800;
-        ScreenMap.VisibleHeight = ScreenMap.PageAreaHeight = 1100;
+        ScreenMapping& m = view.Mapping();
+        m.SetScreenDPI(96);
+        m.SetZoom(1);
+        m.VisibleWidth = m.PageAreaWidth = 800;
+        m.VisibleHeight = m.PageAreaHeight = 1100;
         view.ResizeBuffer(800, 1100);
-        window.view = &view;
     }
-    void TearDown() override {
-        window.view = nullptr;
-        ArrangeTest::TearDown();
-    }
-    TPageView view;
 };
 
 TEST_F(ClipboardCommandsTest, PastedCopiesKeepTheirOffsetsFromTheCorner) {

@@ -38,7 +38,7 @@ class EditorTest : public DocumentTest {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
-        ScreenMapping& m = ScreenMap;
+        ScreenMapping& m = view.Mapping();
         m.SetScreenDPI(254);
         m.SetZoom(1);
         m.VisibleWidth = 2000;
@@ -50,6 +50,7 @@ protected:
         Settings.PresizeShape = {};
         view.ResizeBuffer(m.VisibleWidth, m.VisibleHeight);
         view.ClearRDL();
+        window.view = &view;
         SetEditorWindow(&window);
     }
     void TearDown() override {

@@ -625,9 +625,9 @@ TEST_F(MouseEditorTest, PasteOnTheCopiedCornerKeepsItsPlaceExactly) {
     Album.PageObjects.clear();
     Album.ObjectCount = Album.SelectedCount = 0;
     editor.mmPasteClick();
-    const platform::Rect corner = RectFromRealRect({30.03, 64.03, 30.03, 64.03});
+    const platform::Rect corner = RectFromRealRect(view.Mapping(), {30.03, 64.03, 30.03, 64.03});
     const WindowPoint click{double(corner.Left), double(corner.Top)};
-    ASSERT_NE(Round2(PageMMAt(click).X), 30.03);
+    ASSERT_NE(Round2(PageMMAt(view.Mapping(), click).X), 30.03);
     editor.FormMouseDown(MouseButton::Left, {}, click);
     editor.FormMouseUp(MouseButton::Left, {}, click);
     ASSERT_EQ(Album.ObjectCount, 1);

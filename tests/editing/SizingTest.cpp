@@ -106,7 +106,7 @@ TEST_F(SizingTest, AspectFollowsThePicture) {
     shape.SetOuterHeight(40);
     AspectRateClick(asMakeWider);
     EXPECT_DOUBLE_EQ(shape.OuterWidth, Round2(127 * 40.0 / 64));
-    ScreenMap.SetScreenDPI(127 * 25.4 / 50); // 50 mm for 127 pixels
+    view.Mapping().SetScreenDPI(127 * 25.4 / 50); // 50 mm for 127 pixels
     AspectRateClick(asActualSize);
     EXPECT_NEAR(shape.FrameWidth, 50, 0.01);
     EXPECT_NEAR(shape.FrameHeight, 50.0 * 64 / 127, 0.01);

@@ -1,6 +1,5 @@
 #include "platform/TextPrimitives.h"
 
-#include "core/DeviceMapping.h"
 #include "core/Rounding.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +8,8 @@ namespace {
 
 using platform::Canvas;
 
-struct MappingReset {
-    ~MappingReset() {
-        ResetDeviceMapping();
-        DeviceRendering = false;
-    }
+struct PrintingReset {
+    ~PrintingReset() { DeviceRendering = false; }
 };
 
 str_text Text(std::int32_t size, const char* style = "NNN", const char* name = "Arial") {
@@ -26,7 +22,7 @@ str_text Text(std::int32_t size, const char* style = "NNN", const char* name = "
 }
 
 TEST(SetFontFromText, CellHeightFollowsPointsResolutionAndZoom) {
-    MappingReset reset;
+    PrintingReset reset;
     struct Case {
         std::int32_t points;
         double dpi;
@@ -43,13 +39,12 @@ TEST(SetFontFromText, CellHeightFollowsPointsResolutionAndZoom) {
         {36, 96, 0.0625, false, 3},                           // exactly 3
     };
     for (const Case& c : cases) {
-        ScreenMap.SetZoom(c.zoom);
         DeviceRendering = c.printing;
         auto canvas = Canvas::CreateBitmap(10, 10, c.dpi);
         platform::FontSpec before = canvas->Font();
         before.Name = "Times New Roman";
         canvas->SetFont(before);
-        const bool drawable = SetFontFromText(*canvas, Text(c.points, "BIU"));
+        const bool drawable = SetFontFromText(*canvas, Text(c.points, "BIU"), c.zoom);
         EXPECT_EQ(drawable, c.height > 0) << c.points << "pt at zoom " << c.zoom;
         EXPECT_EQ(canvas->Font().Name, "Arial");
         if (drawable) {
@@ -66,18 +61,16 @@ TEST(SetFontFromText, CellHeightFollowsPointsResolutionAndZoom) {
 
 TEST(SetFontFromText, StyleLettersAreReadByPosition) {
     auto canvas = Canvas::CreateBitmap(10, 10);
-    SetFontFromText(*canvas, Text(10, "NIN"));
+    SetFontFromText(*canvas, Text(10, "NIN"), 1);
     EXPECT_FALSE(canvas->Font().Bold);
     EXPECT_TRUE(canvas->Font().Italic);
     EXPECT_FALSE(canvas->Font().Underline);
-    SetFontFromText(*canvas, Text(10, "B"));
+    SetFontFromText(*canvas, Text(10, "B"), 1);
     EXPECT_TRUE(canvas->Font().Bold);
     EXPECT_FALSE(canvas->Font().Italic);
 }
 
 TEST(SetFontFromTextBlob, TakesStyleAndColourEvenWhenTooSmall) {
-    MappingReset reset;
-    ScreenMap.SetZoom(0.125);
     auto canvas = Canvas::CreateBitmap(10, 10);
     const int heightBefore = canvas->Font().Height;
     str_textblob blob;
@@ -85,19 +78,19 @@ TEST(SetFontFromTextBlob, TakesStyleAndColourEvenWhenTooSmall) {
     blob.Name = "Courier New";
     blob.Style = "BNU";
     blob.Color = RGB(9, 8, 7);
-    EXPECT_FALSE(SetFontFromTextBlob(*canvas, blob));
+    EXPECT_FALSE(SetFontFromTextBlob(*canvas, blob, 0.125));
     EXPECT_EQ(canvas->Font().Height, heightBefore);
     EXPECT_EQ(canvas->Font().Name, "Courier New");
     EXPECT_TRUE(canvas->Font().Bold && canvas->Font().Underline);
     EXPECT_EQ(canvas->Font().Color, RGB(9, 8, 7));
     blob.Size = 100;
-    EXPECT_TRUE(SetFontFromTextBlob(*canvas, blob));
+    EXPECT_TRUE(SetFontFromTextBlob(*canvas, blob, 0.125));
     EXPECT_EQ(canvas->Font().Height, 17); // 100 pt x 96 / 72 x 0.125 = 16.67
 }
 
 TEST(TextPrimitives, MeasureInTheCanvasFont) {
     auto canvas = Canvas::CreateBitmap(10, 10);
-    SetFontFromText(*canvas, Text(12));
+    SetFontFromText(*canvas, Text(12), 1);
     EXPECT_EQ(MeasureTextHeight(*canvas, "x"), 16);
     EXPECT_EQ(LineAdvance(*canvas), 16);
     EXPECT_EQ(MeasureTextWidth(*canvas, "WWWWW"), 5 * MeasureTextWidth(*canvas, "W"));
@@ -106,7 +99,7 @@ TEST(TextPrimitives, MeasureInTheCanvasFont) {
 
 TEST(RotatedFont, TurnsTheFontForItsLifetimeOnly) {
     auto canvas = Canvas::CreateBitmap(10, 10);
-    SetFontFromText(*canvas, Text(12, "BNN"));
+    SetFontFromText(*canvas, Text(12, "BNN"), 1);
     const platform::FontSpec kept = canvas->Font();
     {
         RotatedFont rotated(*canvas, 90);
@@ -117,14 +110,11 @@ TEST(RotatedFont, TurnsTheFontForItsLifetimeOnly) {
     EXPECT_EQ(canvas->Font(), kept);
 }
 
-TEST(MeasuringCanvas, IsOneSmallCanvasAtTheScreenResolution) {
-    MappingReset reset;
+TEST(MeasuringCanvas, IsOneSmallCanvas) {
     Canvas& first = MeasuringCanvas();
     EXPECT_EQ(&MeasuringCanvas(), &first);
     EXPECT_EQ(first.PixelsPerInchY(), 96);
     EXPECT_LE(first.Width(), 10);
-    ScreenMap.SetScreenDPI(120);
-    EXPECT_EQ(MeasuringCanvas().PixelsPerInchY(), 120);
 }
 
 } // namespace

@@ -47,15 +47,15 @@ TEST_F(RescaleBordersTest, EachFamilyWithItsOwnRules) {
     Settings.LineStyles[2].Edge = "S05"; // beyond the used slots: left alone
     Album.PageDesc.Weight = 2;
     View(96, 3.0, 10, 10);
-    RescaleBorders(ScreenMap);
-    EXPECT_EQ(Settings.PageBorderStyles[1].BorderPattern, "1111");
-    EXPECT_EQ(Settings.ObjectBorderStyles[1].BorderPattern, "1");
-    EXPECT_EQ(Settings.LineStyles[1].BorderPattern, "1");
-    EXPECT_EQ(Settings.LineStyles[2].BorderPattern, "");
+    RescaleBorders(Map);
+    EXPECT_EQ(PatternAt(Map.Patterns.PageBorders, 1), "1111");
+    EXPECT_EQ(PatternAt(Map.Patterns.ObjectBorders, 1), "1");
+    EXPECT_EQ(PatternAt(Map.Patterns.Lines, 1), "1");
+    EXPECT_EQ(PatternAt(Map.Patterns.Lines, 2), "");
 
     View(96, 1.0, 10, 10);
-    RescaleBorders(ScreenMap);
-    EXPECT_EQ(Settings.PageBorderStyles[1].BorderPattern, "11"); // 4 dots, 1.28 pixels
+    RescaleBorders(Map);
+    EXPECT_EQ(PatternAt(Map.Patterns.PageBorders, 1), "11"); // 4 dots, 1.28 pixels
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 #include "render/ObjectDrawing.h"
+#include "render/PageView.h"
 #include "render/WholePage.h"
 
 // Albums laid out in inches: 25.4 mm times a resolution over 25.4 is a whole
@@ -28,10 +29,11 @@ TEST_F(InchPositions, HalfInchPositionsLandOnTheirExactPixel) {
             for (int n = 1; n <= 22; ++n) {
                 TAlbumObject& o = AddShape(okRectangle, n * 12.7, n * 12.7, 12.7, 25.4);
                 ASSERT_DOUBLE_EQ(o.OuterLeft, n * 12.7); // no spacing around the frame
-                EXPECT_EQ(o.PixelRect.Left, ExactPixels(n, dpi, zoom)) << n << " half inches";
-                EXPECT_EQ(o.PixelRect.Top, ExactPixels(n, dpi, zoom)) << n << " half inches";
-                EXPECT_EQ(o.PixelRect.Right - o.PixelRect.Left, ExactPixels(1, dpi, zoom));
-                EXPECT_EQ(o.PixelRect.Bottom - o.PixelRect.Top, ExactPixels(2, dpi, zoom));
+                const platform::Rect r = PixelRectOf(o, Map);
+                EXPECT_EQ(r.Left, ExactPixels(n, dpi, zoom)) << n << " half inches";
+                EXPECT_EQ(r.Top, ExactPixels(n, dpi, zoom)) << n << " half inches";
+                EXPECT_EQ(r.Right - r.Left, ExactPixels(1, dpi, zoom));
+                EXPECT_EQ(r.Bottom - r.Top, ExactPixels(2, dpi, zoom));
             }
             Album.PageObjects.clear();
         }
@@ -46,10 +48,11 @@ TEST_F(InchPositions, ALetterPageIsEightAndAHalfByElevenInches) {
     ASSERT_DOUBLE_EQ(Album.PageWidthMM, 215.9);
     for (const int dpi : {96, 300, 600}) {
         for (const int zoom : ZoomSteps) {
-            ViewWholePage(zoom / 100.0, dpi, 0);
-            EXPECT_EQ(ScreenMap.VisibleWidth, ExactPixels(17, dpi, zoom)) << dpi << " dpi " << zoom;
-            EXPECT_EQ(ScreenMap.VisibleHeight, ExactPixels(22, dpi, zoom))
-                << dpi << " dpi " << zoom;
+            TPageView page;
+            ViewWholePage(page, zoom / 100.0, dpi, 0);
+            const ScreenMapping& m = page.Mapping();
+            EXPECT_EQ(m.VisibleWidth, ExactPixels(17, dpi, zoom)) << dpi << " dpi " << zoom;
+            EXPECT_EQ(m.VisibleHeight, ExactPixels(22, dpi, zoom)) << dpi << " dpi " << zoom;
         }
     }
 }
@@ -58,7 +61,7 @@ TEST_F(InchPositions, AMountFiveInchesInIsDrawnFromPixel480AtZoom1) {
     View(96, 1, 700, 300);
     TAlbumObject& o = AddShape(okRectangle, 127, 38.1, 25.4, 25.4, 0, clWhite, clRed);
     auto buffer = Buffer();
-    Draw(o, *buffer);
+    Draw(o, *buffer, Map);
     EXPECT_EQ(InkBox(*buffer, {0, 0, 700, 300}), (platform::Rect{480, 144, 576, 240}));
 }
 

@@ -31,9 +31,9 @@ TEST_F(KindTable, ACodeNoKindHasIsNeitherShapeNorDrawn) {
 
         TAlbumObject& o = AddBox(code, 1, 1, 2, 2);
         auto buffer = Buffer();
-        Draw(o, *buffer);
+        Draw(o, *buffer, Map);
         EXPECT_TRUE(InkBox(*buffer, {0, 0, 400, 300}).IsEmpty()) << code;
-        EXPECT_FALSE(HitTest(o, {15, 15}, o.PixelRect)) << code;
+        EXPECT_FALSE(HitTest(o, {15, 15}, PixelRectOf(o, Map))) << code;
         auto sheet = platform::Canvas::CreateBitmap(100, 100, 300);
         Print(o, *sheet, PrinterMapping{});
         EXPECT_TRUE(InkBox(*sheet, {0, 0, 100, 100}).IsEmpty()) << code;

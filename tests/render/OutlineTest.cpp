@@ -38,7 +38,6 @@ TEST_F(Outline, ThumbnailsDrawShapesOnlyAtTheThumbnailScale) {
     EXPECT_EQ(Row(*thumb, 5, 4, 16), ".##########.");
     EXPECT_EQ(Row(*thumb, 7, 4, 16), ".#rrrrrrrr#.");
     EXPECT_EQ(Row(*thumb, 10, 4, 16), "............");
-    EXPECT_EQ(rect.PixelRect.Left, 100); // the view's pixels are brought up to date too
 
     TAlbumObject& line = AddBox(okLine, 40, 10, 20, 10);
     TAlbumObject& sliver = AddShape(okRectangle, 40.5, 40, 0.5, 10, 0, clRed); // under a pixel wide

@@ -59,7 +59,7 @@ std::vector<Box> Pieces() {
 
 TEST_F(PageDecoration, BorderPiecesOfALetterPage) {
     Page(215.9, 279.4, 25.4, 12.7, 25.4, 25.4, 5);
-    MakeBorders(*buffer);
+    MakeBorders(*buffer, Map);
     const std::vector<Box> expected = {
         {okPageBorderEdge, 1, 30.4, 25.4, 167.8, 5}, {okPageBorderEdge, 2, 198.2, 30.4, 5, 218.6},
         {okPageBorderEdge, 3, 30.4, 249, 167.8, 5},  {okPageBorderEdge, 4, 25.4, 30.4, 5, 218.6},
@@ -82,13 +82,13 @@ TEST_F(PageDecoration, BorderPiecesOfALetterPage) {
 
 TEST_F(PageDecoration, BorderWidthZeroRemovesThePiecesAndFiveBringsThemBackOnTop) {
     Page(100, 100, 10, 10, 10, 10, 5);
-    MakeBorders(*buffer);
+    MakeBorders(*buffer, Map);
     TAlbumObject& shape = AddShape(okRectangle, 30, 30, 10, 10);
     // An object reaching under the border is drawn again once it goes.
     TAlbumObject& under = AddBox(okLine, 12, 40, 20, 5);
     Album.PageDesc.Border.Width = 0;
     Album.UpdatePageMetrics();
-    MakeBorders(*buffer);
+    MakeBorders(*buffer, Map);
     ASSERT_EQ(Album.PageObjects.size(), 2u);
     EXPECT_EQ(Album.ObjectCount, 2);
     EXPECT_TRUE(under.Dirty);
@@ -96,7 +96,7 @@ TEST_F(PageDecoration, BorderWidthZeroRemovesThePiecesAndFiveBringsThemBackOnTop
 
     Album.PageDesc.Border.Width = 5;
     Album.UpdatePageMetrics();
-    MakeBorders(*buffer);
+    MakeBorders(*buffer, Map);
     ASSERT_EQ(Album.PageObjects.size(), 10u);
     EXPECT_EQ(Album.PageObjects[0].get(), &shape);
     EXPECT_EQ(Album.PageObjects[2]->Kind, okPageBorderEdge);
@@ -104,17 +104,18 @@ TEST_F(PageDecoration, BorderWidthZeroRemovesThePiecesAndFiveBringsThemBackOnTop
 
     // A new width moves the pieces it has.
     Album.PageDesc.Border.Width = 2;
-    MakeBorders(*buffer);
+    MakeBorders(*buffer, Map);
     EXPECT_EQ(Album.PageObjects.size(), 10u);
     EXPECT_DOUBLE_EQ(Album.PageObjects[2]->OuterLeft, 12);
 }
 
 TEST_F(PageDecoration, EdgesAndPlainCornersDrawThePatternOnTheGreyBand) {
     Page(10, 10, 1, 1, 1, 1, 1); // one-millimetre pieces: 10 pixels
-    Settings.PageBorderStyles[1] = {"S01B01S01", "R", "1011", "Test"};
-    MakeBorders(*buffer);
+    Settings.PageBorderStyles[1] = {"S01B01S01", "R", "Test"};
+    SetPattern(Map.Patterns.PageBorders, 1, "1011");
+    MakeBorders(*buffer, Map);
     for (auto& o : Album.PageObjects)
-        Draw(*o, *buffer);
+        Draw(*o, *buffer, Map);
     // Top edge from x = 20, left edge from y = 20.
     EXPECT_EQ(Column(*buffer, 50, 9, 21), ".#g##gggggg.");
     EXPECT_EQ(Row(*buffer, 50, 9, 21), ".#g##gggggg.");
@@ -131,15 +132,16 @@ TEST_F(PageDecoration, EdgesAndPlainCornersDrawThePatternOnTheGreyBand) {
 }
 
 TEST_F(PageDecoration, DecorativeCornersShowFromZoomThreeInBlackOnGrey) {
-    Settings.PageBorderStyles[1] = {"S01", "H000001,X02020202,", "1", "Test"};
+    Settings.PageBorderStyles[1] = {"S01", "H000001,X02020202,", "Test"};
+    SetPattern(Map.Patterns.PageBorders, 1, "1");
     Album.PageDesc.Weight = 1; // units of three pixels
     View(96, 3, 400, 300);
     Page(20, 20, 1, 1, 1, 1, 2); // corners of RoundUp(2 mm) = 23 pixels
     Album.PageDesc.Border.Color = clRed;
-    MakeBorders(*buffer);
+    MakeBorders(*buffer, Map);
     TAlbumObject& topRight = *Album.PageObjects[5];
-    Draw(topRight, *buffer);
-    const platform::Rect& r = topRight.PixelRect;
+    Draw(topRight, *buffer, Map);
+    const platform::Rect r = PixelRectOf(topRight, Map);
     ASSERT_EQ(r.Width(), 23);
     // The bar along the top, three pixels high; the block mirrored to the
     // right: from x = 23 - 12 to 23 - 6, y = 6 to 12.
@@ -149,10 +151,9 @@ TEST_F(PageDecoration, DecorativeCornersShowFromZoomThreeInBlackOnGrey) {
 
     // Below zoom 3 the same style draws the plain corner on the darker grey.
     View(96, 2.5, 400, 300);
-    Settings.PageBorderStyles[1].BorderPattern = "1";
-    topRight.UpdatePixelRect();
-    Draw(topRight, *buffer);
-    const platform::Rect& p = topRight.PixelRect;
+    SetPattern(Map.Patterns.PageBorders, 1, "1");
+    Draw(topRight, *buffer, Map);
+    const platform::Rect p = PixelRectOf(topRight, Map);
     EXPECT_EQ(Row(*buffer, p.Top, p.Left, p.Right), std::string(p.Width(), 'r'));
     EXPECT_EQ(Row(*buffer, p.Top + 1, p.Left, p.Right), std::string(p.Width() - 1, 'o') + "r");
 }
@@ -190,7 +191,7 @@ TEST_F(PageDecoration, OneTitleObjectPerSlotWithTextPlacedInItsSlot) {
     Album.PageDesc.Titles[0].Title = Line("Header");
     Album.PageDesc.Titles[1].SubTitle = Line("Centre");
     Album.PageDesc.Titles[5].Title = Line("Footer");
-    MakeTitles(*buffer, ScreenMap);
+    MakeTitles(*buffer, Map);
     ASSERT_EQ(Album.PageObjects.size(), 3u);
     const TAlbumObject& header = *TitleOfSlot(0);
     const TAlbumObject& centre = *TitleOfSlot(1);
@@ -207,14 +208,14 @@ TEST_F(PageDecoration, OneTitleObjectPerSlotWithTextPlacedInItsSlot) {
     // Drawing centres between the margins and applies the slot's adjustment.
     Album.PageDesc.Titles[1].VAdjust = 1.5;
     TAlbumObject& moved = *TitleOfSlot(1);
-    Draw(moved, *buffer);
+    Draw(moved, *buffer, Map);
     EXPECT_DOUBLE_EQ(moved.OuterLeft, Round2((100 - 10 - 20 - moved.OuterWidth) / 2 + 20));
     EXPECT_DOUBLE_EQ(moved.OuterTop, 3.5);
 
     // Emptied slots lose their object; a new title comes at the end.
     Album.PageDesc.Titles[0].Title.Text.clear();
     Album.PageDesc.Titles[3].Title = Line("New");
-    MakeTitles(*buffer, ScreenMap);
+    MakeTitles(*buffer, Map);
     EXPECT_EQ(TitleOfSlot(0), nullptr);
     ASSERT_EQ(Album.PageObjects.size(), 3u);
     EXPECT_EQ(Album.PageObjects.back()->SubKind, 3);
@@ -228,10 +229,10 @@ TEST_F(PageDecoration, APlaceholderTitleLineKeepsItsRoomButShowsNothing) {
     str_title& slot = Album.PageDesc.Titles[0];
     slot.Title = Line("~", 10, AlignRight);
     slot.SubTitle = Line("Wide Subtitle", 10, AlignLeft);
-    MakeTitles(*buffer, ScreenMap);
+    MakeTitles(*buffer, Map);
     TAlbumObject& title = *TitleOfSlot(0);
-    Draw(title, *buffer);
-    const platform::Rect& r = title.PixelRect;
+    Draw(title, *buffer, Map);
+    const platform::Rect r = PixelRectOf(title, Map);
     const int cell = 35; // Round(10 / 72 x 254)
     EXPECT_EQ(r.Height(), 2 * cell);
     EXPECT_TRUE(InkBox(*buffer, {r.Left, r.Top, r.Right, r.Top + cell}).IsEmpty());
@@ -248,10 +249,10 @@ TEST_F(PageDecoration, TitlesAreAndedOntoWhatLiesBeneath) {
     Album.PageDesc.Header = 15;
     Album.PageDesc.Titles[0].Title = Line("WWW", 12);
     AddShape(okRectangle, 5, 1, 40, 15, 0, clRed, clRed);
-    MakeTitles(*buffer, ScreenMap);
+    MakeTitles(*buffer, Map);
     for (auto& o : Album.PageObjects)
-        Draw(*o, *buffer);
-    const platform::Rect& r = TitleOfSlot(0)->PixelRect;
+        Draw(*o, *buffer, Map);
+    const platform::Rect r = PixelRectOf(*TitleOfSlot(0), Map);
     int red = 0, black = 0, other = 0;
     for (int y = r.Top; y < r.Bottom; ++y)
         for (int x = r.Left; x < r.Right; ++x) {

@@ -23,9 +23,10 @@ protected:
         Settings.AnchorColor = clRed;
         // A 40 x 30 page window centred in a 60 x 50 page area, 10 px/mm.
         View(254, 1, 40, 30);
-        ScreenMap.PageAreaWidth = 60;
-        ScreenMap.PageAreaHeight = 50;
-        ScreenMap.PageOffsetX = ScreenMap.PageOffsetY = 10;
+        Map.PageAreaWidth = 60;
+        Map.PageAreaHeight = 50;
+        Map.PageOffsetX = Map.PageOffsetY = 10;
+        view.Mapping() = Map;
         view.ResizeBuffer(40, 30);
     }
 
@@ -90,7 +91,7 @@ TEST_F(PageViewTest, PageBufferIsWhitenedOnlyWhenTheViewGeometryChanges) {
     view.PageBuffer().FillRect({0, 0, 1, 1}); // left over from earlier drawing
     PaintAll(*target);
     EXPECT_EQ(target->Pixel(10, 10), clRed);
-    ScreenMap.ViewOriginX = 0.5;
+    view.Mapping().ViewOriginX = 0.5;
     PaintAll(*target);
     EXPECT_EQ(target->Pixel(10, 10), clWhite);
     view.PageBuffer().FillRect({0, 0, 1, 1});
@@ -109,6 +110,11 @@ TEST_F(PageViewTest, PicturesShowTheBusyCursorForThePaint) {
 
 class RedrawTest : public RenderTest {
 protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        view.Mapping() = Map;
+    }
+
     RecordingSink sink;
     TPageView view{&sink};
 };
@@ -131,7 +137,7 @@ TEST_F(RedrawTest, MarkedAreasComeOutAsAFullPaintAndNothingElseIsTouched) {
     buffer.SetBrushColor(clBlue);
     buffer.FillRect({0, 0, 1, 1}); // out of every area: stays
 
-    const platform::Rect was = moved.PixelRect;
+    const platform::Rect was = PixelRectOf(moved, Map);
     moved.SetOuterLeft(moved.OuterLeft + 2);
     moved.SetOuterTop(moved.OuterTop - 1);
     view.ClearRDL();
@@ -139,13 +145,14 @@ TEST_F(RedrawTest, MarkedAreasComeOutAsAFullPaintAndNothingElseIsTouched) {
     view.SetRedrawFlag(moved.ListIndex);
     view.RedrawList(true);
     EXPECT_EQ(buffer.Pixel(0, 0), clBlue);
-    const platform::Rect both = was.United(moved.PixelRect);
+    const platform::Rect both = was.United(PixelRectOf(moved, Map));
     EXPECT_EQ(sink.shown, (std::vector<platform::Rect>{
                               {both.Left, both.Top, both.Right + 1, both.Bottom + 1}}));
 
     buffer.SetBrushColor(clWhite);
     buffer.FillRect({0, 0, 1, 1});
     TPageView whole;
+    whole.Mapping() = Map;
     whole.ResizeBuffer(400, 300);
     whole.FormPaint(*target, {0, 0, 400, 300});
     EXPECT_TRUE(platform::CanvasImage(buffer) == platform::CanvasImage(whole.PageBuffer()));
@@ -162,13 +169,15 @@ TEST_F(RedrawTest, SelectedObjectsGetTheirHandlesAndFlagsFollowTheObjectCount) {
     last.SetSelected(true);
     view.RedrawList(true);
     EXPECT_TRUE(view.RedrawFlag(1099));
-    EXPECT_EQ(view.PageBuffer().Pixel(last.PixelRect.Left, last.PixelRect.Top), clRed);
+    const platform::Rect r = PixelRectOf(last, Map);
+    EXPECT_EQ(view.PageBuffer().Pixel(r.Left, r.Top), clRed);
     ASSERT_EQ(sink.shown.size(), 1u);
-    EXPECT_EQ(sink.shown[0].Left, last.PixelRect.Left);
+    EXPECT_EQ(sink.shown[0].Left, r.Left);
 }
 
 TEST_F(RedrawTest, OnlyWhatTouchesTheVisibleWindowIsShown) {
     View(254, 1, 100, 100, 5, 5); // page pixels 50 to 149
+    view.Mapping() = Map;
     view.ResizeBuffer(100, 100);
     view.BeginDrawing();
     view.AddDrawing({0, 0, 40, 40});

@@ -27,10 +27,7 @@ constexpr double FrameLeft = 20.5, FrameTop = 30.25, FrameW = 40.6, FrameH = 25.
 
 class PdfExport : public RenderTest {
 protected:
-    void TearDown() override {
-        RenderTest::TearDown();
-        ResetDeviceMapping();
-    }
+    void TearDown() override { RenderTest::TearDown(); }
 
     void MakeAlbum(const std::vector<Sheet>& sheets) {
         MakePrintAlbum(work.path(), std::vector<std::string>(sheets.size(), "P"));

@@ -37,7 +37,7 @@ protected:
     // The picture area as drawn.
     QImage Drawn(TAlbumObject& o) {
         auto buffer = Buffer();
-        Draw(o, *buffer);
+        Draw(o, *buffer, Map);
         return platform::CanvasImage(*buffer).copy(10, 10, 50, 50);
     }
 };
@@ -56,7 +56,7 @@ TEST_F(PictureTest, PicturesAreClippedToTheFigure) {
         TAlbumObject& o = Mount(c.kind, work.file("black.bmp"));
         ASSERT_EQ(o.PictureWidth, 5) << c.kind;
         auto buffer = Buffer();
-        Draw(o, *buffer);
+        Draw(o, *buffer, Map);
         auto black = [&](int x, int y) { return buffer->Pixel(x, y) == clBlack; };
         EXPECT_EQ(black(10, 10), c.topLeft) << c.kind;
         EXPECT_EQ(black(10, 59), c.bottomLeft) << c.kind;
@@ -95,7 +95,7 @@ TEST_F(PictureTest, PackagedPicturesAreReadFromTheImagePackage) {
     o.PackageLength = static_cast<int>(picture.size());
     o.Layout();
     auto buffer = Buffer();
-    Draw(o, *buffer);
+    Draw(o, *buffer, Map);
     EXPECT_EQ(buffer->Pixel(10, 10), clBlack);
 
     // A reference beyond the package drops it; the placeholder shows.
@@ -140,29 +140,28 @@ TEST_F(PictureTest, ANewPictureInTheSameFileShowsAtOnceAtEverySize) {
     // must follow the picture's bytes and the mount's size.
     TAlbumObject& o = Mount(okRectangle, work.file("black.bmp"));
     auto buffer = Buffer();
-    Draw(o, *buffer);
+    Draw(o, *buffer, Map);
     EXPECT_EQ(buffer->Pixel(35, 35), clBlack);
 
     WriteFileBytes(work.file("black.bmp"), PlainBmp(16, 16, Qt::red));
     o.SetImagePath(work.file("black.bmp"));
-    Draw(o, *buffer);
+    Draw(o, *buffer, Map);
     EXPECT_EQ(buffer->Pixel(35, 35), clRed);
 
     o.SetFrameWidth(10);
     auto wider = Buffer();
-    Draw(o, *wider);
-    EXPECT_EQ(InkBox(*wider, o.PixelRect), (platform::Rect{10, 10, 110, 60}));
+    Draw(o, *wider, Map);
+    EXPECT_EQ(InkBox(*wider, PixelRectOf(o, Map)), (platform::Rect{10, 10, 110, 60}));
     EXPECT_EQ(wider->Pixel(105, 35), clRed);
 }
 
 TEST_F(PictureTest, APictureUnderEightPixelsIsNotDrawn) {
     TAlbumObject& o = Mount(okRectangle, work.file("black.bmp"));
     View(254, 0.12, 400, 300);
-    const int side = RoundUp(5 * ScreenMap.PixelsPerMM);
+    const int side = RoundUp(5 * Map.PixelsPerMM);
     ASSERT_LT(side, 8);
-    o.UpdatePixelRect();
     auto buffer = Buffer();
-    Draw(o, *buffer);
+    Draw(o, *buffer, Map);
     EXPECT_EQ(o.ImageRect, (platform::Rect{0, 0, side, side}));
     EXPECT_EQ(buffer->Pixel(4, 4), clWhite);
 }

@@ -84,7 +84,8 @@ TEST_F(PreviewCells, PagesAreLoadedIntoTheirCellsAndEmptyCellsStayBare) {
     const PreviewGrid grid = PreviewGrid::Make(2, 2, 408, 408, true);
     auto canvas = platform::Canvas::CreateBitmap(408, 408, 96);
     constexpr ColorRef face = RGB(212, 208, 200);
-    DrawPreviewCells(*canvas, grid, 1, face);
+    ScreenMapping preview;
+    DrawPreviewCells(*canvas, grid, 1, face, preview);
     // Pages 2 and 3 in the first two cells, each on a white sheet with its
     // mount at 10 n mm; the other cells bare.
     for (int cell = 0; cell < 2; ++cell) {

@@ -11,10 +11,7 @@ namespace {
 
 class PrintJobTest : public RenderTest {
 protected:
-    void TearDown() override {
-        RenderTest::TearDown();
-        ResetDeviceMapping();
-    }
+    void TearDown() override { RenderTest::TearDown(); }
     ScriptedUserPort port;
 };
 

@@ -13,11 +13,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A clean process state for drawing tests: default settings without
-// spacing around frames, a view of exactly 10 pixels per millimetre (254
-// dpi at zoom 1) from the page's top-left corner, an empty album in a
-// temporary work directory. Geometry in the tests is chosen in quarters of
+// spacing around frames, a view mapping (Map) of exactly 10 pixels per
+// millimetre (254 dpi at zoom 1) from the page's top-left corner, an empty
+// album in a temporary work directory. Geometry in the tests is chosen in quarters of
 // a millimetre, so every edge lands on a whole pixel.
 class RenderTest : public ::testing::Test {
 protected:
@@ -27,7 +28,6 @@ protected:
         Settings.ND_Outside = 0;
         for (str_text& block : Settings.ObjectText)
             block.Text.clear();
-        ResetDeviceMapping();
         View(254, 1.0, 400, 300);
         ResetAlbumState(work.path());
         DeviceRendering = false;
@@ -37,27 +37,26 @@ protected:
 
 public:
     // The whole page area shows the visible page, from `originX`, `originY` mm.
-    static void View(double dpi, double zoom, int width, int height, double originX = 0,
-                     double originY = 0) {
-        ScreenMap.SetScreenDPI(dpi);
-        ScreenMap.SetZoom(zoom);
-        ScreenMap.VisibleWidth = ScreenMap.PageAreaWidth = width;
-        ScreenMap.VisibleHeight = ScreenMap.PageAreaHeight = height;
-        ScreenMap.PageOffsetX = ScreenMap.PageOffsetY = 0;
-        ScreenMap.ViewOriginX = originX;
-        ScreenMap.ViewOriginY = originY;
+    void View(double dpi, double zoom, int width, int height, double originX = 0,
+              double originY = 0) {
+        Map.SetScreenDPI(dpi);
+        Map.SetZoom(zoom);
+        Map.VisibleWidth = Map.PageAreaWidth = width;
+        Map.VisibleHeight = Map.PageAreaHeight = height;
+        Map.PageOffsetX = Map.PageOffsetY = 0;
+        Map.ViewOriginX = originX;
+        Map.ViewOriginY = originY;
     }
 
     // Drawing on `canvas` for the screen (or a preview), as the view maps it.
     RenderContext Context(platform::Canvas& canvas,
                           RenderTarget target = RenderTarget::Screen) const {
-        return {target, canvas, ScreenMap};
+        return {target, canvas, Map};
     }
 
     // A page buffer of the visible size at the view's resolution.
-    static std::unique_ptr<platform::Canvas> Buffer() {
-        return platform::Canvas::CreateBitmap(ScreenMap.VisibleWidth, ScreenMap.VisibleHeight,
-                                              ScreenMap.ScreenDPI);
+    std::unique_ptr<platform::Canvas> Buffer() const {
+        return platform::Canvas::CreateBitmap(Map.VisibleWidth, Map.VisibleHeight, Map.ScreenDPI);
     }
 
     // A shape with its frame at (left, top), w x h mm, appended to the page.
@@ -92,11 +91,21 @@ public:
     }
 
     // An object border style with a fixed screen pattern.
-    static void ObjectStyle(int index, const std::string& edge, const std::string& pattern) {
+    void ObjectStyle(int index, const std::string& edge, const std::string& pattern) {
         Settings.ObjectBorderStyles[static_cast<size_t>(index)].Edge = edge;
-        Settings.ObjectBorderStyles[static_cast<size_t>(index)].BorderPattern = pattern;
+        SetPattern(Map.Patterns.ObjectBorders, index, pattern);
         Settings.ObjectBorderCount = std::max(Settings.ObjectBorderCount, index + 1);
     }
+    // The screen pattern of style `index` in one family of the view's patterns.
+    static void SetPattern(std::vector<std::string>& family, int index,
+                           const std::string& pattern) {
+        if (family.size() <= static_cast<size_t>(index))
+            family.resize(static_cast<size_t>(index) + 1);
+        family[static_cast<size_t>(index)] = pattern;
+    }
+
+    // How the page maps to the screen in the drawing under test.
+    ScreenMapping Map;
 
 protected:
     TempDir work;

@@ -66,14 +66,12 @@ protected:
     // The page drawn from the view origin (x, y) mm, `w` x `h` pixels.
     QImage Drawn(double x, double y, int w, int h) {
         View(96, 2.5, w, h, x, y);
-        RescaleBorders(ScreenMap);
+        RescaleBorders(Map);
         auto buffer = Buffer();
-        MakeBorders(*buffer);
-        MakeTitles(*buffer, ScreenMap);
-        for (auto& o : Album.PageObjects) {
-            o->UpdatePixelRect();
-            Draw(*o, *buffer);
-        }
+        MakeBorders(*buffer, Map);
+        MakeTitles(*buffer, Map);
+        for (auto& o : Album.PageObjects)
+            Draw(*o, *buffer, Map);
         return platform::CanvasImage(*buffer);
     }
 };
@@ -82,7 +80,7 @@ TEST_F(ScrolledView, AnyWindowShowsTheWholePagesPixels) {
     const QImage whole = Drawn(0, 0, 1140, 860);
     for (const auto& [x, y] : {std::pair{3.0, 0.0}, {0.0, 11.3}, {17.7, 21.1}, {61.2, 48.4}}) {
         const QImage part = Drawn(x, y, 400, 300);
-        const int ox = ScreenMap.OriginPixelX(), oy = ScreenMap.OriginPixelY();
+        const int ox = Map.OriginPixelX(), oy = Map.OriginPixelY();
         EXPECT_EQ(part, whole.copy(ox, oy, 400, 300)) << x << "," << y;
     }
 }

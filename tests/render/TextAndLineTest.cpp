@@ -20,17 +20,18 @@ TAlbumObject& AddText(const std::string& lines, int orient, int align) {
     return o;
 }
 
+// The width of `text` in the object's font, at the fixture's 254 dpi and zoom 1.
 int WidthOf(const TAlbumObject& o, const std::string& text) {
-    auto c = platform::Canvas::CreateBitmap(1, 1, ScreenMap.ScreenDPI);
-    SetFontFromTextBlob(*c, o.TextBlob);
+    auto c = platform::Canvas::CreateBitmap(1, 1, 254);
+    SetFontFromTextBlob(*c, o.TextBlob, 1);
     return MeasureTextWidth(*c, text);
 }
 
 TEST_F(TextObjectDrawing, AtNinetyDegreesLinesReadUpwardsFromTheBottomLeft) {
     TAlbumObject& o = AddText("<WWWW>\t<W>\t<WW>\t", 90, AlignLeft);
     auto buffer = Buffer();
-    Draw(o, *buffer);
-    const platform::Rect& r = o.PixelRect; // (10, 10) to (210, 160)
+    Draw(o, *buffer, Map);
+    const platform::Rect r = PixelRectOf(o, Map); // (10, 10) to (210, 160)
     const int cell = 42;
     const char* lines[] = {"WWWW", "W", "WW"};
     for (int k = 0; k < 3; ++k) {
@@ -70,8 +71,8 @@ TEST_F(TextObjectDrawing, EachOrientationAndAlignmentPlacesTheLineInItsCell) {
             Album.PageObjects.clear();
             TAlbumObject& o = AddText("<WWW>\t", orient, align);
             auto buffer = Buffer();
-            Draw(o, *buffer);
-            const platform::Rect& r = o.PixelRect;
+            Draw(o, *buffer, Map);
+            const platform::Rect r = PixelRectOf(o, Map);
             const int F = WidthOf(o, "WWW");
             // Whole-pixel advances let the last letter overhang by a few pixels.
             const platform::Rect exact =
@@ -97,23 +98,22 @@ TEST_F(TextObjectDrawing, TokensAreSubstitutedAndAFontBelowOnePixelDrawsNothing)
     Album.CurrentPage = 2;
     TAlbumObject& o = AddText("<~PAGE~>\t", 0, AlignLeft);
     auto buffer = Buffer();
-    Draw(o, *buffer);
-    EXPECT_NEAR(InkBox(*buffer, o.PixelRect).Width(), WidthOf(o, "3"), 4);
+    Draw(o, *buffer, Map);
+    EXPECT_NEAR(InkBox(*buffer, PixelRectOf(o, Map)).Width(), WidthOf(o, "3"), 4);
 
     o.TextBlob.Size = 1;
-    ScreenMap.SetZoom(0.01);
+    Map.SetZoom(0.01);
     auto tiny = Buffer();
     tiny->SetBrushColor(clRed);
     tiny->FillRect({0, 0, tiny->Width(), tiny->Height()});
-    o.UpdatePixelRect();
-    Draw(o, *tiny);
+    Draw(o, *tiny, Map);
     EXPECT_EQ(tiny->Pixel(0, 0), clRed);
 }
 
 using LineDrawing = RenderTest;
 
 TEST_F(LineDrawing, EachSubKindDrawsThePatternFromItsEdge) {
-    Settings.LineStyles[1].BorderPattern = "1100";
+    SetPattern(Map.Patterns.Lines, 1, "1100");
     Settings.LineStyleCount = 2;
     struct Case {
         int subKind;
@@ -130,7 +130,7 @@ TEST_F(LineDrawing, EachSubKindDrawsThePatternFromItsEdge) {
         line.SubKind = c.subKind;
         line.BorderRec = {0, 1, clRed, ""};
         auto buffer = Buffer();
-        Draw(line, *buffer);
+        Draw(line, *buffer, Map);
         EXPECT_EQ(c.vertical ? Row(*buffer, 20, 10, 30) : Column(*buffer, 20, 10, 30), c.across)
             << c.subKind;
         EXPECT_EQ(c.vertical ? Column(*buffer, c.across[0] == 'r' ? 10 : 29, 9, 31)
@@ -141,14 +141,14 @@ TEST_F(LineDrawing, EachSubKindDrawsThePatternFromItsEdge) {
 }
 
 TEST_F(LineDrawing, APatternWithoutInkOrNoneStillDrawsTheFirstLine) {
-    Settings.LineStyles[1].BorderPattern = "000";
-    Settings.LineStyles[2].BorderPattern = "";
+    SetPattern(Map.Patterns.Lines, 1, "000");
+    SetPattern(Map.Patterns.Lines, 2, "");
     for (int style : {1, 2}) {
         Album.PageObjects.clear();
         TAlbumObject& line = AddBox(okLine, 1, 1, 2, 2);
         line.BorderRec.Style = style;
         auto buffer = Buffer();
-        Draw(line, *buffer);
+        Draw(line, *buffer, Map);
         EXPECT_EQ(Column(*buffer, 20, 9, 13), ".#..") << style;
     }
 }
@@ -156,8 +156,8 @@ TEST_F(LineDrawing, APatternWithoutInkOrNoneStillDrawsTheFirstLine) {
 // A preview shows every line in the default line style and colour; the
 // screen shows each line's own.
 TEST_F(LineDrawing, APreviewDrawsTheDefaultLineStyleAndColour) {
-    Settings.LineStyles[1].BorderPattern = "1100";
-    Settings.LineStyles[2].BorderPattern = "101";
+    SetPattern(Map.Patterns.Lines, 1, "1100");
+    SetPattern(Map.Patterns.Lines, 2, "101");
     Settings.LineStyleCount = 3;
     Settings.LineStyle = 2;
     Settings.LineColor = clBlue;
@@ -172,12 +172,12 @@ TEST_F(LineDrawing, APreviewDrawsTheDefaultLineStyleAndColour) {
 }
 
 TEST_F(LineDrawing, ALineScrolledPartlyOutOfViewKeepsItsPlace) {
-    Settings.LineStyles[1].BorderPattern = "1100";
+    SetPattern(Map.Patterns.Lines, 1, "1100");
     TAlbumObject& line = AddBox(okLine, 1, 1, 2, 2);
     line.BorderRec = {0, 1, clRed, ""};
     View(254, 1, 400, 300, 0, 1.2); // the buffer starts at page row 12
     auto buffer = Buffer();
-    Draw(line, *buffer);
+    Draw(line, *buffer, Map);
     EXPECT_TRUE(line.Visible);
     EXPECT_EQ(Column(*buffer, 20, 0, 20), std::string(20, '.'));
 }

@@ -14,17 +14,18 @@ namespace {
 class ViewMappingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetDeviceMapping();
         ResetAlbumState();
         Settings.GridSpacing = 5;
         Album.ContentLeft = 25;
         Album.ContentTop = 25;
         // One pixel per millimetre, the page area 30 px right of the window edge.
-        ScreenMap.SetZoom(25.4 / 96);
-        ScreenMap.ToolPanelWidth = 10;
-        ScreenMap.RulerWidth = 17;
-        ScreenMap.PageOffsetX = 3;
+        Map.SetZoom(25.4 / 96);
+        Map.ToolPanelWidth = 10;
+        Map.RulerWidth = 17;
+        Map.PageOffsetX = 3;
     }
+
+    ScreenMapping Map;
 };
 
 TEST_F(ViewMappingTest, AlignPixelSnapsToTheGridFromTheContentOrigin) {
@@ -41,26 +42,27 @@ TEST_F(ViewMappingTest, AlignPixelSnapsToTheGridFromTheContentOrigin) {
         {0.004, 30 + 40, 40}, // rounded to hundredths before snapping
     };
     for (const auto& c : cases) {
-        ScreenMap.ViewOriginX = c.originX;
-        EXPECT_DOUBLE_EQ(AlignPixel(c.pixel, false), c.expected) << c.originX << " " << c.pixel;
+        Map.ViewOriginX = c.originX;
+        EXPECT_DOUBLE_EQ(AlignPixel(Map, c.pixel, false), c.expected)
+            << c.originX << " " << c.pixel;
     }
 }
 
 TEST_F(ViewMappingTest, AlignPixelVerticallyUsesTheTopOffsets) {
-    ScreenMap.ToolBarHeight = 30;
-    ScreenMap.RulerHeight = 17;
-    ScreenMap.PageOffsetY = 3;
-    EXPECT_DOUBLE_EQ(AlignPixel(50 + 42, true), 40);
+    Map.ToolBarHeight = 30;
+    Map.RulerHeight = 17;
+    Map.PageOffsetY = 3;
+    EXPECT_DOUBLE_EQ(AlignPixel(Map, 50 + 42, true), 40);
 }
 
 TEST_F(ViewMappingTest, RectFromRealRectMapsEachEdgeOnItsOwn) {
-    ScreenMap.SetZoom(1);
-    ScreenMap.ViewOriginX = 5;
-    const auto r = RectFromRealRect({10.1, 0, 30.1, 5});
-    EXPECT_EQ(r.Left, RoundUp(5.1 * ScreenMap.PixelsPerMM) + 30);
-    EXPECT_EQ(r.Right, RoundUp(25.1 * ScreenMap.PixelsPerMM) + 30);
+    Map.SetZoom(1);
+    Map.ViewOriginX = 5;
+    const auto r = RectFromRealRect(Map, {10.1, 0, 30.1, 5});
+    EXPECT_EQ(r.Left, RoundUp(5.1 * Map.PixelsPerMM) + 30);
+    EXPECT_EQ(r.Right, RoundUp(25.1 * Map.PixelsPerMM) + 30);
     EXPECT_EQ(r.Top, 0);
-    EXPECT_EQ(r.Bottom, RoundUp(5 * ScreenMap.PixelsPerMM));
+    EXPECT_EQ(r.Bottom, RoundUp(5 * Map.PixelsPerMM));
 }
 
 // The same window layout on screens of several device pixel ratios: the
@@ -69,13 +71,12 @@ TEST_F(ViewMappingTest, RectFromRealRectMapsEachEdgeOnItsOwn) {
 class RatioMappingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetDeviceMapping();
         ResetAlbumState();
         Settings.GridSpacing = 5;
         Album.ContentLeft = Album.ContentTop = 25;
     }
-    static void UseRatio(double ratio) {
-        ScreenMapping& m = ScreenMap;
+    void UseRatio(double ratio) {
+        ScreenMapping& m = Map;
         m.SetScreen(96, ratio);
         m.SetZoom(0.75);
         m.ToolPanelWidth = 13;
@@ -87,15 +88,16 @@ protected:
         m.ViewOriginX = 5;
         m.ViewOriginY = 7;
     }
+
+    ScreenMapping Map;
 };
 
 TEST_F(RatioMappingTest, PagePixelsGoToTheWindowAndBackUnchanged) {
     for (double ratio : {1.0, 1.25, 1.5, 2.0}) {
         UseRatio(ratio);
         for (int p : {0, 1, 2, 3, 57, 58, 59, 600}) {
-            const platform::Point pixel{ScreenMap.OriginPixelX() + p,
-                                        ScreenMap.OriginPixelY() + 2 * p};
-            EXPECT_EQ(PagePixelAt(WindowPointOf(pixel)), pixel) << ratio << " " << p;
+            const platform::Point pixel{Map.OriginPixelX() + p, Map.OriginPixelY() + 2 * p};
+            EXPECT_EQ(PagePixelAt(Map, WindowPointOf(Map, pixel)), pixel) << ratio << " " << p;
         }
     }
 }
@@ -110,12 +112,12 @@ TEST_F(RatioMappingTest, APointerPositionFindsTheDevicePixelUnderIt) {
         UseRatio(ratio);
         for (double clientTop : {0.0, 21.0, 22.0, 23.0, 25.0}) {
             const double clientDevice = clientTop * ratio;
-            const double areaDevice = clientDevice + ScreenMap.PageAreaTop() * ratio;
+            const double areaDevice = clientDevice + Map.PageAreaTop() * ratio;
             const int pictureTop = static_cast<int>(std::floor(areaDevice + 0.5));
             for (int d = 0; d < 12; ++d) {
-                const int device = pictureTop + ScreenMap.PageOffsetY + d;
+                const int device = pictureTop + Map.PageOffsetY + d;
                 const double window = (device - clientDevice) / ratio;
-                EXPECT_EQ(PagePixelAt({0, window}).y, ScreenMap.OriginPixelY() + d)
+                EXPECT_EQ(PagePixelAt(Map, {0, window}).y, Map.OriginPixelY() + d)
                     << ratio << " " << clientTop << " " << d;
             }
         }
@@ -131,45 +133,46 @@ TEST_F(RatioMappingTest, AWindowPointMeansTheSameMillimetresAtEveryWholeRatio) {
     std::vector<Seen> atOne;
     const std::vector<WindowPoint> points = {{33, 53}, {34, 60}, {100, 200}, {290, 431}};
     for (const WindowPoint& p : points)
-        atOne.push_back({PageMMAt(p), AlignPixel(p.X, false), AlignPixel(p.Y, true)});
+        atOne.push_back(
+            {PageMMAt(Map, p), AlignPixel(Map, p.X, false), AlignPixel(Map, p.Y, true)});
     UseRatio(2);
     for (size_t i = 0; i < points.size(); ++i) {
-        const RealPoint mm = PageMMAt(points[i]);
+        const RealPoint mm = PageMMAt(Map, points[i]);
         EXPECT_NEAR(mm.X, atOne[i].mm.X, 1e-9) << i;
         EXPECT_NEAR(mm.Y, atOne[i].mm.Y, 1e-9) << i;
-        EXPECT_DOUBLE_EQ(AlignPixel(points[i].X, false), atOne[i].snappedX) << i;
-        EXPECT_DOUBLE_EQ(AlignPixel(points[i].Y, true), atOne[i].snappedY) << i;
+        EXPECT_DOUBLE_EQ(AlignPixel(Map, points[i].X, false), atOne[i].snappedX) << i;
+        EXPECT_DOUBLE_EQ(AlignPixel(Map, points[i].Y, true), atOne[i].snappedY) << i;
     }
 }
 
 TEST_F(RatioMappingTest, AtFractionalRatiosMillimetresStayWithinADevicePixel) {
     for (double ratio : {1.25, 1.5}) {
         UseRatio(1);
-        const RealPoint one = PageMMAt({141, 222});
+        const RealPoint one = PageMMAt(Map, {141, 222});
         UseRatio(ratio);
-        const RealPoint mm = PageMMAt({141, 222});
-        EXPECT_NEAR(mm.X, one.X, ScreenMap.MMPerPixel) << ratio;
-        EXPECT_NEAR(mm.Y, one.Y, ScreenMap.MMPerPixel) << ratio;
+        const RealPoint mm = PageMMAt(Map, {141, 222});
+        EXPECT_NEAR(mm.X, one.X, Map.MMPerPixel) << ratio;
+        EXPECT_NEAR(mm.Y, one.Y, Map.MMPerPixel) << ratio;
     }
 }
 
 TEST_F(RatioMappingTest, OnlyPointsOverPageBufferLieOnTheVisiblePage) {
     UseRatio(1.5);
-    const WindowPoint first = WindowPointOf({ScreenMap.OriginPixelX(), ScreenMap.OriginPixelY()});
-    EXPECT_TRUE(OnVisiblePage(first));
-    EXPECT_FALSE(OnVisiblePage({first.X - 0.6 / 1.5, first.Y}));
-    const WindowPoint end = WindowPointOf(
-        {ScreenMap.OriginPixelX() + ScreenMap.VisibleWidth, ScreenMap.OriginPixelY()});
-    EXPECT_TRUE(OnVisiblePage({end.X - 0.5 / 1.5, first.Y}));
-    EXPECT_FALSE(OnVisiblePage({end.X, first.Y}));
+    const WindowPoint first = WindowPointOf(Map, {Map.OriginPixelX(), Map.OriginPixelY()});
+    EXPECT_TRUE(OnVisiblePage(Map, first));
+    EXPECT_FALSE(OnVisiblePage(Map, {first.X - 0.6 / 1.5, first.Y}));
+    const WindowPoint end =
+        WindowPointOf(Map, {Map.OriginPixelX() + Map.VisibleWidth, Map.OriginPixelY()});
+    EXPECT_TRUE(OnVisiblePage(Map, {end.X - 0.5 / 1.5, first.Y}));
+    EXPECT_FALSE(OnVisiblePage(Map, {end.X, first.Y}));
 }
 
 TEST_F(RatioMappingTest, RectanglesInWindowPixelsSitOnTheNearestWindowPixel) {
     UseRatio(2);
-    const platform::Rect page = PixelRectFromRealRect({20, 30, 60, 31});
-    const platform::Rect window = RectFromRealRect({20, 30, 60, 31});
-    const WindowPoint topLeft = WindowPointOf({page.Left, page.Top});
-    const WindowPoint bottomRight = WindowPointOf({page.Right, page.Bottom});
+    const platform::Rect page = PixelRectFromRealRect(Map, {20, 30, 60, 31});
+    const platform::Rect window = RectFromRealRect(Map, {20, 30, 60, 31});
+    const WindowPoint topLeft = WindowPointOf(Map, {page.Left, page.Top});
+    const WindowPoint bottomRight = WindowPointOf(Map, {page.Right, page.Bottom});
     EXPECT_NEAR(window.Left, topLeft.X, 0.5);
     EXPECT_NEAR(window.Top, topLeft.Y, 0.5);
     EXPECT_NEAR(window.Right, bottomRight.X, 0.5);

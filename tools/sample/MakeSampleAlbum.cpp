@@ -55,8 +55,8 @@ bool WritePages(SampleAlbum& sample) {
     for (int i = 0; i < sample.PageCount(); ++i) {
         Album.CurrentPage = i;
         sample.BuildPage(i);
-        ViewWholePage(1.0, 96, 0);
-        view.ResizeBuffer(ScreenMap.VisibleWidth, ScreenMap.VisibleHeight);
+        ViewWholePage(view, 1.0, 96, 0);
+        view.ResizeBuffer(view.Mapping().VisibleWidth, view.Mapping().VisibleHeight);
         view.MakeBorders();
         view.MakeTitles();
         if (!SavePage()) return false;
@@ -76,7 +76,6 @@ int main(int argc, char** argv) {
     const std::string out = Argument(argc, argv, "out", (data / "sample.mxa").string());
     const std::string work = WorkDirWith(data);
     if (work.empty()) return 1;
-    ResetDeviceMapping();
     ResetAlbumState(work);
     Settings = DefaultSettings({work, {}, {}});
     bool ok = ReadDataFiles(work, Settings);

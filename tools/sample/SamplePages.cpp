@@ -175,7 +175,6 @@ void SampleAlbum::BuildPage(int index) {
                       ++pictureCount);
         o.ImagePath = name;
         o.Layout();
-        o.UpdatePixelRect();
     };
 
     const int pageBorders[16] = {11, 12, 13, 14, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15};
@@ -223,7 +222,6 @@ void SampleAlbum::BuildPage(int index) {
         Label(lost, "Sc. 106", "picture missing");
         lost.ImagePath = "/home/collector/scans/lost-stamp.bmp";
         lost.Layout();
-        lost.UpdatePixelRect();
         break;
     }
     case 2: {
