@@ -7,7 +7,22 @@
 #include "document/AlbumState.h"
 #include "document/ObjectStoredFields.h"
 
-TAlbumObject::TAlbumObject(int kind) : Kind(kind) {
+namespace {
+
+// The text objects' settings with the text a new object of this kind
+// starts with: the settings' own text is never a new object's, so it is
+// not copied.
+str_textblob NewBlob(int kind) {
+    const str_textblob& s = Settings.TextObject;
+    str_textblob blob{s.Size, s.Name, s.Style, s.Color, {}, s.Align, s.Orient, s.Reserved};
+    if (kind == okTextObject) blob.Text = "<New Text Object>\t";
+    return blob;
+}
+
+} // namespace
+
+TAlbumObject::TAlbumObject(int kind)
+    : Kind(kind), TextBlob(NewBlob(kind)), TextBlocks(Settings.ObjectText) {
     AboveGap = Settings.AboveGap;
     BelowGap = Settings.BelowGap;
     ImageGap = Settings.ImageGap;
@@ -24,12 +39,7 @@ TAlbumObject::TAlbumObject(int kind) : Kind(kind) {
     const StyleTable& family = kind == okLine ? Settings.LineStyles : Settings.ObjectBorderStyles;
     BorderRec.Width = BorderWidthOf(StyleAt(family, BorderRec.Style).Edge);
     if (BorderRec.Width <= OutsideSpace) BorderRec.Width = OutsideSpace;
-
-    TextBlob = Settings.TextObject;
-    TextBlob.Text = kind == okTextObject ? "<New Text Object>\t" : "";
     ListIndex = Album.ObjectCount;
-    TextBlocks = Settings.ObjectText;
-    Layout();
 }
 
 std::unique_ptr<TAlbumObject> TAlbumObject::Create(int kind) {
@@ -116,6 +126,17 @@ void TAlbumObject::SetFrameWidth(double w) {
 void TAlbumObject::SetFrameHeight(double h) {
     FrameHeight = Round2(h);
     Relayout();
+}
+
+void TAlbumObject::SetFrame(double left, double top, double width, double height) {
+    FrameLeft = Round2(left);
+    FrameTop = Round2(top);
+    FrameWidth = Round2(width);
+    FrameHeight = Round2(height);
+    OuterLeft = FrameLeft - SideInset;
+    OuterWidth = 2 * SideInset + FrameWidth;
+    OuterHeight = TopInset + AboveHeight + FrameHeight + BottomInset + BelowHeight;
+    Layout();
 }
 
 void TAlbumObject::SetFrameWidthFromPicture(double w) {

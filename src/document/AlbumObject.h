@@ -124,6 +124,11 @@ public:
     void SetFrameTop(double y);
     void SetFrameWidth(double w);
     void SetFrameHeight(double h);
+    // Places and sizes the frame at once, each rounded to hundredths, and
+    // lays the object out once. A frame without width or height is not laid
+    // out: the outer box then only takes the frame's left edge and size,
+    // around the insets it had.
+    void SetFrame(double left, double top, double width, double height);
     void SetFrameWidthFromPicture(double w);
     void SetFrameHeightFromPicture(double h);
     void SetInsideSpace(double x);

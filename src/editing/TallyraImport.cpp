@@ -88,25 +88,11 @@ std::optional<str_Tallyra> ReadFields(const std::vector<std::string_view>& raw, 
     return stamp;
 }
 
+// An empty text keeps the block's own.
 void PlaceText(TAlbumObject& mount, char place, const std::string& text) {
     const int block = LocationIndex(place);
-    if (block < 0 || block > 3) return;
-    str_text copy = mount.TextBlocks[static_cast<size_t>(block)];
-    if (!text.empty()) copy.Text = OneLineText(text);
-    switch (block) {
-    case 0:
-        mount.SetAboveText(copy);
-        break;
-    case 1:
-        mount.SetBelowText(copy);
-        break;
-    case 2:
-        mount.SetInsideText(copy);
-        break;
-    default:
-        mount.SetOverText(copy);
-        break;
-    }
+    if (block < 0 || block > 3 || text.empty()) return;
+    mount.TextBlocks[static_cast<size_t>(block)].Text = OneLineText(text);
 }
 
 // The size typed in the dialog, else the clipboard's. A frame of no size
@@ -207,14 +193,10 @@ void AcceptTallyraChoices(const TallyraChoices& choices, str_Tallyra& stamp, str
 
 std::unique_ptr<TAlbumObject> MakeTallyraMount(const str_Tallyra& stamp, double x, double y) {
     auto mount = TAlbumObject::Create(okRectangle);
-    mount->SetFrameLeft(x);
-    mount->SetFrameTop(y);
-    mount->SetFrameWidth(stamp.Width);
-    mount->SetFrameHeight(stamp.Height);
     PlaceText(*mount, stamp.CatalogPlace, stamp.CatalogNo);
     PlaceText(*mount, stamp.DenominationPlace, stamp.Denomination);
     PlaceText(*mount, stamp.AltCatalogPlace, stamp.AltCatalogNo);
     if (stamp.UseImage) mount->LoadImage(stamp.ImagePath);
-    mount->Layout();
+    mount->SetFrame(x, y, stamp.Width, stamp.Height);
     return mount;
 }

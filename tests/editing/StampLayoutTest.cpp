@@ -1,9 +1,11 @@
 #include "ArrangeFixture.h"
+#include "MountShape.h"
 #include "core/TextFile.h"
 #include "document/PageStore.h"
 #include "editing/ClipboardCommands.h"
 #include "editing/RowArrange.h"
 #include "editing/StampListImport.h"
+#include "support/PlainBmp.h"
 
 #include <set>
 
@@ -108,6 +110,67 @@ TEST_F(StampLayoutTest, ListsBecomePagesOfCentredBalancedRows) {
             }
         }
     }
+}
+
+TEST_F(StampLayoutTest, EveryMountIsLaidOutWithItsTextsAndPictureInItsRow) {
+    Settings.DefaultBorderStyle[0] = 1; // a 0.59 mm band
+    Settings.ND_Inside = 4;
+    const std::string picture = work.file("stamp.bmp");
+    ASSERT_TRUE(WriteFileBytes(picture, PlainBmp(12, 8, Qt::red)));
+    const std::string text = "catalog;denomination;width;height;picture;alt\n"
+                             "1;5c;30;40;" +
+                             picture +
+                             ";1a\n"
+                             "2;10 cents violet and carmine;;;;2a\n" // the default size
+                             "3;1$;0.004;20;;\n"
+                             "\n"
+                             "4;;20.005;24.5;" +
+                             picture + ";\n";
+    const StampList list = ReadStampList(text, 25, 30, {}, NoPictures);
+    const LaidOutList laid =
+        LayOutStampList(list, CurrentContentBox(), MountChoices{{'A', 'B', 'O'}, true}, 5, 5);
+    ASSERT_TRUE(laid.Problems.empty()) << DescribeProblems(laid.Problems);
+    std::vector<MountShape> shapes;
+    for (const ObjectList& page : laid.Pages)
+        for (const auto& object : page)
+            shapes.push_back(ShapeOf(*object));
+    const std::vector<MountShape> expected = {
+        {{71.32, 20, 31.18, 48.76},
+         {71.91, 24.38, 30, 40},
+         {0.59, 0.59, 0.59, 0.59},
+         {4, 4, 4},
+         {3.79, 3.79, 0, 2.79},
+         {4.59, 8.38, 22, 32},
+         {"<1>\t", "<5c>\t", "", "<1a>\t"},
+         false},
+        {{107.5, 30, 26.18, 38.76},
+         {108.09, 34.38, 25, 30},
+         {0.59, 0.59, 0.59, 0.59},
+         {4, 4, 4},
+         {3.79, 3.79, 0, 2.79},
+         {0, 0, 0, 0},
+         {"<2>\t", "<10 cents violet and carmine>\t", "", "<2a>\t"},
+         true},
+        {{138.68, 24.38, 0, 20},
+         {138.68, 24.38, 0, 20},
+         {0, 0, 0, 0.59},
+         {0, 0, 0},
+         {0, 0, 0, 0},
+         {0, 0, 0, 0},
+         {"<3>\t", "<1$>\t", "", ""},
+         false},
+        {{94.41, 73.76, 21.18, 29.47},
+         {95, 78.14000000000001, 20, 24.5},
+         {0.59, 0.59, 0.59, 0.59},
+         {4, 4, 4},
+         {3.79, 0, 0, 0},
+         {4.59, 8.38, 12, 16.5},
+         {"<4>\t", "", "", ""},
+         false},
+    };
+    ASSERT_EQ(shapes.size(), expected.size());
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        EXPECT_EQ(shapes[i], expected[i]) << "mount " << i + 1;
 }
 
 TEST_F(StampLayoutTest, EachRowIsAGroupAndTheSummaryCountsStampsRowsAndPages) {

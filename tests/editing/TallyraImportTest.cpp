@@ -1,6 +1,7 @@
 #include "editing/TallyraImport.h"
 
 #include "EditorFixture.h"
+#include "MountShape.h"
 #include "core/TextFile.h"
 #include "editing/ClipboardCommands.h"
 #include "support/PlainBmp.h"
@@ -179,6 +180,153 @@ TEST_F(TallyraImportTest, ChoicesBecomeTheNextImportsDefaults) {
         AcceptTallyraChoices(choices, received, Settings);
         EXPECT_DOUBLE_EQ(received.Width, 26.5) << typed;
         EXPECT_DOUBLE_EQ(received.Height, 30) << typed;
+    }
+}
+
+// The stamp's frame with its texts and picture, laid out, from the sizes on
+// the clipboard and those typed in the dialog.
+TEST_F(TallyraImportTest, TheMountIsTheStampsFrameWithItsTextsAndPictureLaidOut) {
+    Settings.DefaultBorderStyle[0] = 1; // a 0.59 mm band
+    Settings.ObjectText[1].Text = "<below default>\t";
+    struct Import {
+        std::array<char, 3> places; // catalogue, denomination, alternate
+        bool useImage;
+        double width, height; // on the clipboard, 0 for none
+        const char* typedWidth;
+        const char* typedHeight;
+        double x, y;
+    };
+    struct Case {
+        const char* name;
+        Import import;
+        MountShape expected;
+    };
+    const Case cases[] = {
+        {"above and below, between hundredths",
+         {{'A', 'B', 'N'}, false, 24, 30, "", "", 40.04, 30.056},
+         {{39.45, 25.68, 25.18, 38.76},
+          {40.04, 30.06, 24, 30},
+          {0.59, 0.59, 0.59, 0.59},
+          {4, 4, 4},
+          {3.79, 3.79, 0, 0},
+          {0, 0, 0, 0},
+          {"<12a>\t", "<5 cents carmine red>\t", "", ""},
+          false}},
+        {"no size anywhere takes the rectangle's",
+         {{'A', 'N', 'I'}, false, 0, 0, "", "", 40, 30},
+         {{39.41, 25.62, 26.18, 38.76},
+          {40, 30, 25, 30},
+          {0.59, 0.59, 0.59, 0.59},
+          {4, 4, 4},
+          {3.79, 3.79, 2.79, 0},
+          {0, 0, 0, 0},
+          {"<12a>\t", "<below default>\t", "<44b>\t", ""},
+          false}},
+        {"typed sizes",
+         {{'N', 'A', 'B'}, false, 24, 30, "31.5", "22,25", 40, 30},
+         {{39.41, 25.62, 32.68, 31.01},
+          {40, 30, 31.5, 22.25},
+          {0.59, 0.59, 0.59, 0.59},
+          {4, 4, 4},
+          {3.79, 3.79, 0, 0},
+          {0, 0, 0, 0},
+          {"<5 cents carmine red>\t", "<44b>\t", "", ""},
+          false}},
+        {"the picture with texts around and on it",
+         {{'B', 'O', 'A'}, true, 30, 40, "", "", 40, 30},
+         {{39.41, 25.62, 31.18, 48.76},
+          {40, 30, 30, 40},
+          {0.59, 0.59, 0.59, 0.59},
+          {4, 4, 4},
+          {3.79, 3.79, 0, 2.79},
+          {4.59, 8.38, 22, 32},
+          {"<44b>\t", "<12a>\t", "", "<5 cents carmine red>\t"},
+          true}},
+        {"an inside text shrinks the picture",
+         {{'I', 'N', 'N'}, true, 30, 40, "", "", 40, 30},
+         {{39.41, 29.41, 31.18, 44.97},
+          {40, 30, 30, 40},
+          {0.59, 0.59, 0.59, 0.59},
+          {4, 4, 4},
+          {0, 3.79, 2.79, 0},
+          {5.55, 4.59, 20.08, 29.21},
+          {"", "<below default>\t", "<12a>\t", ""},
+          false}},
+        {"a frame too small for its picture",
+         {{'N', 'N', 'O'}, true, 12, 12, "", "", 40, 30},
+         {{39.41, 29.41, 13.18, 16.97},
+          {40, 30, 12, 12},
+          {0.59, 0.59, 0.59, 0.59},
+          {4, 4, 4},
+          {0, 3.79, 0, 2.79},
+          {4.59, 4.59, 0, 4},
+          {"", "<below default>\t", "", "<44b>\t"},
+          true}},
+        {"nothing placed keeps the block's own text",
+         {{'N', 'N', 'N'}, false, 25, 30, "", "", 40, 30},
+         {{39.41, 29.41, 26.18, 34.97},
+          {40, 30, 25, 30},
+          {0.59, 0.59, 0.59, 0.59},
+          {4, 4, 4},
+          {0, 3.79, 0, 0},
+          {0, 0, 0, 0},
+          {"", "<below default>\t", "", ""},
+          false}},
+        {"a text wider than its room",
+         {{'N', 'A', 'N'}, false, 10, 30, "", "", 40, 30},
+         {{39.41, 25.62, 11.18, 38.76},
+          {40, 30, 10, 30},
+          {0.59, 0.59, 0.59, 0.59},
+          {4, 4, 4},
+          {3.79, 3.79, 0, 0},
+          {0, 0, 0, 0},
+          {"<5 cents carmine red>\t", "<below default>\t", "", ""},
+          true}},
+        {"a width that rounds to nothing",
+         {{'A', 'B', 'N'}, false, 0.004, 30, "", "", 40, 30},
+         {{40, 0, 0, 30},
+          {40, 30, 0, 30},
+          {0, 0, 0, 0.59},
+          {0, 0, 0},
+          {0, 0, 0, 0},
+          {0, 0, 0, 0},
+          {"<12a>\t", "<5 cents carmine red>\t", "", ""},
+          false}},
+        {"a height that rounds to nothing",
+         {{'A', 'B', 'N'}, true, 25, 0.004, "", "", 40, 30},
+         {{40, 0, 25, 0},
+          {40, 30, 25, 0},
+          {0, 0, 0, 0.59},
+          {0, 0, 0},
+          {0, 0, 0, 0},
+          {0, 0, 0, 0},
+          {"<12a>\t", "<5 cents carmine red>\t", "", ""},
+          false}},
+        {"left of and above the page",
+         {{'A', 'B', 'O'}, true, 25, 30, "", "", -12.345, -0.5},
+         {{-12.93, -4.88, 26.18, 38.76},
+          {-12.34, -0.5, 25, 30},
+          {0.59, 0.59, 0.59, 0.59},
+          {4, 4, 4},
+          {3.79, 3.79, 0, 2.79},
+          {4.59, 8.38, 17, 22},
+          {"<12a>\t", "<5 cents carmine red>\t", "", "<44b>\t"},
+          false}},
+    };
+    for (const Case& c : cases) {
+        const Import& in = c.import;
+        received.ImagePath = Picture("stamp.bmp");
+        received.CatalogNo = "12a";
+        received.Denomination = "5 cents carmine red";
+        received.AltCatalogNo = "44b";
+        received.Width = in.width;
+        received.Height = in.height;
+        AcceptTallyraChoices({in.places, in.useImage, in.typedWidth, in.typedHeight}, received,
+                             Settings);
+        const auto mount = MakeTallyraMount(received, in.x, in.y);
+        EXPECT_EQ(ShapeOf(*mount), c.expected) << c.name;
+        EXPECT_EQ(mount->ImagePath, in.useImage ? received.ImagePath : "") << c.name;
+        EXPECT_EQ(mount->ImageData.empty(), !in.useImage) << c.name;
     }
 }
 
