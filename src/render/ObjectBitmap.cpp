@@ -3,10 +3,6 @@
 #include "document/AlbumObject.h"
 #include "render/ViewMapping.h"
 
-std::optional<VisiblePart> VisiblePartOf(const TAlbumObject& object, const ScreenMapping& view) {
-    return VisiblePartOf(object, view, VisibleWindow(view));
-}
-
 std::optional<VisiblePart> VisiblePartOf(const TAlbumObject& object, const ScreenMapping& view,
                                          const platform::Rect& area) {
     const platform::Rect whole = PixelRectOf(object, view);

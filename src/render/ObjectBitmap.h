@@ -17,10 +17,8 @@ struct VisiblePart {
     int H = 0;
 };
 
-// Nothing when the object's pixel rectangle misses the view's visible window.
-std::optional<VisiblePart> VisiblePartOf(const TAlbumObject& object, const ScreenMapping& view);
-// The part that lies inside `area` (page pixels) as well; nothing when
-// there is none.
+// The part of the object in the view's visible window that lies inside
+// `area` (page pixels); nothing when there is none.
 std::optional<VisiblePart> VisiblePartOf(const TAlbumObject& object, const ScreenMapping& view,
                                          const platform::Rect& area);
 
