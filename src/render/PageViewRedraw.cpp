@@ -48,16 +48,22 @@ struct Cover {
     platform::Rect box; // inside the area; empty: none
 };
 
-Cover LargestCover(const ObjectList& objects, const std::vector<size_t>& reaching,
+// An object of the page that reaches into an area, and its pixel rectangle.
+struct Reaching {
+    size_t index;
+    platform::Rect rect;
+};
+
+Cover LargestCover(const ObjectList& objects, const std::vector<Reaching>& reaching,
                    const ScreenMapping& m, const platform::Rect& area) {
     Cover best;
     long most = 0;
-    for (size_t i : reaching) {
-        const platform::Rect box = OpaqueBoxOf(*objects[i], m).Intersected(area);
+    for (const Reaching& r : reaching) {
+        const platform::Rect box = OpaqueBoxOf(*objects[r.index], m).Intersected(area);
         const long pixels = box.IsEmpty() ? 0 : long(box.Width()) * box.Height();
         if (pixels > most) {
             most = pixels;
-            best = {i, box};
+            best = {r.index, box};
         }
     }
     return best;
@@ -120,9 +126,10 @@ void TPageView::RedrawList(bool start) {
         // Inside the area the picture is made anew, so whatever lies over
         // or under what changed keeps its place in the stacking order; an
         // object that reaches out of it is left alone out there.
-        std::vector<size_t> reaching;
+        std::vector<Reaching> reaching;
         for (size_t i = 0; i < objects.size(); ++i)
-            if (PixelRectOf(*objects[i], mapping).Intersects(area)) reaching.push_back(i);
+            if (const platform::Rect r = PixelRectOf(*objects[i], mapping); r.Intersects(area))
+                reaching.push_back({i, r});
         // Where an object's opaque box covers the area the page needs no
         // whitening, and what lies wholly under the box no drawing. After
         // a fatal error nothing is drawn, so the area is whitened whole.
@@ -132,16 +139,16 @@ void TPageView::RedrawList(bool start) {
         buffer->SetBrushColor(clWhite);
         for (const platform::Rect& band : Around(area, cover.box))
             buffer->FillRect(band.Translated(-window.Left, -window.Top));
-        for (size_t i : reaching) {
+        for (const auto& [i, rect] : reaching) {
             TAlbumObject& object = *objects[i];
             const KindRendering* kind = RenderingOf(object.Kind);
             const bool hidden = i < cover.index && !(kind && kind->Place) &&
-                                Inside(PixelRectOf(object, mapping).Intersected(area), cover.box);
+                                Inside(rect.Intersected(area), cover.box);
             if (!hidden) DrawInside(object, *buffer, mapping, area);
         }
         buffer->SetFrame(area.Translated(-window.Left, -window.Top));
-        for (size_t i : reaching)
-            if (objects[i]->Selected) objects[i]->PaintHandles(*buffer, mapping);
+        for (const Reaching& r : reaching)
+            if (objects[r.index]->Selected) objects[r.index]->PaintHandles(*buffer, mapping);
         buffer->ClearFrame();
         AddDrawing(area);
     }
