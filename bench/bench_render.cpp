@@ -42,8 +42,9 @@ void BM_Paint(benchmark::State& state) {
     }
 }
 
-// One mount near the middle of the view changed: it and what overlaps it
-// are drawn again and shown.
+// One mount near the middle of the view changed in place, as an edit
+// reports it: its area is drawn again, everything reaching into it
+// included, and shown.
 void BM_RedrawOne(benchmark::State& state) {
     ShowAt(state.range(0));
     view->FormPaint(*target, {0, 0, AreaWidth, AreaHeight});
@@ -65,8 +66,8 @@ void BM_RedrawOne(benchmark::State& state) {
     for (auto _ : state) {
         view->ClearRDL();
         view->BeginDrawing();
-        Erase(view->PageBuffer(), view->Mapping(), PixelRectOf(*changed, view->Mapping()));
-        changed->Dirty = true;
+        view->RedrawArea(PixelRectOf(*changed, view->Mapping()));
+        view->SetRedrawFlag(changed->ListIndex);
         view->RedrawList(false);
     }
 }

@@ -73,25 +73,46 @@ std::optional<QRect> AxisRectangle(const std::vector<Point>& p) {
     return QRect(left, top, right - left + 1, bottom - top + 1);
 }
 
-// A box (logical pixels) of one opaque colour. On bitmaps of 32-bit pixels
-// with no clip but a frame the rows are filled straight: for the many small
-// boxes of a page the painter's setup costs more than the pixels.
+// Writes `ink` into every pixel of `area` (device pixels, inside the
+// image). A column, as the sides of outlines and bands are, is written a
+// pixel a row: a row fill's setup would cost more than its one pixel.
+void StorePixels(QImage& image, const QRect& area, QRgb ink) {
+    if (area.isEmpty()) return;
+    const qsizetype stride = image.bytesPerLine();
+    uchar* line = image.bits() + area.top() * stride;
+    if (area.width() == 1) {
+        for (uchar* end = line + area.height() * stride; line != end; line += stride)
+            reinterpret_cast<QRgb*>(line)[area.left()] = ink;
+        return;
+    }
+    for (int y = area.top(); y <= area.bottom(); ++y, line += stride) {
+        QRgb* row = reinterpret_cast<QRgb*>(line);
+        std::fill(row + area.left(), row + area.right() + 1, ink);
+    }
+}
+
+// Up to this many pixels a box is filled straight into the bitmap. The
+// painter's fill costs about 60 ns to set up but then stores pixels two to
+// three times as fast (wider stores than the plain loop gets); the two
+// take the same time at some 1,500 to 3,500 pixels. Handles, band pieces
+// and small whitened strips stay below; page backgrounds, large mount
+// fills and whitened areas of a mount at high zoom go to the painter.
+constexpr qsizetype MaxDirectFillPixels = 2048;
+
+// A box (logical pixels) of one opaque colour. A small box on a bitmap of
+// 32-bit pixels with no clip but a frame is filled straight: there the
+// painter's setup costs more than the pixels.
 void FillBox(Canvas::Impl& d, const QRect& box, ColorRef color) {
     const QImage::Format format = d.image.format();
     const bool plain = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
                        format == QImage::Format_ARGB32_Premultiplied;
     QRect area = box.translated(d.origin.x, d.origin.y).intersected(d.image.rect());
-    if (!d.Raster() || !plain || !d.DirectPixels(area)) {
+    if (!d.Raster() || !plain || !d.DirectPixels(area) ||
+        qsizetype(area.width()) * area.height() > MaxDirectFillPixels) {
         d.painter.fillRect(box, ToQColor(color));
         return;
     }
-    const QRgb ink = ToQColor(color).rgb();
-    uchar* const bits = d.image.bits();
-    const qsizetype stride = d.image.bytesPerLine();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
-        std::fill(row + area.left(), row + area.right() + 1, ink);
-    }
+    StorePixels(d.image, area, ToQColor(color).rgb());
 }
 
 void FillInterior(Canvas::Impl& d, const QPainterPath& path) {
@@ -110,16 +131,12 @@ void ThinLine(Canvas::Impl& d, Point a, Point b) {
         // Plain copying ink without a clip is written straight into the
         // pixels: a painter call per run costs more than the run itself.
         const QRgb ink = color.rgb();
-        uchar* const bits = d.image.bits();
-        const qsizetype stride = d.image.bytesPerLine();
         ForEachLineRun(a, b, [&](const PixelRun& run) {
-            const QRect r = QRect(run.x + d.origin.x, run.y + d.origin.y,
-                                  run.vertical ? 1 : run.length, run.vertical ? run.length : 1)
-                                .intersected(bounds);
-            for (int y = r.top(); y <= r.bottom(); ++y) {
-                QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
-                std::fill(row + r.left(), row + r.right() + 1, ink);
-            }
+            StorePixels(d.image,
+                        QRect(run.x + d.origin.x, run.y + d.origin.y, run.vertical ? 1 : run.length,
+                              run.vertical ? run.length : 1)
+                            .intersected(bounds),
+                        ink);
         });
         return;
     }

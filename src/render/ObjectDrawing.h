@@ -27,6 +27,11 @@ void DrawTextBlocks(const TAlbumObject& object, platform::Canvas& canvas,
                     const ScreenMapping& view);
 void DrawBorder(const TAlbumObject& object, platform::Canvas& canvas, const ScreenMapping& view);
 
+// The page pixels (in `view`) that the object's own opaque colours cover
+// whole on screen, whatever lies under them: a rectangle's filled figure.
+// Empty for every other kind and where no such box is known.
+platform::Rect OpaqueBoxOf(const TAlbumObject& object, const ScreenMapping& view);
+
 // Whitens the part of `pixelRect` (page pixels) that lies in the visible
 // window of `view`; the caller then redraws whatever lay under it.
 void Erase(platform::Canvas& canvas, const ScreenMapping& view, const platform::Rect& pixelRect);

@@ -68,7 +68,6 @@ public:
     void ClearRDL();
     // Marks the object at list index `index` for the next RedrawList.
     void SetRedrawFlag(int index);
-    bool RedrawFlag(int index) const;
     // Marks an area for the next RedrawList, where something was taken
     // away or moved off.
     void RedrawArea(const platform::Rect& pixelRect);

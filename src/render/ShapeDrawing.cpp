@@ -42,6 +42,15 @@ void DrawBlock(platform::Canvas& canvas, double zoom, const str_text& block, int
     }
 }
 
+// The box the figure is drawn in, in object pixels, Right and Bottom its
+// last column and row: inside the band's side insets and between the texts
+// above and below.
+platform::Rect FigureBox(const TAlbumObject& object, const ScreenMapping& view) {
+    return {Up(object.SideInset, view), Up(object.TopInset + object.AboveHeight, view),
+            Up(object.OuterWidth - object.SideInset, view) - 1,
+            Up(object.OuterHeight - object.BottomInset - object.BelowHeight, view) - 1};
+}
+
 } // namespace
 
 void DrawShape(TAlbumObject& object, const RenderContext& context, const VisiblePart& part) {
@@ -52,18 +61,28 @@ void DrawShape(TAlbumObject& object, const RenderContext& context, const Visible
     c.SetPenColor(object.BorderRec.Style != 0 ? object.FillColor : object.BorderRec.Color);
 
     const ScreenMapping& view = context.Screen();
-    const int a = Up(object.SideInset, view);
-    const int t = Up(object.TopInset + object.AboveHeight, view);
-    const int r = Up(object.OuterWidth - object.SideInset, view) - 1;
-    const int b = Up(object.OuterHeight - object.BottomInset - object.BelowHeight, view) - 1;
+    const platform::Rect f = FigureBox(object, view);
     if (object.Kind == okCircle)
-        c.Ellipse(a, t, r + 1, b + 1);
+        c.Ellipse(f.Left, f.Top, f.Right + 1, f.Bottom + 1);
     else
-        c.Polygon(ShapeFigure(object.Kind, a, t, r, b));
+        c.Polygon(ShapeFigure(object.Kind, f.Left, f.Top, f.Right, f.Bottom));
 
     DrawPicture(object, c, view);
     DrawTextBlocks(object, c, view);
     DrawBorder(object, c, view);
+}
+
+platform::Rect OpaqueBoxOf(const TAlbumObject& object, const ScreenMapping& view) {
+    if (object.Kind != okRectangle) return {};
+    // The box is filled whole with the solid brush and its edge pixels
+    // outlined with the one-pixel pen; a box of a single row or column, or
+    // one turned inside out by its insets, is left to the general case.
+    const platform::Rect f = FigureBox(object, view);
+    if (f.Left >= f.Right || f.Top >= f.Bottom) return {};
+    const platform::Rect whole = PixelRectOf(object, view);
+    return platform::Rect{f.Left, f.Top, f.Right + 1, f.Bottom + 1}
+        .Translated(whole.Left, whole.Top)
+        .Intersected(whole);
 }
 
 namespace {

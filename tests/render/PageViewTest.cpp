@@ -158,17 +158,61 @@ TEST_F(RedrawTest, MarkedAreasComeOutAsAFullPaintAndNothingElseIsTouched) {
     EXPECT_TRUE(platform::CanvasImage(buffer) == platform::CanvasImage(whole.PageBuffer()));
 }
 
+// A rectangle's fill hides what lies wholly under it, and the page under
+// the fill needs no whitening: the area still comes out as a full paint,
+// whatever the buffer held there: for a mount alone, one with a band with
+// a blank stripe round its fill and one with a text above it, a circle
+// wholly under the fill, a diamond reaching out from under it and a square
+// over it.
+TEST_F(RedrawTest, AnAreaAMountFillsComesOutAsAFullPaint) {
+    const struct {
+        int style;
+        std::string above;
+    } mounts[] = {{0, ""}, {1, ""}, {0, "Above"}};
+    ObjectStyle(1, "S01B01S01", "101");
+    for (const auto& [style, above] : mounts) {
+        SCOPED_TRACE(style);
+        SCOPED_TRACE(above);
+        Album.PageObjects.clear();
+        AddShape(okCircle, 12, 12, 3, 3, 0, RGB(255, 0, 0), RGB(0, 0, 255));
+        AddShape(okDiamond, 8, 14, 5, 4, 0, RGB(0, 0, 255), clBlack);
+        TAlbumObject& mount =
+            AddShape(okRectangle, 10, 10, 12, 10, style, RGB(255, 255, 0), clBlack);
+        mount.TextBlocks[0].Text = above;
+        mount.TextBlocks[0].Size = 10;
+        mount.Layout();
+        AddShape(okRectangle, 15, 15, 2, 2, 0, RGB(255, 0, 0), RGB(0, 128, 0));
+        auto target = platform::Canvas::CreateBitmap(400, 300);
+        TPageView whole;
+        whole.Mapping() = Map;
+        whole.ResizeBuffer(400, 300);
+        whole.FormPaint(*target, {0, 0, 400, 300});
+
+        TPageView edited;
+        edited.Mapping() = Map;
+        edited.ResizeBuffer(400, 300);
+        edited.FormPaint(*target, {0, 0, 400, 300});
+        platform::Canvas& buffer = edited.PageBuffer();
+        buffer.SetBrushColor(RGB(0, 255, 255)); // stale pixels all over the area
+        buffer.FillRect(PixelRectOf(mount, Map));
+        edited.ClearRDL();
+        edited.SetRedrawFlag(mount.ListIndex);
+        edited.RedrawList(true);
+        EXPECT_TRUE(platform::CanvasImage(buffer) == platform::CanvasImage(whole.PageBuffer()));
+    }
+}
+
+// A flag set past the object count of the last ClearRDL still counts.
 TEST_F(RedrawTest, SelectedObjectsGetTheirHandlesAndFlagsFollowTheObjectCount) {
     view.ResizeBuffer(400, 300);
     Settings.AnchorColor = clRed;
-    for (int i = 0; i < 1100; ++i)
+    for (int i = 0; i < 1099; ++i)
         AddBox(okLine, 1 + (i % 30), 1 + (i / 30) * 0.75, 0.5, 0.5);
-    TAlbumObject& last = *Album.PageObjects.back();
     view.ClearRDL();
+    TAlbumObject& last = AddBox(okLine, 1 + (1099 % 30), 1 + (1099 / 30) * 0.75, 0.5, 0.5);
     view.SetRedrawFlag(last.ListIndex);
     last.SetSelected(true);
     view.RedrawList(true);
-    EXPECT_TRUE(view.RedrawFlag(1099));
     const platform::Rect r = PixelRectOf(last, Map);
     EXPECT_EQ(view.PageBuffer().Pixel(r.Left, r.Top), clRed);
     ASSERT_EQ(sink.shown.size(), 1u);
