@@ -2,6 +2,7 @@
 
 #include "core/CsvLine.h"
 #include "core/Parsing.h"
+#include "core/Rounding.h"
 #include "core/Text.h"
 
 #include <algorithm>
@@ -29,7 +30,9 @@ std::string PicturePath(const std::string& path, const std::string& folder) {
     return folder + "/" + path;
 }
 
-// A size field of a spreadsheet line: blank or zero is the default.
+// A size field of a spreadsheet line: blank or zero is the default. Sizes
+// are kept in hundredths of a millimetre, and one that rounds to none would
+// make a mount of no width or height.
 std::optional<double> SizeOf(const std::string& field, const char* name, double fallback,
                              std::string& reason) {
     if (field.empty()) return fallback;
@@ -42,7 +45,13 @@ std::optional<double> SizeOf(const std::string& field, const char* name, double 
         reason = std::string("the ") + name + " " + Quoted(field) + " is negative";
         return std::nullopt;
     }
-    return *value > 0 ? *value : fallback;
+    if (*value == 0) return fallback;
+    if (Round2(*value) == 0) {
+        reason = std::string("the ") + name + " " + Quoted(field) +
+                 " rounds to 0 mm (sizes are kept in hundredths of a millimetre)";
+        return std::nullopt;
+    }
+    return *value;
 }
 
 class ListReader {
@@ -127,7 +136,7 @@ private:
         stamp.Height = defaultHeight;
         if (ReadTallyraText(line, stamp, defaultWidth, defaultHeight, isPicture) !=
             TallyraReading::Read)
-            return Problem(number, "the width or height is not a valid size");
+            return Problem(number, "the width or height is not a valid size (0.01 to 1000 mm)");
         AddStamp({stamp.ImagePath, stamp.CatalogNo, stamp.Denomination, stamp.AltCatalogNo,
                   stamp.Width, stamp.Height},
                  number);
