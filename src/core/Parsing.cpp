@@ -202,13 +202,22 @@ std::string FormatColor(ColorRef color) {
 namespace {
 
 // A length in whole hundredths of a millimetre, the usual case, written the
-// way the general form of 15 digits writes it, without its cost: every
-// decimal of at most 15 digits reads back from its double unchanged. Null
-// for any other value.
+// way the general form of 15 digits writes it, without its cost. Null for
+// any other value.
+//
+// The general form rounds to 15 significant digits: a step of 10^(e-14)
+// for a value of magnitude 10^e, and more than |value| * 1e-15. A value
+// nearer than |value| * 2.5e-16 to the double of h/100 (a sum of
+// hundredths off in its last bit) is nearer than 0.4 of that step to the
+// decimal h/100 itself, whose double is within half a bit of it, and so
+// written as h/100 too.
 char* WholeHundredths(char* out, double value, char separator) {
     if (!(std::fabs(value) < 1e12)) return nullptr;
-    const long long hundredths = std::llround(value * 100);
-    if (static_cast<double>(hundredths) / 100 != value) return nullptr;
+    const double scaled = value * 100;
+    const long long hundredths = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+    if (hundredths == 0 ||
+        !(std::fabs(value - static_cast<double>(hundredths) / 100) < std::fabs(value) * 2.5e-16))
+        return nullptr;
     const unsigned long long magnitude = hundredths < 0
                                              ? -static_cast<unsigned long long>(hundredths)
                                              : static_cast<unsigned long long>(hundredths);
