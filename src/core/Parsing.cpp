@@ -27,43 +27,48 @@ void SetDecimalSeparator(char separator) {
 }
 
 std::optional<double> ParseReal(std::string_view text) {
-    std::string s(text);
     const char sep = decimalSeparator;
     const char other = sep == '.' ? ',' : '.';
-    if (auto at = s.find(other); at != std::string::npos) s[at] = sep;
+    const size_t otherAt = text.find(other); // stands for the separator
 
     // Validate: blanks, sign, digits [sep digits], exponent, blanks.
-    size_t i = 0, n = s.size();
-    while (i < n && s[i] == ' ')
+    size_t i = 0, n = text.size();
+    while (i < n && text[i] == ' ')
         ++i;
-    while (n > i && s[n - 1] == ' ')
+    while (n > i && text[n - 1] == ' ')
         --n;
-    std::string number;
-    if (i < n && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-') number += '-';
-        ++i;
-    }
+    const size_t start = i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
     size_t digits = 0;
-    while (i < n && IsDigit(s[i]))
-        number += s[i++], ++digits;
-    if (i < n && s[i] == sep) {
-        number += '.';
-        ++i;
-        while (i < n && IsDigit(s[i]))
-            number += s[i++], ++digits;
+    while (i < n && IsDigit(text[i]))
+        ++i, ++digits;
+    size_t separatorAt = std::string_view::npos;
+    if (i < n && (text[i] == sep || i == otherAt)) {
+        separatorAt = i++;
+        while (i < n && IsDigit(text[i]))
+            ++i, ++digits;
     }
     if (digits == 0) return std::nullopt;
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        number += 'e';
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
-        if (i < n && (s[i] == '+' || s[i] == '-')) number += s[i++];
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
         size_t expDigits = 0;
-        while (i < n && IsDigit(s[i]))
-            number += s[i++], ++expDigits;
+        while (i < n && IsDigit(text[i]))
+            ++i, ++expDigits;
         if (expDigits == 0) return std::nullopt;
     }
     if (i != n) return std::nullopt;
 
+    // from_chars takes no plus sign and a full stop only; a number written
+    // otherwise is converted from a copy.
+    std::string_view number = text.substr(start, n - start);
+    if (number.starts_with('+')) number.remove_prefix(1);
+    std::string copy;
+    if (separatorAt != std::string_view::npos && text[separatorAt] != '.') {
+        copy = number;
+        copy[separatorAt - static_cast<size_t>(number.data() - text.data())] = '.';
+        number = copy;
+    }
     double value = 0;
     auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec != std::errc() || end != number.data() + number.size()) return std::nullopt;

@@ -145,11 +145,11 @@ private:
     void ReadHeader(std::string_view line, int number) {
         separator = CsvSeparatorOf(line);
         places.fill(-1);
-        const auto fields = SplitCsvLine(line, separator);
-        if (!fields) return Problem(number, "a quoted column name is not closed properly");
+        if (!SplitCsvLine(line, separator, fields))
+            return Problem(number, "a quoted column name is not closed properly");
         bool known = false;
-        for (size_t i = 0; i < fields->size(); ++i) {
-            const std::string name = LowerAscii((*fields)[i]);
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const std::string name = LowerAscii(fields[i]);
             const auto at = std::find(ColumnNames.begin(), ColumnNames.end(), name);
             if (at == ColumnNames.end()) continue;
             int& place = places[static_cast<size_t>(at - ColumnNames.begin())];
@@ -167,17 +167,17 @@ private:
     }
 
     void ReadSpreadsheetLine(std::string_view line, int number) {
-        const auto fields = SplitCsvLine(line, separator);
-        if (!fields) return Problem(number, "a quoted field is not closed properly");
+        if (!SplitCsvLine(line, separator, fields))
+            return Problem(number, "a quoted field is not closed properly");
         // A spreadsheet writes a blank row as separators alone.
-        if (std::all_of(fields->begin(), fields->end(),
+        if (std::all_of(fields.begin(), fields.end(),
                         [](const std::string& f) { return f.empty(); }))
             return Add(StampListItem::Kind::RowEnd, number);
         static const std::string none;
         auto field = [&](Column c) -> const std::string& {
             const int at = places[c];
-            return at >= 0 && static_cast<size_t>(at) < fields->size()
-                       ? (*fields)[static_cast<size_t>(at)]
+            return at >= 0 && static_cast<size_t>(at) < fields.size()
+                       ? fields[static_cast<size_t>(at)]
                        : none;
         };
         std::string reason;
@@ -196,6 +196,7 @@ private:
     Form form = Form::Unknown;
     char separator = ',';
     ColumnPlaces places{};
+    std::vector<std::string> fields; // of the line read last
 };
 
 } // namespace

@@ -101,10 +101,20 @@ TEST_P(ParseRealTest, ReadsEitherSeparatorUnderAnyLocale) {
     EXPECT_DOUBLE_EQ(*ParseReal("-0.5"), -0.5);
     EXPECT_DOUBLE_EQ(*ParseReal("1E-5"), 1e-5);
     EXPECT_DOUBLE_EQ(*ParseReal(" 7 "), 7);
+    // A plus sign, a separator at either end and an exponent with its sign.
+    for (auto [text, value] : {std::pair{"+2,5", 2.5},
+                               {"5.", 5.0},
+                               {",5", 0.5},
+                               {" -3,25e+2 ", -325.0},
+                               {"+.5E1", 5.0}}) {
+        ASSERT_TRUE(ParseReal(text).has_value()) << text;
+        EXPECT_DOUBLE_EQ(*ParseReal(text), value) << text;
+    }
 }
 
 TEST_P(ParseRealTest, RejectsWhatIsNotANumber) {
-    for (const char* text : {"", ".", "abc", "1,2,3", "1.2.3", "12mm", "1e", "--1", "nan", "inf"})
+    for (const char* text : {"", ".", "abc", "1,2,3", "1.2.3", "12mm", "1e", "--1", "nan", "inf",
+                             "1.000,5", "1,5.", "+-1", "1 5", "e5"})
         EXPECT_FALSE(ParseReal(text).has_value()) << '"' << text << '"';
 }
 

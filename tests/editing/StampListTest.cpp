@@ -39,13 +39,17 @@ TEST(CsvLineTest, QuotesSeparatorsAndBlanks) {
         {"\"a;b\";\"\"", ';', {"a;b", ""}},
         {"", ',', {""}},
     };
+    // One vector for every line, as a reader keeps it: nothing of a longer
+    // line stays behind for a shorter one.
+    std::vector<std::string> fields;
     for (const Case& c : cases) {
-        const auto fields = SplitCsvLine(c.line, c.separator);
-        ASSERT_TRUE(fields) << c.line;
-        EXPECT_EQ(*fields, c.fields) << c.line;
+        ASSERT_TRUE(SplitCsvLine(c.line, c.separator, fields)) << c.line;
+        EXPECT_EQ(fields, c.fields) << c.line;
     }
-    EXPECT_FALSE(SplitCsvLine("\"open,b", ','));
-    EXPECT_FALSE(SplitCsvLine("\"a\"b,c", ','));
+    for (const char* bad : {"\"open,b", "\"a\"b,c"}) {
+        EXPECT_FALSE(SplitCsvLine(bad, ',', fields)) << bad;
+        EXPECT_TRUE(fields.empty()) << bad;
+    }
     EXPECT_EQ(CsvSeparatorOf("catalog\twidth;x,y"), '\t');
     EXPECT_EQ(CsvSeparatorOf("catalog;width,x"), ';');
     EXPECT_EQ(CsvSeparatorOf("catalog,width"), ',');
