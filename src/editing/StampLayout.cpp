@@ -105,6 +105,7 @@ enum class RowSplit {
 std::vector<double> RowHeights(const std::vector<MountBox>& boxes,
                                const std::vector<std::size_t>& counts) {
     std::vector<double> heights;
+    heights.reserve(counts.size());
     auto first = boxes.begin();
     for (const std::size_t count : counts) {
         const auto end = first + static_cast<std::ptrdiff_t>(count);
@@ -258,6 +259,7 @@ private:
     void FlushRow() {
         if (row.empty()) return;
         std::vector<double> widths;
+        widths.reserve(row.size());
         bool fits = true;
         for (const std::size_t item : row) {
             const double width = Object(item).OuterWidth;
@@ -276,6 +278,7 @@ private:
         row.clear();
         if (!fits || !laid.Problems.empty()) return;
         std::vector<MountBox> boxes;
+        boxes.reserve(items.size());
         for (const std::size_t item : items)
             boxes.push_back(made[item].Box);
         const std::vector<std::size_t> filled = FirstFitRowCounts(widths, gapAcross, area.Width);

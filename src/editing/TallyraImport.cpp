@@ -112,10 +112,14 @@ double ChosenSize(const std::string& typed, double clipboard, double fallback) {
 } // namespace
 
 // A TAB would end the line there, so control characters inside become blanks.
-std::string OneLineText(std::string text) {
-    std::replace_if(
-        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
-    return "<" + text + ">\t";
+std::string OneLineText(std::string_view text) {
+    std::string line;
+    line.reserve(text.size() + 3);
+    line += '<';
+    for (const char c : text)
+        line += static_cast<unsigned char>(c) < ' ' ? ' ' : c;
+    line += ">\t";
+    return line;
 }
 
 TallyraReading ReadTallyraText(std::string_view text, str_Tallyra& stamp, double defaultWidth,

@@ -12,7 +12,7 @@
 class TAlbumObject;
 
 // One line of text in the stored multi-line form of text blocks.
-std::string OneLineText(std::string text);
+std::string OneLineText(std::string_view text);
 
 inline constexpr const char* NoTallyraMessage = "There is no Tallyra information available.";
 inline constexpr const char* InvalidStampSizeMessage =

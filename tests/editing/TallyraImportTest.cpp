@@ -136,6 +136,14 @@ TEST_F(TallyraImportTest, TheClipboardIsReadEveryTimeAndNothingUsableIsSaid) {
     EXPECT_EQ(port.messages.size(), 4u);
 }
 
+// A caption is one line of its block: a TAB or line break inside would end
+// it there.
+TEST(OneLineTextTest, ControlCharactersBecomeBlanks) {
+    EXPECT_EQ(OneLineText("5c\tcarmine\r\nred"), "<5c carmine  red>\t");
+    EXPECT_EQ(OneLineText(""), "<>\t");
+    EXPECT_EQ(OneLineText("\xC2\xA3 1"), "<\xC2\xA3 1>\t"); // UTF-8 stays as it is
+}
+
 TEST_F(TallyraImportTest, LocationsAreLettersOfABIONAndOnlyNoneMayRepeat) {
     EXPECT_EQ(LocationIndex('A'), 0);
     EXPECT_EQ(LocationIndex('N'), 4);
