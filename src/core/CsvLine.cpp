@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
-std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line, char separator) {
-    std::vector<std::string> fields;
-    fields.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), separator)) + 1);
+bool SplitCsvLine(std::string_view line, char separator, std::vector<std::string>& fields) {
+    size_t count = 0;
+    const auto fail = [&] {
+        fields.clear();
+        return false;
+    };
     size_t at = 0;
     while (true) {
         // Blanks before an opening quote do not count.
@@ -14,7 +17,9 @@ std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line, char
         while (start < line.size() && (line[start] == ' ' || line[start] == '\t') &&
                line[start] != separator)
             ++start;
-        std::string field;
+        if (count == fields.size()) fields.emplace_back();
+        std::string& field = fields[count++];
+        field.clear();
         if (start < line.size() && line[start] == '"') {
             size_t i = start + 1;
             bool closed = false;
@@ -30,9 +35,9 @@ std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line, char
                     break;
                 }
             }
-            if (!closed) return std::nullopt;
+            if (!closed) return fail();
             while (i < line.size() && line[i] != separator) {
-                if (line[i] != ' ' && line[i] != '\t') return std::nullopt;
+                if (line[i] != ' ' && line[i] != '\t') return fail();
                 ++i;
             }
             at = i;
@@ -42,11 +47,11 @@ std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line, char
                 line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
             at = end == std::string_view::npos ? line.size() : end;
         }
-        fields.push_back(std::move(field));
         if (at >= line.size()) break;
         ++at; // past the separator
     }
-    return fields;
+    fields.resize(count);
+    return true;
 }
 
 char CsvSeparatorOf(std::string_view header) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +9,11 @@
 // separator, and "" inside it stands for one quote. Fields are trimmed of
 // blanks outside the quotes.
 //
-// Nothing when a quote is left open or text follows a closing quote:
+// The fields go to `fields`, whose strings are reused, so that a reader
+// of many lines keeps one vector and allocates next to nothing. False, and
+// no fields, when a quote is left open or text follows a closing quote:
 // guessing there would move every later field.
-std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line, char separator);
+bool SplitCsvLine(std::string_view line, char separator, std::vector<std::string>& fields);
 
 // The separator a header line uses: a tab when it holds one, else a
 // semicolon when it holds one, else a comma.

@@ -27,43 +27,48 @@ void SetDecimalSeparator(char separator) {
 }
 
 std::optional<double> ParseReal(std::string_view text) {
-    std::string s(text);
     const char sep = decimalSeparator;
     const char other = sep == '.' ? ',' : '.';
-    if (auto at = s.find(other); at != std::string::npos) s[at] = sep;
+    const size_t otherAt = text.find(other); // stands for the separator
 
     // Validate: blanks, sign, digits [sep digits], exponent, blanks.
-    size_t i = 0, n = s.size();
-    while (i < n && s[i] == ' ')
+    size_t i = 0, n = text.size();
+    while (i < n && text[i] == ' ')
         ++i;
-    while (n > i && s[n - 1] == ' ')
+    while (n > i && text[n - 1] == ' ')
         --n;
-    std::string number;
-    if (i < n && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-') number += '-';
-        ++i;
-    }
+    const size_t start = i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
     size_t digits = 0;
-    while (i < n && IsDigit(s[i]))
-        number += s[i++], ++digits;
-    if (i < n && s[i] == sep) {
-        number += '.';
-        ++i;
-        while (i < n && IsDigit(s[i]))
-            number += s[i++], ++digits;
+    while (i < n && IsDigit(text[i]))
+        ++i, ++digits;
+    size_t separatorAt = std::string_view::npos;
+    if (i < n && (text[i] == sep || i == otherAt)) {
+        separatorAt = i++;
+        while (i < n && IsDigit(text[i]))
+            ++i, ++digits;
     }
     if (digits == 0) return std::nullopt;
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        number += 'e';
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
-        if (i < n && (s[i] == '+' || s[i] == '-')) number += s[i++];
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
         size_t expDigits = 0;
-        while (i < n && IsDigit(s[i]))
-            number += s[i++], ++expDigits;
+        while (i < n && IsDigit(text[i]))
+            ++i, ++expDigits;
         if (expDigits == 0) return std::nullopt;
     }
     if (i != n) return std::nullopt;
 
+    // from_chars takes no plus sign and a full stop only; a number written
+    // otherwise is converted from a copy.
+    std::string_view number = text.substr(start, n - start);
+    if (number.starts_with('+')) number.remove_prefix(1);
+    std::string copy;
+    if (separatorAt != std::string_view::npos && text[separatorAt] != '.') {
+        copy = number;
+        copy[separatorAt - static_cast<size_t>(number.data() - text.data())] = '.';
+        number = copy;
+    }
     double value = 0;
     auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec != std::errc() || end != number.data() + number.size()) return std::nullopt;
@@ -202,13 +207,22 @@ std::string FormatColor(ColorRef color) {
 namespace {
 
 // A length in whole hundredths of a millimetre, the usual case, written the
-// way the general form of 15 digits writes it, without its cost: every
-// decimal of at most 15 digits reads back from its double unchanged. Null
-// for any other value.
+// way the general form of 15 digits writes it, without its cost. Null for
+// any other value.
+//
+// The general form rounds to 15 significant digits: a step of 10^(e-14)
+// for a value of magnitude 10^e, and more than |value| * 1e-15. A value
+// nearer than |value| * 2.5e-16 to the double of h/100 (a sum of
+// hundredths off in its last bit) is nearer than 0.4 of that step to the
+// decimal h/100 itself, whose double is within half a bit of it, and so
+// written as h/100 too.
 char* WholeHundredths(char* out, double value, char separator) {
     if (!(std::fabs(value) < 1e12)) return nullptr;
-    const long long hundredths = std::llround(value * 100);
-    if (static_cast<double>(hundredths) / 100 != value) return nullptr;
+    const double scaled = value * 100;
+    const long long hundredths = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+    if (hundredths == 0 ||
+        !(std::fabs(value - static_cast<double>(hundredths) / 100) < std::fabs(value) * 2.5e-16))
+        return nullptr;
     const unsigned long long magnitude = hundredths < 0
                                              ? -static_cast<unsigned long long>(hundredths)
                                              : static_cast<unsigned long long>(hundredths);

@@ -26,10 +26,8 @@ std::string LineBytes(const std::string& utf8, size_t maxBytes = std::string::np
 }
 
 // Plain ASCII without line breaks is its own file form.
-bool IsPlainLine(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x80 && c != '\r' && c != '\n';
-    });
+bool IsPlain(char c) {
+    return static_cast<unsigned char>(c) < 0x80 && c != '\r' && c != '\n';
 }
 
 } // namespace
@@ -41,12 +39,6 @@ std::string PageFileWriter::Bytes() && {
 
 void PageFileWriter::Grow(std::size_t n) {
     bytes.resize(std::max(2 * bytes.size(), used + n + 1024));
-}
-
-void PageFileWriter::EndLine(char* end) {
-    *end++ = '\r';
-    *end++ = '\n';
-    used = static_cast<std::size_t>(end - bytes.data());
 }
 
 void PageFileWriter::Line(std::string_view cp1252) {
@@ -66,27 +58,35 @@ void PageFileWriter::Color(ColorRef value) {
     EndLine(FormatColorTo(Room(ColorTextRoom), value));
 }
 
+// Nearly every text is plain and copied as it is checked; the line is
+// ended only once the whole text has proved plain.
 void PageFileWriter::String(const std::string& value) {
-    if (IsPlainLine(value))
-        Line(value);
-    else
-        Line(LineBytes(value));
+    char* at = Room(value.size());
+    for (const char c : value) {
+        if (!IsPlain(c)) return Line(LineBytes(value));
+        *at++ = c;
+    }
+    EndLine(at);
 }
 
 // Three characters on disk, where every character is one byte.
 void PageFileWriter::Style(const std::string& value) {
-    if (IsPlainLine(value))
-        Line(std::string_view(value).substr(0, 3));
-    else
-        Line(LineBytes(value, 3));
+    constexpr std::size_t Length = 3;
+    char* at = Room(Length);
+    std::size_t n = 0;
+    for (const char c : value) {
+        if (!IsPlain(c)) return Line(LineBytes(value, Length));
+        if (n < Length) at[n++] = c;
+    }
+    EndLine(at + n);
 }
 
 void PageFileWriter::Align(std::uint8_t value) {
-    Line(value == AlignRight ? "R" : value == AlignCentre ? "C" : "L");
+    Letter(value == AlignRight ? 'R' : value == AlignCentre ? 'C' : 'L');
 }
 
 void PageFileWriter::Bool(bool value) {
-    Line(value ? "Y" : "N");
+    Letter(value ? 'Y' : 'N');
 }
 
 PageFileReader::PageFileReader(const std::string& path) {

@@ -38,7 +38,16 @@ private:
         return bytes.data() + used;
     }
     void Grow(std::size_t n);
-    void EndLine(char* end);
+    void EndLine(char* end) {
+        *end++ = '\r';
+        *end++ = '\n';
+        used = static_cast<std::size_t>(end - bytes.data());
+    }
+    void Letter(char letter) {
+        char* at = Room(1);
+        *at = letter;
+        EndLine(at + 1);
+    }
 
     std::string bytes; // its size is the room; the first `used` bytes are written
     std::size_t used = 0;

@@ -95,6 +95,8 @@ double RowHeight(const std::vector<MountBox>& row) {
 RowPlace PlaceRow(const std::vector<MountBox>& row, double gap, double left, double room,
                   double top) {
     RowPlace place;
+    place.Lefts.reserve(row.size());
+    place.Tops.reserve(row.size());
     double width = gap * static_cast<double>(row.size() - 1), above = 0;
     for (const MountBox& box : row) {
         width += box.Width;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -58,6 +59,29 @@ std::unique_ptr<TAlbumObject> MakeHeading(const std::string& text) {
     return heading;
 }
 
+// The mounts and headings of a list, made once for every way of laying it
+// out that is tried: only where they go differs. Each stands at the
+// position of its item in the list.
+struct MadeItem {
+    std::unique_ptr<TAlbumObject> Object;
+    MountBox Box; // a mount's, measured as made
+};
+using MadeItems = std::vector<MadeItem>;
+
+MadeItems MakeItems(const StampList& list, const ContentBox& area, const MountChoices& choices) {
+    MadeItems made(list.Items.size());
+    for (std::size_t i = 0; i < list.Items.size(); ++i) {
+        const StampListItem& item = list.Items[i];
+        if (item.What == StampListItem::Kind::Stamp) {
+            made[i].Object = MakeMount(item.Stamp, area, choices);
+            made[i].Box = BoxOf(*made[i].Object);
+        } else if (item.What == StampListItem::Kind::Heading) {
+            made[i].Object = MakeHeading(item.Heading);
+        }
+    }
+    return made;
+}
+
 // Where the next block goes: the page (counted from 0) and the top of the
 // room left on it.
 struct PageCursor {
@@ -81,6 +105,7 @@ enum class RowSplit {
 std::vector<double> RowHeights(const std::vector<MountBox>& boxes,
                                const std::vector<std::size_t>& counts) {
     std::vector<double> heights;
+    heights.reserve(counts.size());
     auto first = boxes.begin();
     for (const std::size_t count : counts) {
         const auto end = first + static_cast<std::ptrdiff_t>(count);
@@ -90,19 +115,22 @@ std::vector<double> RowHeights(const std::vector<MountBox>& boxes,
     return heights;
 }
 
+// One way of laying the list out: it moves the made items into place and
+// keeps, for each page, the items on it in order.
 class ListLayout {
 public:
-    ListLayout(const ContentBox& area, const MountChoices& choices, double gapAcross,
+    ListLayout(const StampList& list, MadeItems& made, const ContentBox& area, double gapAcross,
                double gapDown, RowSplit split)
-        : area(area), choices(choices), gapAcross(gapAcross), gapDown(gapDown), split(split) {
-        laid.Pages.emplace_back();
+        : list(list), made(made), area(area), gapAcross(gapAcross), gapDown(gapDown), split(split) {
+        pages.emplace_back();
     }
 
-    void Run(const StampList& list) {
-        for (const StampListItem& item : list.Items) {
+    void Run() {
+        for (std::size_t i = 0; i < list.Items.size(); ++i) {
+            const StampListItem& item = list.Items[i];
             switch (item.What) {
             case StampListItem::Kind::Stamp:
-                row.push_back(&item);
+                row.push_back(i);
                 break;
             case StampListItem::Kind::RowEnd:
                 FlushRow();
@@ -110,7 +138,7 @@ public:
             case StampListItem::Kind::Heading:
                 FlushRow();
                 FlushHeading();
-                StartHeading(item);
+                StartHeading(i);
                 break;
             case StampListItem::Kind::PageBreak:
                 FlushRow();
@@ -123,25 +151,39 @@ public:
         FlushRow();
         FlushHeading();
         if (!laid.Problems.empty()) {
-            laid.Pages.clear();
+            pages.clear();
             laid.Rows = laid.Stamps = 0;
         }
     }
 
+    // The counts and problems; its pages are left to TakePages.
     LaidOutList laid;
+    std::size_t PageCount() const { return pages.size(); }
     // The pages the list would take with every row filled as far as it goes.
     std::size_t FirstFitPages() const { return firstFitAt.Page + 1; }
 
+    // The made items into the pages where this layout put them.
+    std::vector<ObjectList> TakePages() {
+        std::vector<ObjectList> objects(pages.size());
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            for (const std::size_t i : pages[p]) {
+                made[i].Object->SetListIndex(static_cast<int>(objects[p].size()));
+                objects[p].push_back(std::move(made[i].Object));
+            }
+        }
+        return objects;
+    }
+
 private:
     void NewPage() {
-        laid.Pages.emplace_back();
+        pages.emplace_back();
         y = area.Top;
         nextGroup = 0;
     }
 
     double Bottom() const { return area.Top + area.Height; }
-    bool PageEmpty() const { return laid.Pages.back().empty(); }
-    PageCursor Here() const { return {laid.Pages.size() - 1, y}; }
+    bool PageEmpty() const { return pages.back().empty(); }
+    PageCursor Here() const { return {pages.size() - 1, y}; }
     // Nothing has been placed on a page whose room starts at its top.
     bool Empty(const PageCursor& at) const { return at.Y <= area.Top + Slack; }
 
@@ -161,11 +203,8 @@ private:
         return at;
     }
 
-    void Put(std::unique_ptr<TAlbumObject> object) {
-        ObjectList& page = laid.Pages.back();
-        object->SetListIndex(static_cast<int>(page.size()));
-        page.push_back(std::move(object));
-    }
+    TAlbumObject& Object(std::size_t item) const { return *made[item].Object; }
+    void Put(std::size_t item) { pages.back().push_back(item); }
 
     // Starts a page when a block of this height does not fit below what the
     // page holds; false when it would not fit an empty page either.
@@ -181,59 +220,67 @@ private:
         return false;
     }
 
-    void StartHeading(const StampListItem& item) {
-        heading = MakeHeading(item.Heading);
-        headingLine = item.Line;
-        if (heading->OuterWidth > area.Width + Slack) {
-            laid.Problems.push_back(
-                {item.Line, "the heading is " + Millimetres(heading->OuterWidth) +
-                                " wide, more than the content area's " + Millimetres(area.Width)});
+    void StartHeading(std::size_t item) {
+        heading = item;
+        const int line = list.Items[item].Line;
+        const double width = Object(item).OuterWidth;
+        if (width > area.Width + Slack) {
+            laid.Problems.push_back({line, "the heading is " + Millimetres(width) +
+                                               " wide, more than the content area's " +
+                                               Millimetres(area.Width)});
             heading.reset();
         }
     }
 
     // The heading goes above the next row, on the same page.
-    double HeadingHeight() const { return heading ? Round2(heading->OuterHeight + gapDown) : 0; }
+    double HeadingHeight() const {
+        return heading ? Round2(Object(*heading).OuterHeight + gapDown) : 0;
+    }
 
     void PlaceHeading() {
-        heading->SetOuterLeft(Round2(area.Left + (area.Width - heading->OuterWidth) / 2));
-        heading->SetOuterTop(y);
+        TAlbumObject& object = Object(*heading);
+        object.SetOuterLeft(Round2(area.Left + (area.Width - object.OuterWidth) / 2));
+        object.SetOuterTop(y);
         y = Round2(y + HeadingHeight());
-        Put(std::move(heading));
+        Put(*heading);
+        heading.reset();
     }
 
     // A heading with no row after it stands alone.
     void FlushHeading() {
         if (!heading) return;
-        firstFitAt = Advance(firstFitAt, heading->OuterHeight);
-        if (laid.Problems.empty() && MakeRoom(heading->OuterHeight, headingLine, "the heading"))
+        const double height = Object(*heading).OuterHeight;
+        firstFitAt = Advance(firstFitAt, height);
+        if (laid.Problems.empty() && MakeRoom(height, list.Items[*heading].Line, "the heading"))
             PlaceHeading();
         heading.reset();
     }
 
     void FlushRow() {
         if (row.empty()) return;
-        std::vector<std::unique_ptr<TAlbumObject>> mounts;
         std::vector<double> widths;
+        widths.reserve(row.size());
         bool fits = true;
-        for (const StampListItem* item : row) {
-            auto mount = MakeMount(item->Stamp, area, choices);
-            if (mount->OuterWidth > area.Width + Slack) {
+        for (const std::size_t item : row) {
+            const double width = Object(item).OuterWidth;
+            if (width > area.Width + Slack) {
+                const StampListItem& stamp = list.Items[item];
                 laid.Problems.push_back(
-                    {item->Line, StampName(item->Stamp) + " is " + Millimetres(mount->OuterWidth) +
+                    {stamp.Line, StampName(stamp.Stamp) + " is " + Millimetres(width) +
                                      " wide with its mount, more than the content area's " +
                                      Millimetres(area.Width)});
                 fits = false;
             }
-            widths.push_back(mount->OuterWidth);
-            mounts.push_back(std::move(mount));
+            widths.push_back(width);
         }
-        const int firstLine = row.front()->Line;
+        const int firstLine = list.Items[row.front()].Line;
+        const std::vector<std::size_t> items = std::move(row);
         row.clear();
         if (!fits || !laid.Problems.empty()) return;
         std::vector<MountBox> boxes;
-        for (const auto& mount : mounts)
-            boxes.push_back(BoxOf(*mount));
+        boxes.reserve(items.size());
+        for (const std::size_t item : items)
+            boxes.push_back(made[item].Box);
         const std::vector<std::size_t> filled = FirstFitRowCounts(widths, gapAcross, area.Width);
         const std::vector<double> filledHeights = RowHeights(boxes, filled);
         std::vector<std::size_t> counts = BalancedRowCounts(widths, gapAcross, area.Width);
@@ -253,11 +300,11 @@ private:
             const RowPlace place = PlaceRow(row, gapAcross, area.Left, area.Width, y);
             const int group = nextGroup++;
             for (std::size_t k = 0; k < count; ++k) {
-                TAlbumObject& mount = *mounts[first + k];
+                TAlbumObject& mount = Object(items[first + k]);
                 mount.SetOuterLeft(place.Lefts[k]);
                 mount.SetOuterTop(place.Tops[k]);
                 mount.SetGroupId(group);
-                Put(std::move(mounts[first + k]));
+                Put(items[first + k]);
             }
             y = Round2(y + height + gapDown);
             first += count;
@@ -266,16 +313,17 @@ private:
         }
     }
 
+    const StampList& list;
+    MadeItems& made;
     const ContentBox area;
-    const MountChoices choices;
     const double gapAcross, gapDown;
     const RowSplit split;
+    std::vector<std::vector<std::size_t>> pages; // the items on each page, in order
     double y = area.Top;
     PageCursor firstFitAt{0, area.Top}; // where filling every row would have got to
     int nextGroup = 0;
-    std::vector<const StampListItem*> row;
-    std::unique_ptr<TAlbumObject> heading;
-    int headingLine = 0;
+    std::vector<std::size_t> row;       // the stamps of the row not yet placed
+    std::optional<std::size_t> heading; // one not yet placed
 };
 
 } // namespace
@@ -295,24 +343,31 @@ MountChoices ChoicesFromSettings() {
 
 LaidOutList LayOutStampList(const StampList& list, const ContentBox& area,
                             const MountChoices& choices, double gapAcross, double gapDown) {
+    // With lines that do not read, the others are still measured, so that
+    // every fault is told at once.
+    MadeItems made = MakeItems(list, area, choices);
     const auto layOut = [&](RowSplit split) {
-        ListLayout layout(area, choices, gapAcross, gapDown, split);
-        // With lines that do not read, the others are still measured, so
-        // that every fault is told at once.
+        ListLayout layout(list, made, area, gapAcross, gapDown, split);
         layout.laid.Problems = list.Problems;
-        layout.Run(list);
+        layout.Run();
         return layout;
     };
-    ListLayout layout = layOut(RowSplit::Balanced);
+    const auto result = [](ListLayout& layout) {
+        layout.laid.Pages = layout.TakePages();
+        std::stable_sort(
+            layout.laid.Problems.begin(), layout.laid.Problems.end(),
+            [](const StampListProblem& a, const StampListProblem& b) { return a.Line < b.Line; });
+        return std::move(layout.laid);
+    };
+    ListLayout balanced = layOut(RowSplit::Balanced);
     // Balancing never costs a page: where it would, each row of the list
     // whose balanced split would leave the page fuller is filled as far as
-    // it goes instead.
-    if (layout.laid.Problems.empty() && layout.laid.Pages.size() > layout.FirstFitPages())
-        layout.laid = std::move(layOut(RowSplit::BalancedNoFurtherThanFirstFit).laid);
-    std::stable_sort(
-        layout.laid.Problems.begin(), layout.laid.Problems.end(),
-        [](const StampListProblem& a, const StampListProblem& b) { return a.Line < b.Line; });
-    return std::move(layout.laid);
+    // it goes instead. That layout places every item anew.
+    if (balanced.laid.Problems.empty() && balanced.PageCount() > balanced.FirstFitPages()) {
+        ListLayout filled = layOut(RowSplit::BalancedNoFurtherThanFirstFit);
+        return result(filled);
+    }
+    return result(balanced);
 }
 
 std::string LayoutSummary(const LaidOutList& laid) {

@@ -2,6 +2,7 @@
 
 #include "core/CsvLine.h"
 #include "core/Parsing.h"
+#include "core/Rounding.h"
 #include "core/Text.h"
 
 #include <algorithm>
@@ -29,7 +30,9 @@ std::string PicturePath(const std::string& path, const std::string& folder) {
     return folder + "/" + path;
 }
 
-// A size field of a spreadsheet line: blank or zero is the default.
+// A size field of a spreadsheet line: blank or zero is the default. Sizes
+// are kept in hundredths of a millimetre, and one that rounds to none would
+// make a mount of no width or height.
 std::optional<double> SizeOf(const std::string& field, const char* name, double fallback,
                              std::string& reason) {
     if (field.empty()) return fallback;
@@ -42,7 +45,13 @@ std::optional<double> SizeOf(const std::string& field, const char* name, double 
         reason = std::string("the ") + name + " " + Quoted(field) + " is negative";
         return std::nullopt;
     }
-    return *value > 0 ? *value : fallback;
+    if (*value == 0) return fallback;
+    if (Round2(*value) == 0) {
+        reason = std::string("the ") + name + " " + Quoted(field) +
+                 " rounds to 0 mm (sizes are kept in hundredths of a millimetre)";
+        return std::nullopt;
+    }
+    return *value;
 }
 
 class ListReader {
@@ -127,7 +136,7 @@ private:
         stamp.Height = defaultHeight;
         if (ReadTallyraText(line, stamp, defaultWidth, defaultHeight, isPicture) !=
             TallyraReading::Read)
-            return Problem(number, "the width or height is not a valid size");
+            return Problem(number, "the width or height is not a valid size (0.01 to 1000 mm)");
         AddStamp({stamp.ImagePath, stamp.CatalogNo, stamp.Denomination, stamp.AltCatalogNo,
                   stamp.Width, stamp.Height},
                  number);
@@ -136,11 +145,11 @@ private:
     void ReadHeader(std::string_view line, int number) {
         separator = CsvSeparatorOf(line);
         places.fill(-1);
-        const auto fields = SplitCsvLine(line, separator);
-        if (!fields) return Problem(number, "a quoted column name is not closed properly");
+        if (!SplitCsvLine(line, separator, fields))
+            return Problem(number, "a quoted column name is not closed properly");
         bool known = false;
-        for (size_t i = 0; i < fields->size(); ++i) {
-            const std::string name = LowerAscii((*fields)[i]);
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const std::string name = LowerAscii(fields[i]);
             const auto at = std::find(ColumnNames.begin(), ColumnNames.end(), name);
             if (at == ColumnNames.end()) continue;
             int& place = places[static_cast<size_t>(at - ColumnNames.begin())];
@@ -158,17 +167,17 @@ private:
     }
 
     void ReadSpreadsheetLine(std::string_view line, int number) {
-        const auto fields = SplitCsvLine(line, separator);
-        if (!fields) return Problem(number, "a quoted field is not closed properly");
+        if (!SplitCsvLine(line, separator, fields))
+            return Problem(number, "a quoted field is not closed properly");
         // A spreadsheet writes a blank row as separators alone.
-        if (std::all_of(fields->begin(), fields->end(),
+        if (std::all_of(fields.begin(), fields.end(),
                         [](const std::string& f) { return f.empty(); }))
             return Add(StampListItem::Kind::RowEnd, number);
         static const std::string none;
         auto field = [&](Column c) -> const std::string& {
             const int at = places[c];
-            return at >= 0 && static_cast<size_t>(at) < fields->size()
-                       ? (*fields)[static_cast<size_t>(at)]
+            return at >= 0 && static_cast<size_t>(at) < fields.size()
+                       ? fields[static_cast<size_t>(at)]
                        : none;
         };
         std::string reason;
@@ -187,6 +196,7 @@ private:
     Form form = Form::Unknown;
     char separator = ',';
     ColumnPlaces places{};
+    std::vector<std::string> fields; // of the line read last
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "config/Settings.h"
 #include "core/Parsing.h"
+#include "core/Rounding.h"
 #include "core/Text.h"
 #include "core/UserPort.h"
 #include "document/AlbumObject.h"
@@ -41,13 +42,17 @@ std::string Joined(const std::vector<std::string_view>& fields, size_t count) {
     return joined;
 }
 
-// A size field: empty, zero or negative stands for "not known".
+// A size field: empty, zero or negative stands for "not known". A size is
+// kept in hundredths of a millimetre, so one that rounds to none would make
+// a mount of no width or height: no valid size either.
 std::optional<double> SizeField(const std::string& field, double fallback) {
     constexpr double LargestStamp = 1000;
     if (field.empty()) return fallback;
     const auto value = ParseReal(field);
     if (!value || !std::isfinite(*value) || *value > LargestStamp) return std::nullopt;
-    return *value > 0 ? *value : fallback;
+    if (*value <= 0) return fallback;
+    if (Round2(*value) == 0) return std::nullopt;
+    return *value;
 }
 
 // The record after reading the fields, the picture path made of the first
@@ -107,10 +112,14 @@ double ChosenSize(const std::string& typed, double clipboard, double fallback) {
 } // namespace
 
 // A TAB would end the line there, so control characters inside become blanks.
-std::string OneLineText(std::string text) {
-    std::replace_if(
-        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
-    return "<" + text + ">\t";
+std::string OneLineText(std::string_view text) {
+    std::string line;
+    line.reserve(text.size() + 3);
+    line += '<';
+    for (const char c : text)
+        line += static_cast<unsigned char>(c) < ' ' ? ' ' : c;
+    line += ">\t";
+    return line;
 }
 
 TallyraReading ReadTallyraText(std::string_view text, str_Tallyra& stamp, double defaultWidth,

@@ -12,11 +12,11 @@
 class TAlbumObject;
 
 // One line of text in the stored multi-line form of text blocks.
-std::string OneLineText(std::string text);
+std::string OneLineText(std::string_view text);
 
 inline constexpr const char* NoTallyraMessage = "There is no Tallyra information available.";
 inline constexpr const char* InvalidStampSizeMessage =
-    "The stamp size on the clipboard is not valid (a width and a height of up to 1000 mm are "
+    "The stamp size on the clipboard is not valid (a width and a height of 0.01 to 1000 mm are "
     "expected).";
 inline constexpr const char* OwnAreaMessage =
     "Each Tallyra text attribute must be placed in its own area.";
@@ -29,7 +29,8 @@ using PictureProbe = std::function<bool(const std::string&)>;
 // and an optional alternate catalogue number), each trimmed. A missing,
 // empty or zero size takes the default. Anything but Read leaves `stamp`
 // untouched: a text of fewer than four "~" is no Tallyra text, a size that
-// is not a number up to 1000 mm (1e308, nan, "wide") an invalid size.
+// is not a number up to 1000 mm (1e308, nan, "wide") or that rounds to
+// 0.00 mm (0.004) an invalid size.
 //
 // A "~" inside the picture path (a short Windows name, a backup copy) would
 // shift every field after it; when the first field names no picture but

@@ -101,10 +101,20 @@ TEST_P(ParseRealTest, ReadsEitherSeparatorUnderAnyLocale) {
     EXPECT_DOUBLE_EQ(*ParseReal("-0.5"), -0.5);
     EXPECT_DOUBLE_EQ(*ParseReal("1E-5"), 1e-5);
     EXPECT_DOUBLE_EQ(*ParseReal(" 7 "), 7);
+    // A plus sign, a separator at either end and an exponent with its sign.
+    for (auto [text, value] : {std::pair{"+2,5", 2.5},
+                               {"5.", 5.0},
+                               {",5", 0.5},
+                               {" -3,25e+2 ", -325.0},
+                               {"+.5E1", 5.0}}) {
+        ASSERT_TRUE(ParseReal(text).has_value()) << text;
+        EXPECT_DOUBLE_EQ(*ParseReal(text), value) << text;
+    }
 }
 
 TEST_P(ParseRealTest, RejectsWhatIsNotANumber) {
-    for (const char* text : {"", ".", "abc", "1,2,3", "1.2.3", "12mm", "1e", "--1", "nan", "inf"})
+    for (const char* text : {"", ".", "abc", "1,2,3", "1.2.3", "12mm", "1e", "--1", "nan", "inf",
+                             "1.000,5", "1,5.", "+-1", "1 5", "e5"})
         EXPECT_FALSE(ParseReal(text).has_value()) << '"' << text << '"';
 }
 
@@ -168,12 +178,19 @@ TEST(ParseInteger, StrictDecimalOrHex) {
 }
 
 TEST(FormatReal, ShortestGeneralForm) {
-    const std::pair<double, const char*> cases[] = {
-        {25.4, "25.4"},   {5, "5"},
-        {0, "0"},         {-0.0, "0"},
-        {0.1, "0.1"},     {215.9, "215.9"},
-        {-4.25, "-4.25"}, {1e-6, "1E-6"},
-        {1e20, "1E20"},   {1.0 / 3, "0.333333333333333"}};
+    const std::pair<double, const char*> cases[] = {{25.4, "25.4"},
+                                                    {5, "5"},
+                                                    {0, "0"},
+                                                    {-0.0, "0"},
+                                                    {0.1, "0.1"},
+                                                    {215.9, "215.9"},
+                                                    {-4.25, "-4.25"},
+                                                    {1e-6, "1E-6"},
+                                                    {1e20, "1E20"},
+                                                    {1.0 / 3, "0.333333333333333"},
+                                                    {1e-17, "1E-17"},
+                                                    {0.1 + 0.2, "0.3"},
+                                                    {99.99999999999999, "100"}};
     for (const char machine : {'.', ','}) {
         LocaleScope locale(machine); // the machine's locale never shows
         for (auto [value, text] : cases)
@@ -184,8 +201,9 @@ TEST(FormatReal, ShortestGeneralForm) {
 
 // Lengths in whole hundredths, the bulk of every page file, are written
 // exactly as the general form of 15 digits writes them, and values beside
-// them (thousandths, a hundredth off by the last bit, the largest lengths)
-// as well.
+// them (thousandths, a hundredth a few bits off as sums leave them, just
+// under a power of ten, tiny values beside zero, the largest lengths) as
+// well.
 TEST(FormatReal, AgreesWithTheGeneralFormOfFifteenDigits) {
     const auto general = [](double v) {
         char buffer[40];
@@ -193,15 +211,29 @@ TEST(FormatReal, AgreesWithTheGeneralFormOfFifteenDigits) {
             buffer,
             std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15).ptr);
     };
+    // `v` and the values up to `bits` representable steps either side of it.
     std::vector<double> values;
+    const auto around = [&](double v, int bits) {
+        values.push_back(v);
+        for (double toward : {-1e300, 1e300}) {
+            double w = v;
+            for (int i = 0; i < bits; ++i)
+                values.push_back(w = std::nextafter(w, toward));
+        }
+    };
     for (int n = -30000; n <= 30000; ++n)
-        values.push_back(n / 100.0);
+        if (n != 0) around(n / 100.0, 3);
     for (int n = -3000; n <= 3000; ++n)
         values.push_back(n / 1000.0);
-    for (double v :
-         {0.29, 1.15, 2.675, 1e11 + 0.07, 999999999999.99, 123456789012.34, 4503599627370.49})
-        for (double w : {v, -v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)})
-            values.push_back(w);
+    for (double v : {0.29, 1.15, 2.675, 1e11 + 0.07, 999999999999.99, 123456789012.34,
+                     4503599627370.49, 0.1 + 0.2, 78.14 + 1e-14, 99.99999999999999, 0.001,
+                     0.004999999999999999, 0.005, 9.995, 1e12 - 0.01}) {
+        for (double w : {v, -v}) {
+            around(w, 4);
+            values.push_back(w * (1 + 6e-15)); // beyond the 15 digits
+            values.push_back(w * (1 - 6e-15));
+        }
+    }
     for (double v : values)
         if (v != 0 && std::fabs(v) < 1e15) EXPECT_EQ(FormatReal(v), general(v)) << general(v);
 }

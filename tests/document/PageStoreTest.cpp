@@ -49,9 +49,18 @@ TEST(PageFileWriterTest, EveryLineIsItsValueAndALineEnd) {
         expected += "BIU\r\n";
         writer.Style("\xC3\x89IUS");
         expected += "\xC9IU\r\n";
+        // A text found not to be plain only after a plain start.
+        writer.String(std::string(i % 50, 'y') + "\n");
+        expected += std::string(i % 50, 'y') + " \r\n";
+        writer.Style("BIU\xC3\x89");
+        expected += "BIU\r\n";
+        writer.Style(i % 2 ? "B" : "");
+        expected += std::string(i % 2 ? "B" : "") + "\r\n";
         writer.Align(AlignCentre);
         writer.Bool(i % 3 == 0);
         expected += std::string("C\r\n") + (i % 3 == 0 ? "Y" : "N") + "\r\n";
+        writer.Align(i % 2 ? AlignRight : AlignLeft);
+        expected += i % 2 ? "R\r\n" : "L\r\n";
     }
     EXPECT_EQ(writer.Bytes(), expected);
     EXPECT_EQ(std::move(writer).Bytes(), expected);

@@ -39,13 +39,17 @@ TEST(CsvLineTest, QuotesSeparatorsAndBlanks) {
         {"\"a;b\";\"\"", ';', {"a;b", ""}},
         {"", ',', {""}},
     };
+    // One vector for every line, as a reader keeps it: nothing of a longer
+    // line stays behind for a shorter one.
+    std::vector<std::string> fields;
     for (const Case& c : cases) {
-        const auto fields = SplitCsvLine(c.line, c.separator);
-        ASSERT_TRUE(fields) << c.line;
-        EXPECT_EQ(*fields, c.fields) << c.line;
+        ASSERT_TRUE(SplitCsvLine(c.line, c.separator, fields)) << c.line;
+        EXPECT_EQ(fields, c.fields) << c.line;
     }
-    EXPECT_FALSE(SplitCsvLine("\"open,b", ','));
-    EXPECT_FALSE(SplitCsvLine("\"a\"b,c", ','));
+    for (const char* bad : {"\"open,b", "\"a\"b,c"}) {
+        EXPECT_FALSE(SplitCsvLine(bad, ',', fields)) << bad;
+        EXPECT_TRUE(fields.empty()) << bad;
+    }
     EXPECT_EQ(CsvSeparatorOf("catalog\twidth;x,y"), '\t');
     EXPECT_EQ(CsvSeparatorOf("catalog;width,x"), ';');
     EXPECT_EQ(CsvSeparatorOf("catalog,width"), ',');
@@ -110,21 +114,29 @@ TEST(StampListTest, EveryBadLineIsReportedWithItsNumber) {
                                "3;24;-5\n"
                                "\"4;24;30\n"
                                "#\n"
-                               "5;24;30\n");
+                               "5;24;30\n"
+                               "6;0.004;30\n"
+                               "7;24;0.005\n" // a half rounds to the even hundredth
+                               "8;0.006;0.01\n");
     const std::vector<StampListProblem> expected = {
         {3, "the width \"wide\" is not a number"},
         {4, "the height \"-5\" is negative"},
         {5, "a quoted field is not closed properly"},
         {6, "a heading needs its text after \"#\""},
+        {8, "the width \"0.004\" rounds to 0 mm (sizes are kept in hundredths of a millimetre)"},
+        {9, "the height \"0.005\" rounds to 0 mm (sizes are kept in hundredths of a millimetre)"},
     };
     EXPECT_EQ(csv.Problems, expected);
     EXPECT_EQ(DescribeProblem(csv.Problems[0]), "line 3: the width \"wide\" is not a number");
 
-    const StampList tallyra = Read("/p/a.bmp~1~2~24~30\n/p/b.bmp~1~2\n/p/c.bmp~1~2~24~tall\n");
-    ASSERT_EQ(tallyra.Problems.size(), 2u);
+    const StampList tallyra =
+        Read("/p/a.bmp~1~2~24~30\n/p/b.bmp~1~2\n/p/c.bmp~1~2~24~tall\n/p/d.bmp~1~2~24~0.004\n");
+    ASSERT_EQ(tallyra.Problems.size(), 3u);
     EXPECT_EQ(tallyra.Problems[0].Line, 2);
-    EXPECT_EQ(tallyra.Problems[1],
-              (StampListProblem{3, "the width or height is not a valid size"}));
+    for (const int line : {3, 4})
+        EXPECT_EQ(
+            tallyra.Problems[static_cast<std::size_t>(line - 2)],
+            (StampListProblem{line, "the width or height is not a valid size (0.01 to 1000 mm)"}));
 
     EXPECT_EQ(Read("name,price\nPenny Black,100\n").Problems.front().Line, 1);
     EXPECT_EQ(Read("catalog,Catalog\n").Problems.front(),

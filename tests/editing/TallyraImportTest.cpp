@@ -75,6 +75,10 @@ TEST(TallyraLineTest, ClipboardLinesFillTheRecordByTheirFields) {
         {"height not a number", "/p/a.bmp~12a~5c~24~30mm", InvalidSize},
         {"a width beyond any page", "/p/a.bmp~12a~5c~1e308~30", InvalidSize},
         {"nan for a height", "/p/a.bmp~12a~5c~24~nan", InvalidSize},
+        {"a width that rounds to 0 mm", "/p/a.bmp~12a~5c~0.004~30", InvalidSize},
+        {"a height that rounds to 0 mm", "/p/a.bmp~12a~5c~24~0.0049", InvalidSize},
+        {"the smallest sizes kept", "/p/a.bmp~12a~5c~0.006~0.01", Read, "/p/a.bmp", "12a", "5c",
+         0.006, 0.01, ""},
         {"~ in a picture that does not exist", "C:\\PROGRA~1\\x.bmp~12a~5c red~24~30", InvalidSize},
     };
     const auto probe = [](const std::string& path) { return Pictures.count(path) > 0; };
@@ -123,10 +127,21 @@ TEST_F(TallyraImportTest, TheClipboardIsReadEveryTimeAndNothingUsableIsSaid) {
     EXPECT_EQ(clipboard.reads, 3);
     EXPECT_EQ(port.messages.size(), 2u);
 
-    clipboard.text = "/p/a.bmp~12a~5c red~1e308~30";
-    ASSERT_FALSE(ReadTallyraClipboard(received));
-    EXPECT_EQ(port.messages.back(), InvalidStampSizeMessage);
-    EXPECT_DOUBLE_EQ(received.Width, 25);
+    for (const char* text : {"/p/a.bmp~12a~5c red~1e308~30", "/p/a.bmp~12a~5c red~24~0.004"}) {
+        clipboard.text = text;
+        ASSERT_FALSE(ReadTallyraClipboard(received)) << text;
+        EXPECT_EQ(port.messages.back(), InvalidStampSizeMessage) << text;
+        EXPECT_DOUBLE_EQ(received.Width, 25) << text;
+    }
+    EXPECT_EQ(port.messages.size(), 4u);
+}
+
+// A caption is one line of its block: a TAB or line break inside would end
+// it there.
+TEST(OneLineTextTest, ControlCharactersBecomeBlanks) {
+    EXPECT_EQ(OneLineText("5c\tcarmine\r\nred"), "<5c carmine  red>\t");
+    EXPECT_EQ(OneLineText(""), "<>\t");
+    EXPECT_EQ(OneLineText("\xC2\xA3 1"), "<\xC2\xA3 1>\t"); // UTF-8 stays as it is
 }
 
 TEST_F(TallyraImportTest, LocationsAreLettersOfABIONAndOnlyNoneMayRepeat) {
@@ -282,23 +297,23 @@ TEST_F(TallyraImportTest, TheMountIsTheStampsFrameWithItsTextsAndPictureLaidOut)
           {0, 0, 0, 0},
           {"<5 cents carmine red>\t", "<below default>\t", "", ""},
           true}},
-        {"a width that rounds to nothing",
-         {{'A', 'B', 'N'}, false, 0.004, 30, "", "", 40, 30},
-         {{40, 0, 0, 30},
-          {40, 30, 0, 30},
-          {0, 0, 0, 0.59},
-          {0, 0, 0},
-          {0, 0, 0, 0},
+        {"the narrowest width kept",
+         {{'A', 'B', 'N'}, false, 0.006, 30, "", "", 40, 30},
+         {{39.41, 25.62, 1.19, 38.76},
+          {40, 30, 0.01, 30},
+          {0.59, 0.59, 0.59, 0.59},
+          {4, 4, 4},
+          {3.79, 3.79, 0, 0},
           {0, 0, 0, 0},
           {"<12a>\t", "<5 cents carmine red>\t", "", ""},
-          false}},
-        {"a height that rounds to nothing",
-         {{'A', 'B', 'N'}, true, 25, 0.004, "", "", 40, 30},
-         {{40, 0, 25, 0},
-          {40, 30, 25, 0},
-          {0, 0, 0, 0.59},
-          {0, 0, 0},
-          {0, 0, 0, 0},
+          true}},
+        {"the lowest height kept",
+         {{'A', 'B', 'N'}, false, 25, 0.006, "", "", 40, 30},
+         {{39.41, 25.62, 26.18, 8.77},
+          {40, 30, 25, 0.01},
+          {0.59, 0.59, 0.59, 0.59},
+          {4, 4, 4},
+          {3.79, 3.79, 0, 0},
           {0, 0, 0, 0},
           {"<12a>\t", "<5 cents carmine red>\t", "", ""},
           false}},
