@@ -463,10 +463,16 @@ TEST_F(EditingWindowTest, ADropBetweenNeighboursShowsWhatAFullPaintShowsAtEachZo
         const QPoint to = from + QPoint(step, step);
         const double left = moved->OuterLeft, top = moved->OuterTop;
 
-        Send(QEvent::MouseButtonPress, from);
-        Send(QEvent::MouseMove, (from + to) / 2);
-        Send(QEvent::MouseMove, to);
-        Send(QEvent::MouseButtonRelease, to);
+        // Each step is shown before the next, as on a screen, so that the
+        // drop is drawn by the redraw after an edit, not by a full paint
+        // still pending from the zoom.
+        for (const auto& [type, at] : {std::pair{QEvent::MouseButtonPress, from},
+                                       {QEvent::MouseMove, (from + to) / 2},
+                                       {QEvent::MouseMove, to},
+                                       {QEvent::MouseButtonRelease, to}}) {
+            QApplication::processEvents();
+            Send(type, at);
+        }
         ASSERT_TRUE(moved->Selected);
         EXPECT_FALSE(under->Selected || over->Selected);
         EXPECT_NEAR(moved->OuterLeft - left, 4, 0.5);
