@@ -187,6 +187,13 @@ protected:
 // The share of the page area that one drop paints again, by zoom.
 std::map<int, double> dropShare;
 
+// The button let go at `to`, and what that left to show painted. Kept out
+// of line, so that a profiler can measure it alone.
+[[gnu::noinline]] void Drop(const WindowPoint& to) {
+    Send(QEvent::MouseButtonRelease, to);
+    QApplication::processEvents();
+}
+
 // The drop: the mount moved ten millimetres and back on alternate drops,
 // each with its undo point and the incremental redraw shown. Every
 // repetition starts with the mount where the first did, so that all drop
@@ -204,10 +211,6 @@ void BM_Drop(benchmark::State& state) {
         QApplication::processEvents();
         return to;
     };
-    const auto drop = [](const WindowPoint& to) {
-        Send(QEvent::MouseButtonRelease, to);
-        QApplication::processEvents();
-    };
     bool there = false;
     PaintedPixels painted;
     area->installEventFilter(&painted);
@@ -218,12 +221,12 @@ void BM_Drop(benchmark::State& state) {
         const WindowPoint to = pickUp(there ? -shift : shift);
         painted.on = true;
         state.ResumeTiming();
-        drop(to);
+        Drop(to);
         ++drops;
         there = !there;
     }
     painted.on = false;
-    if (there) drop(pickUp(-shift));
+    if (there) Drop(pickUp(-shift));
     area->removeEventFilter(&painted);
     dropShare[zoom] = painted.pixels / drops / (double(area->width()) * area->height());
 }

@@ -45,3 +45,15 @@ void ApplyMenuStates(MenuItemIndex& index, const std::string& group,
         }
     }
 }
+
+void ApplyMenuGroup(MenuItemIndex& index, const std::string& group, const MenuInputs& in) {
+    // Checked states are given again every time (see ApplyMenuStates), so
+    // only a group of enabled states is passed over.
+    const auto last = index.AppliedInputs.find(group);
+    if (last != index.AppliedInputs.end() && last->second == in) return;
+    std::vector<MenuItemState> states = MenuStates(group, in);
+    if (std::none_of(states.begin(), states.end(),
+                     [](const MenuItemState& state) { return state.Checked; }))
+        index.AppliedInputs.insert_or_assign(group, in);
+    ApplyMenuStates(index, group, std::move(states));
+}

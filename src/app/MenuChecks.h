@@ -18,6 +18,9 @@ struct MenuItemIndex {
     // The states last given to the items that are only enabled or disabled:
     // nothing else changes those, so the same states need no second pass.
     std::unordered_map<std::string, std::vector<MenuItemState>> Applied;
+    // The inputs those states were worked out from: the same inputs give
+    // the same states, which need not even be worked out again.
+    std::unordered_map<std::string, MenuInputs> AppliedInputs;
 };
 
 // Every object under `root` that one of the groups names.
@@ -28,3 +31,6 @@ MenuItemIndex IndexMenuItems(QObject& root);
 // given again, since a click toggles a checkable item by itself.
 void ApplyMenuStates(MenuItemIndex& index, const std::string& group,
                      std::vector<MenuItemState> states);
+
+// Gives the indexed items of a group the states that `in` calls for.
+void ApplyMenuGroup(MenuItemIndex& index, const std::string& group, const MenuInputs& in);

@@ -369,7 +369,7 @@ void TMountrix::SetAMod(bool modified) {
 void TMountrix::UpdateMenuChecks(const char* group) {
     MenuInputs in = CurrentMenuInputs();
     in.FitMode = viewport->View.FitMode;
-    ApplyMenuStates(menuItems, group, MenuStates(group, in));
+    ApplyMenuGroup(menuItems, group, in);
     // The clipboard group follows every change of the selection, and so
     // does the count of selected objects in the help line.
     if (std::string_view(group) == "CCP") viewport->UpdatePageHelp();

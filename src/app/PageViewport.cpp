@@ -27,6 +27,9 @@ QString Text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// How many separate parts of the page area may be shown from PageBuffer.
+constexpr int MaxPartsInBuffer = 16;
+
 platform::Rect ToRect(const QRect& r) {
     return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
 }
@@ -147,34 +150,59 @@ void TPageViewport::PaintPageArea(QPainter& painter, const QRegion& clip) {
     }
     deviceClip &= area;
     if (fullPaintPending) {
+        inBuffer = QRegion();
         pageView.FormPaint(*areaCanvas, ToRect(area), true);
         fullPaintPending = false;
     } else {
-        // What an editing command announced is only copied from PageBuffer;
-        // where an outline moved, the page area's picture is still right.
-        for (const QRect& r : pendingCopy)
-            pageView.CopyBuffer(*areaCanvas, ToRect(r.translated(-m.PageOffsetX, -m.PageOffsetY)));
-        // Anything else the window asks for is painted afresh.
+        // What an editing command announced is shown straight from
+        // PageBuffer; where an outline moved, the page area's picture is
+        // still right.
+        // Many scattered parts would slow every later paint down: then the
+        // earlier ones are taken into the picture.
+        if ((inBuffer + pendingCopy).rectCount() > MaxPartsInBuffer) TakeFromBuffer(inBuffer);
+        inBuffer += pendingCopy;
+        inBuffer &= QRect(m.PageOffsetX, m.PageOffsetY, m.VisibleWidth, m.VisibleHeight);
+        // Anything else the window asks for is painted afresh. That paint
+        // draws whole objects into PageBuffer, beyond what it shows, so the
+        // parts shown from there are taken into the picture first.
         const QRegion exposed = deviceClip - pendingCopy - outlineMoves;
-        if (!exposed.isEmpty())
+        if (!exposed.isEmpty()) {
+            TakeFromBuffer(inBuffer);
             pageView.FormPaint(*areaCanvas, ToRect(exposed.boundingRect()), true);
+        }
     }
     pendingCopy = outlineMoves = QRegion();
     PaintInDevicePixels(painter);
     ShowPicture(painter, deviceClip);
 }
 
-void TPageViewport::ShowPicture(QPainter& painter, const QRegion& deviceClip) const {
+void TPageViewport::TakeFromBuffer(const QRegion& parts) {
+    const ScreenMapping& m = pageView.Mapping();
+    for (const QRect& r : parts)
+        pageView.CopyBuffer(*areaCanvas, ToRect(r.translated(-m.PageOffsetX, -m.PageOffsetY)));
+    inBuffer -= parts;
+}
+
+void TPageViewport::ShowPicture(QPainter& painter, const QRegion& deviceClip) {
     // The outlines invert the picture under them, each pixel once; where
-    // both cross they cancel out.
+    // both cross they cancel out. They are inverted from the page area's
+    // picture alone.
     const QRegion outlines = OutlineEdges(feedbackFrame).xored(OutlineEdges(band));
+    if (!outlines.isEmpty()) TakeFromBuffer(inBuffer & outlines);
     const QImage& picture = platform::CanvasImage(*areaCanvas);
+    const QImage& buffer = platform::CanvasImage(pageView.PageBuffer());
+    const QPoint offset(pageView.Mapping().PageOffsetX, pageView.Mapping().PageOffsetY);
     // Each piece is copied under a clip of its own rectangle, which Qt
     // copies row by row on this thread; thin pieces shared out among
     // threads would cost more than they save.
-    for (const QRect& r : deviceClip - outlines) {
+    const QRegion plain = deviceClip - outlines;
+    for (const QRect& r : plain - inBuffer) {
         painter.setClipRect(r);
         painter.drawImage(r.topLeft(), picture, r);
+    }
+    for (const QRect& r : plain& inBuffer) {
+        painter.setClipRect(r);
+        painter.drawImage(r.topLeft(), buffer, r.translated(-offset));
     }
     const uchar* const bits = picture.constBits();
     const qsizetype stride = picture.bytesPerLine();

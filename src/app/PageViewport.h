@@ -109,7 +109,7 @@ public:
 
     // The page area's paint of the region `clip` (window pixels): the page
     // area's picture is kept between paints; what the page view announced
-    // is copied into it from PageBuffer, where an outline came or went it
+    // is shown from PageBuffer, where an outline came or went the picture
     // is still right, and anything else asked for is painted afresh. Then
     // the picture is shown where asked, with the feedback outlines over it.
     // Drawn in device pixels, one to a screen pixel.
@@ -142,7 +142,9 @@ private:
     void ShowOutline(platform::Rect& shown, const platform::Rect& pagePixels);
     // The page area's picture where asked (device pixels), the feedback
     // outlines inverted over it.
-    void ShowPicture(QPainter& painter, const QRegion& deviceClip) const;
+    void ShowPicture(QPainter& painter, const QRegion& deviceClip);
+    // Copies these parts of the page area from PageBuffer into its picture.
+    void TakeFromBuffer(const QRegion& parts);
     // Page pixels as the page area's device pixels.
     QRect AreaRect(const platform::Rect& pagePixels) const;
     // The edges of an outline in the page area's device pixels, each cut to
@@ -154,7 +156,11 @@ private:
     ViewWidgets w;
     TPageView& pageView;
     std::unique_ptr<platform::Canvas> areaCanvas; // the page area's picture
-    QRegion pendingCopy;  // announced buffer changes not yet shown (device pixels)
+    QRegion pendingCopy; // announced buffer changes not yet shown (device pixels)
+    // Parts of the page area whose picture PageBuffer holds and the area's
+    // picture not yet: a change is copied once, to the screen, and into
+    // the picture only before PageBuffer is painted beyond what it shows.
+    QRegion inBuffer;
     QRegion outlineMoves; // where outlines came or went since the last paint (device pixels)
     platform::Rect feedbackFrame, band; // page pixels
     bool fullPaintPending = true;

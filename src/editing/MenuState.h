@@ -19,6 +19,7 @@ struct MenuInputs {
     bool ToolBoxVisible = true;
     int RulerWidth = 0;
     int FitMode = 0; // 1 fit to page, 2 fit to width, else an explicit zoom
+    bool operator==(const MenuInputs&) const = default;
 };
 
 // The state one item of a group is to take: enabled, or (for the view and

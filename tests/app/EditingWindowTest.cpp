@@ -7,6 +7,7 @@
 #include "app/PopupMenus.h"
 #include "app/RulerWidget.h"
 #include "app/StatusPanels.h"
+#include "app/ThumbnailWidget.h"
 #include "app/ToolBox.h"
 #include "core/Rounding.h"
 #include "core/TextFile.h"
@@ -23,6 +24,7 @@
 #include "support/PlainBmp.h"
 #include "support/ScriptedClipboard.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -369,6 +371,14 @@ TEST_F(EditingWindowTest, TheDragOutlineInvertsThePageUnderIt) {
     EXPECT_EQ(after.pixelColor(corner + QPoint(0, 10)), QColor(Qt::white));
 }
 
+// What a part of the window shows on the screen, read back.
+QImage Shown(TMountrix& w, const QWidget& part) {
+    QApplication::processEvents();
+    const QRect r(part.mapTo(&w, QPoint(0, 0)), part.size());
+    return w.screen()->grabWindow(w.winId()).toImage().copy(r).convertToFormat(
+        QImage::Format_RGB32);
+}
+
 // What the window shows after the incremental redraw of a drop is what a
 // full paint of the page shows, pixel for pixel: the screen is read back,
 // not painted again for the reading.
@@ -384,12 +394,7 @@ TEST_F(EditingWindowTest, AfterADropTheScreenShowsWhatAFullPaintShows) {
     edit.Editor.tbSquareClick(0);
     DragOnPage(40, 90, 60, 110);
     QApplication::processEvents();
-    auto screen = [&] {
-        QApplication::processEvents();
-        const QRect area(Area()->mapTo(&w, QPoint(0, 0)), Area()->size());
-        return w.screen()->grabWindow(w.winId()).toImage().copy(area).convertToFormat(
-            QImage::Format_RGB32);
-    };
+    auto screen = [&] { return Shown(w, *Area()); };
     // The first mount is moved under the diamond's corner and over the last
     // one, with its handles; then away again.
     for (const auto& [from, to] :
@@ -407,6 +412,120 @@ TEST_F(EditingWindowTest, AfterADropTheScreenShowsWhatAFullPaintShows) {
     ASSERT_EQ(Placed().size(), 3u);
     EXPECT_TRUE(Placed()[0]->Selected);
     EXPECT_NEAR(Placed()[0]->OuterLeft, 80, 1);
+}
+
+// A mount that lies over one neighbour and under another is dragged and
+// dropped, at 100 % and at 300 %: the page area and the thumbnail show
+// what a full paint of each shows, and so they do after the drop is taken
+// back.
+TEST_F(EditingWindowTest, ADropBetweenNeighboursShowsWhatAFullPaintShowsAtEachZoom) {
+    TMountrix& w = Open();
+    w.show();
+    // Three mounts overlapping in a stair: the middle one over the first
+    // and under the last. A tool's click on a mount picks it, so they are
+    // placed apart and dragged together.
+    Settings.DefaultWidth[0] = 20;
+    Settings.DefaultHeight[0] = 15;
+    TAlbumObject* under = PlaceRectangle(50, 50);
+    TAlbumObject* moved = PlaceRectangle(50, 80);
+    TAlbumObject* over = PlaceRectangle(50, 110);
+    DragOnPage(55, 85, 67, 61);
+    DragOnPage(55, 115, 79, 67);
+    ASSERT_EQ(Placed(), (std::vector{under, moved, over}));
+    ASSERT_NEAR(moved->FrameLeft, 62, 1);
+    ASSERT_NEAR(over->FrameTop, 62, 1);
+    const auto expectFullPaintShown = [&](const char* after) {
+        SCOPED_TRACE(after);
+        const QImage page = Shown(w, *Area()), thumb = Shown(w, *w.findChild<TThumbnail*>());
+        w.PageView().SpoilBackDrop();
+        w.Viewport().RepaintView();
+        EXPECT_TRUE(page == Shown(w, *Area()));
+        w.Viewport().DrawThumb();
+        EXPECT_TRUE(thumb == Shown(w, *w.findChild<TThumbnail*>()));
+    };
+    for (const int zoom : {1, 3}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        w.Viewport().mmZoomerClick(zoom * 100);
+        ScreenMapping& m = ViewMap();
+        m.ViewOriginX = m.ViewOriginY = zoom > 1 ? 40 : 0; // the stair in view
+        w.Viewport().FormResize();
+        // The press lands on the part of the middle mount that the last
+        // does not cover: left of it, halfway down.
+        const platform::Rect mine = PixelRectOf(*moved, m), above = PixelRectOf(*over, m);
+        ASSERT_LT(mine.Left + 4, above.Left);
+        ASSERT_GT(mine.Bottom, above.Top);
+        const platform::Point pixel{(mine.Left + above.Left) / 2, (mine.Top + above.Top) / 2};
+        const WindowPoint client = WindowPointOf(m, pixel);
+        const QPoint from(static_cast<int>(client.X - m.PageAreaLeft()),
+                          static_cast<int>(client.Y - m.PageAreaTop()));
+        ASSERT_TRUE(Area()->rect().contains(from));
+        const int step = static_cast<int>(4 * m.PixelsPerMM / m.DevicePixelRatio);
+        const QPoint to = from + QPoint(step, step);
+        const double left = moved->OuterLeft, top = moved->OuterTop;
+
+        // Each step is shown before the next, as on a screen, so that the
+        // drop is drawn by the redraw after an edit, not by a full paint
+        // still pending from the zoom.
+        for (const auto& [type, at] : {std::pair{QEvent::MouseButtonPress, from},
+                                       {QEvent::MouseMove, (from + to) / 2},
+                                       {QEvent::MouseMove, to},
+                                       {QEvent::MouseButtonRelease, to}}) {
+            QApplication::processEvents();
+            Send(type, at);
+        }
+        ASSERT_TRUE(moved->Selected);
+        EXPECT_FALSE(under->Selected || over->Selected);
+        EXPECT_NEAR(moved->OuterLeft - left, 4, 0.5);
+        EXPECT_NEAR(moved->OuterTop - top, 4, 0.5);
+        EXPECT_EQ(Placed(), (std::vector{under, moved, over}));
+        expectFullPaintShown("the drop");
+
+        w.Menus().mmUndo->trigger();
+        EXPECT_DOUBLE_EQ(moved->OuterLeft, left);
+        EXPECT_DOUBLE_EQ(moved->OuterTop, top);
+        expectFullPaintShown("its undo");
+    }
+}
+
+// Every menu item, pop-up item and button of the menu states shows the
+// state the album, the history and the view call for.
+void ExpectMenusFollow(TMountrix& w) {
+    MenuInputs in = CurrentMenuInputs();
+    in.FitMode = w.Viewport().View.FitMode;
+    for (const char* group : MenuStateGroups)
+        for (const MenuItemState& state : MenuStates(group, in)) {
+            const QString name = QString::fromStdString(state.Item);
+            for (const QAction* action : w.findChildren<QAction*>(name))
+                EXPECT_EQ(state.Checked ? action->isChecked() : action->isEnabled(), state.On)
+                    << state.Item;
+            for (const QWidget* widget : w.findChildren<QWidget*>(name)) {
+                const auto* button = qobject_cast<const QAbstractButton*>(widget);
+                if (state.Checked && button)
+                    EXPECT_EQ(button->isChecked(), state.On) << state.Item;
+                else if (!state.Checked)
+                    EXPECT_EQ(widget->isEnabled(), state.On) << state.Item;
+            }
+        }
+}
+
+TEST_F(EditingWindowTest, TheMenusFollowADropItsUndoAndTheSelection) {
+    TMountrix& w = Open();
+    PlaceSmallMounts(2);
+    ExpectMenusFollow(w);
+    DragOnPage(55, 55, 65, 100);
+    ASSERT_TRUE(w.Menus().mmUndo->isEnabled());
+    ExpectMenusFollow(w);
+    w.Menus().mmUndo->trigger();
+    ASSERT_TRUE(w.Menus().mmRedo->isEnabled());
+    ExpectMenusFollow(w);
+    Click(150, 150); // empty space: nothing selected
+    ASSERT_EQ(Album.SelectedCount, 0);
+    ExpectMenusFollow(w);
+    Send(QEvent::MouseButtonPress, At(40, 40)); // a band round both
+    Send(QEvent::MouseMove, At(120, 80));
+    Send(QEvent::MouseButtonRelease, At(120, 80));
+    ASSERT_EQ(Album.SelectedCount, 2);
+    ExpectMenusFollow(w);
 }
 
 // The pointer's marks on the rulers follow a rubber band and go when it is let go.
