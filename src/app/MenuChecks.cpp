@@ -17,15 +17,9 @@ MenuItemIndex IndexMenuItems(QObject& root) {
     return items;
 }
 
-void ApplyMenuStates(MenuItemIndex& index, const std::string& group,
-                     std::vector<MenuItemState> states) {
-    const bool checks = std::any_of(states.begin(), states.end(),
-                                    [](const MenuItemState& state) { return state.Checked; });
-    if (!checks) {
-        auto [applied, first] = index.Applied.try_emplace(group);
-        if (!first && applied->second == states) return;
-        applied->second = states;
-    }
+namespace {
+
+void ApplyMenuStates(const MenuItemIndex& index, const std::vector<MenuItemState>& states) {
     for (const MenuItemState& state : states) {
         const auto found = index.Items.find(state.Item);
         if (found == index.Items.end()) continue;
@@ -46,14 +40,14 @@ void ApplyMenuStates(MenuItemIndex& index, const std::string& group,
     }
 }
 
+} // namespace
+
 void ApplyMenuGroup(MenuItemIndex& index, const std::string& group, const MenuInputs& in) {
-    // Checked states are given again every time (see ApplyMenuStates), so
-    // only a group of enabled states is passed over.
     const auto last = index.AppliedInputs.find(group);
     if (last != index.AppliedInputs.end() && last->second == in) return;
-    std::vector<MenuItemState> states = MenuStates(group, in);
+    const std::vector<MenuItemState> states = MenuStates(group, in);
     if (std::none_of(states.begin(), states.end(),
                      [](const MenuItemState& state) { return state.Checked; }))
         index.AppliedInputs.insert_or_assign(group, in);
-    ApplyMenuStates(index, group, std::move(states));
+    ApplyMenuStates(index, states);
 }

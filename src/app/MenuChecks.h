@@ -15,22 +15,18 @@ class QObject;
 // so that a state finds its items without a conversion.
 struct MenuItemIndex {
     std::unordered_map<std::string, std::vector<QPointer<QObject>>> Items;
-    // The states last given to the items that are only enabled or disabled:
-    // nothing else changes those, so the same states need no second pass.
-    std::unordered_map<std::string, std::vector<MenuItemState>> Applied;
-    // The inputs those states were worked out from: the same inputs give
-    // the same states, which need not even be worked out again.
+    // For each group of items that are only enabled or disabled, the inputs
+    // its states were last worked out from: nothing else changes those
+    // states, and the same inputs give the same states, so they need no
+    // second pass.
     std::unordered_map<std::string, MenuInputs> AppliedInputs;
 };
 
 // Every object under `root` that one of the groups names.
 MenuItemIndex IndexMenuItems(QObject& root);
 
-// Gives the indexed items the states of a group. Items the window does not
-// have, or has destroyed since, are passed over. Checked states are always
-// given again, since a click toggles a checkable item by itself.
-void ApplyMenuStates(MenuItemIndex& index, const std::string& group,
-                     std::vector<MenuItemState> states);
-
-// Gives the indexed items of a group the states that `in` calls for.
+// Gives the indexed items of a group the states that `in` calls for. Items
+// the window does not have, or has destroyed since, are passed over.
+// Checked states are always given again, since a click toggles a checkable
+// item by itself.
 void ApplyMenuGroup(MenuItemIndex& index, const std::string& group, const MenuInputs& in);

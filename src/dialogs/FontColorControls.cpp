@@ -35,16 +35,17 @@ void ShowColour(QLabel* swatch, ColorRef color) {
     swatch->setPalette(palette);
 }
 
-bool ChooseStoredFont(std::string& name, std::int32_t& size, std::string& style, ColorRef& color) {
+std::optional<FontChanges> ChooseStoredFont(std::string& name, std::int32_t& size,
+                                            std::string& style, ColorRef& color) {
     const FontChoice preset{name, size, StyleBold(style), StyleItalic(style), StyleUnderline(style),
                             color};
     const auto chosen = CurrentStandardDialogs().ChooseFont(preset);
-    if (!chosen) return false;
+    if (!chosen) return std::nullopt;
     name = chosen->Name;
     size = chosen->Size;
     style = StyleLetters(chosen->Bold, chosen->Italic, chosen->Underline);
     color = chosen->Color;
-    return true;
+    return ChangesOf(preset, *chosen);
 }
 
 bool ChooseStoredColour(ColorRef& color) {

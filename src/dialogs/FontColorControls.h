@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/Color.h"
+#include "platform/StandardDialogs.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -22,9 +24,11 @@ QLabel* NewColourSwatch(QWidget* parent);
 void ShowColour(QLabel* swatch, ColorRef color);
 
 // The font dialog, preset to the stored font; the font chosen is stored
-// back. False, and nothing changed, when the user cancels.
-bool ChooseStoredFont(std::string& name, std::int32_t& size, std::string& style, ColorRef& color);
-template <class StoredFont> bool ChooseStoredFont(StoredFont& font) {
+// back, and which of its parts the user changed is told. Nothing, and
+// nothing changed, when the user cancels.
+std::optional<FontChanges> ChooseStoredFont(std::string& name, std::int32_t& size,
+                                            std::string& style, ColorRef& color);
+template <class StoredFont> std::optional<FontChanges> ChooseStoredFont(StoredFont& font) {
     return ChooseStoredFont(font.Name, font.Size, font.Style, font.Color);
 }
 // The colour dialog, preset to `color`, which takes the colour chosen.

@@ -5,7 +5,6 @@
 #include "dialogs/FontPreviewInput.h"
 #include "dialogs/ShapeEditing.h"
 #include "document/AlbumObject.h"
-#include "platform/StandardDialogs.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -70,34 +69,19 @@ void TShapeTextPage::LinesChanged() {
 
 void TShapeTextPage::ChooseFont() {
     const int i = CurrentBlock();
-    str_text& block = editing.Scratch->TextBlocks[static_cast<size_t>(i)];
-    FontChoice preset{block.Name,
-                      block.Size,
-                      StyleBold(block.Style),
-                      StyleItalic(block.Style),
-                      StyleUnderline(block.Style),
-                      block.Color};
-    const auto chosen = CurrentStandardDialogs().ChooseFont(preset);
-    if (!chosen) return;
-    const FontChanges changes = ChangesOf(preset, *chosen);
-    block.Name = chosen->Name;
-    block.Size = chosen->Size;
-    block.Style = StyleLetters(chosen->Bold, chosen->Italic, chosen->Underline);
-    block.Color = chosen->Color;
+    const auto changes = ChooseStoredFont(editing.Scratch->TextBlocks[static_cast<size_t>(i)]);
+    if (!changes) return;
     TChangedFields& changed = editing.Changed;
-    if (changes.Name) changed.Set(BlockFont(i));
-    if (changes.Size) changed.Set(BlockSize(i));
-    if (changes.Style) changed.Set(BlockStyle(i));
-    if (changes.Color) changed.Set(BlockColor(i));
+    if (changes->Name) changed.Set(BlockFont(i));
+    if (changes->Size) changed.Set(BlockSize(i));
+    if (changes->Style) changed.Set(BlockStyle(i));
+    if (changes->Color) changed.Set(BlockColor(i));
     ShowBlock();
 }
 
 void TShapeTextPage::ChooseColor() {
     const int i = CurrentBlock();
-    str_text& block = editing.Scratch->TextBlocks[static_cast<size_t>(i)];
-    const auto color = CurrentStandardDialogs().ChooseColor(block.Color);
-    if (!color) return;
-    block.Color = *color;
+    if (!ChooseStoredColour(editing.Scratch->TextBlocks[static_cast<size_t>(i)].Color)) return;
     editing.Changed.Set(BlockColor(i));
     ShowBlock();
 }
